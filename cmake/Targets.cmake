@@ -13,12 +13,16 @@ endfunction()
 ember_precompiled(ember-pch ${EMBER_VECTOR_HEADERS})
 ember_precompiled(ember-server-pch <nlohmann/json.hpp>)
 ember_precompiled(ember-test-pch ${EMBER_VECTOR_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+# Each precompiled header must see the definitions that its users' libraries add.
+target_link_libraries(ember-test-pch PRIVATE GTest::gmock)
+target_link_libraries(ember-server-pch PRIVATE ember-server-dependencies)
 
 # Shared by the two functions below. FOLDERS are searched for sources (main.cpp belongs to a program),
 # LINKS are passed on to dependants, USES stay private.
 function(ember_target name kind)
   cmake_parse_arguments(ARG "" "PCH" "FOLDERS;SOURCES;LINKS;USES" ${ARGN})
   set(sources ${CMAKE_BINARY_DIR}/ember-pch.cpp)
+
   foreach(folder ${ARG_FOLDERS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
@@ -41,7 +45,12 @@ function(ember_target name kind)
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC fmt::fmt ${ARG_LINKS} PRIVATE ${ARG_USES})
-  target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
+  if(ARG_PCH STREQUAL "OWN")
+    # For targets whose libraries add definitions that a shared precompiled header can't carry.
+    target_precompile_headers(${name} PRIVATE ${EMBER_COMMON_HEADERS} ${EMBER_VECTOR_HEADERS})
+  else()
+    target_precompile_headers(${name} REUSE_FROM ${ARG_PCH})
+  endif()
 endfunction()
 
 function(ember_library name)
