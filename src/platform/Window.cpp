@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/Log.h"
 #include "platform/PlatformError.h"
@@ -87,6 +88,14 @@ Window::~Window() = default;
 std::unique_ptr<Window> Window::Open(const Options& options) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw PlatformError(fmt::format("no display to open a window on ({})", SDL_GetError()));
+  }
+  // SDL falls back to drivers that show nothing; a player would see no window and no reason. Tests that
+  // want one of them ask for it by name through SDL_VIDEODRIVER.
+  std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw PlatformError("no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
   }
   auto native = std::make_unique<Native>();
   glm::ivec2 size = FittingSize();
