@@ -53,7 +53,8 @@ struct TextStyle {
 /// tests and screenshots that needs no display.
 class Graphics {
 public:
-  /// Draws into the window: OpenGL when it is available, else SDL's software renderer.
+  /// Draws into the window: OpenGL when it is available, else SDL's software renderer. The window must
+  /// outlive the Graphics.
   static std::unique_ptr<Graphics> ForWindow(Window& window);
   /// Draws into an image of this many pixels, with no display at all.
   static std::unique_ptr<Graphics> Offscreen(int width, int height);

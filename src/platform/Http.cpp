@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/Log.h"
@@ -17,8 +18,10 @@ struct Transfer {
   curl_slist* headers = nullptr;
   std::string received;
   Http::Done done;
-  bool wanted = true;  // false once the sender forgot it
-  std::optional<HttpReply> reply;
+  bool wanted = true;                // false once the sender forgot it
+  std::optional<HttpReply> arrived;  // finished on the wire, held back until `dueAt`
+  std::uint64_t dueAt = 0;
+  std::optional<HttpReply> reply;  // delivered, waiting for Take
 };
 
 std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user) {
@@ -62,6 +65,8 @@ struct Http::Transfers {
   std::map<Id, std::unique_ptr<Transfer>> byId;
   std::map<CURL*, Id> ids;
   Id last = 0;
+  std::uint64_t polls = 0;
+  int delay = 0;
 };
 
 Http::Http() : transfers_(std::make_unique<Transfers>()) {
@@ -111,6 +116,7 @@ Http::Id Http::Send(HttpRequest request, Done done) {
 }
 
 void Http::Poll() {
+  ++transfers_->polls;
   int running = 0;
   curl_multi_perform(transfers_->multi, &running);
   int waiting = 0;
@@ -118,28 +124,43 @@ void Http::Poll() {
     if (message->msg != CURLMSG_DONE) continue;
     CURL* easy = message->easy_handle;
     Id id = transfers_->ids.at(easy);
-    auto found = transfers_->byId.find(id);
-    Transfer& transfer = *found->second;
-    HttpReply reply = Finish(transfer, message->data.result);
+    Transfer& transfer = *transfers_->byId.at(id);
+    transfer.arrived = Finish(transfer, message->data.result);
+    transfer.dueAt = transfers_->polls + static_cast<std::uint64_t>(transfers_->delay);
+    if (transfer.arrived->outcome != HttpOutcome::Success) {
+      Log::Debug("HTTP request {} ended: {}", id, transfer.arrived->error);
+    }
     curl_multi_remove_handle(transfers_->multi, easy);
     curl_easy_cleanup(easy);
     curl_slist_free_all(transfer.headers);
     transfer.easy = nullptr;
     transfer.headers = nullptr;
     transfers_->ids.erase(easy);
-    if (reply.outcome != HttpOutcome::Success) Log::Debug("HTTP request {} ended: {}", id, reply.error);
+  }
+  // Callbacks may send new requests, so the due ones are listed before any is delivered.
+  std::vector<Id> due;
+  for (const auto& [id, transfer] : transfers_->byId) {
+    if (transfer->arrived && transfer->dueAt <= transfers_->polls) due.push_back(id);
+  }
+  for (Id id : due) {
+    auto found = transfers_->byId.find(id);
+    if (found == transfers_->byId.end()) continue;
+    Transfer& transfer = *found->second;
     if (transfer.done) {
       Done done = std::move(transfer.done);
+      HttpReply reply = std::move(*transfer.arrived);
       transfers_->byId.erase(found);
-      // The callback may send the next request, so it runs after this one is cleared away.
       done(reply);
     } else if (!transfer.wanted) {
       transfers_->byId.erase(found);
     } else {
-      transfer.reply = std::move(reply);
+      transfer.reply = std::move(transfer.arrived);
+      transfer.arrived.reset();
     }
   }
 }
+
+void Http::DelayReplies(int polls) { transfers_->delay = std::max(0, polls); }
 
 void Http::Wait(int milliseconds) { curl_multi_poll(transfers_->multi, nullptr, 0, milliseconds, nullptr); }
 
@@ -167,6 +188,9 @@ void Http::Forget(Id id) {
   }
 }
 
-std::size_t Http::Running() const { return transfers_->ids.size(); }
+std::size_t Http::Running() const {
+  return static_cast<std::size_t>(std::count_if(transfers_->byId.begin(), transfers_->byId.end(),
+                                                [](const auto& item) { return !item.second->reply; }));
+}
 
 }  // namespace ember::platform

@@ -58,8 +58,10 @@ public:
   std::optional<HttpReply> Take(Id id);
   /// The caller no longer wants the reply; the request still runs to its end.
   void Forget(Id id);
-  /// Requests still on the wire.
+  /// Requests whose reply has not been handed over yet.
   std::size_t Running() const;
+  /// Holds every reply back for this many polls after it arrived, to play as if over a slow network.
+  void DelayReplies(int polls);
 
   struct Transfers;
 

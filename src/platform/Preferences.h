@@ -38,7 +38,8 @@ public:
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  /// Writes the file if anything changed since the last save. False when it could not be written.
+  /// Writes the file if anything changed since the last save; without a change it costs nothing, so the
+  /// game may call it every frame and lose nothing to a crash. False when it could not be written.
   bool Save();
 
   const std::filesystem::path& File() const { return file_; }

@@ -123,5 +123,21 @@ TEST(Http, ARequestWhoseSenderWentAwayStillGoesOut) {
   EXPECT_EQ(delivered, std::vector<std::string>{"late"});
 }
 
+TEST(Http, HeldBackRepliesComeOnlyAfterTheGivenPolls) {
+  LoopbackServer server;
+  Http http;
+  http.DelayReplies(12);
+  bool delivered = false;
+  http.Send({HttpRequest::Method::Post, server.Url("/echo"), "x"}, [&](const HttpReply&) { delivered = true; });
+  int polls = 0;
+  while (!delivered && polls < 500) {
+    http.Wait(5);
+    http.Poll();
+    ++polls;
+  }
+  EXPECT_TRUE(delivered);
+  EXPECT_GE(polls, 12);
+}
+
 }  // namespace
 }  // namespace ember::platform
