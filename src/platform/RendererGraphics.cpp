@@ -98,13 +98,17 @@ public:
     if (!entry.svg.empty() && entry.madeAtScale != view_.scale && !Rasterise(entry)) return;
     Rect source =
         sprite.source.width > 0 && sprite.source.height > 0 ? sprite.source : Rect{0, 0, entry.size.x, entry.size.y};
-    glm::vec2 size = sprite.size.x != 0 || sprite.size.y != 0 ? glm::abs(sprite.size) : source.Size();
+    glm::vec2 size = sprite.size.x != 0 || sprite.size.y != 0 ? sprite.size : source.Size();
+    // A negative size mirrors the picture about its pivot, as a negative scale does.
+    bool flipX = sprite.flipX != (size.x < 0), flipY = sprite.flipY != (size.y < 0);
+    glm::vec2 pivot{size.x < 0 ? 1 - sprite.pivot.x : sprite.pivot.x, size.y < 0 ? 1 - sprite.pivot.y : sprite.pivot.y};
+    size = glm::abs(size);
     glm::vec2 ratio = entry.pixelsPerUnit;
     SDL_Rect from = Pixels({source.x * ratio.x, source.y * ratio.y, source.width * ratio.x, source.height * ratio.y});
-    glm::vec2 topLeft = view_.ToPixels(sprite.position - sprite.pivot * size);
+    glm::vec2 topLeft = view_.ToPixels(sprite.position - pivot * size);
     SDL_FRect to{topLeft.x, topLeft.y, size.x * view_.scale, size.y * view_.scale};
-    SDL_FPoint centre{sprite.pivot.x * to.w, sprite.pivot.y * to.h};
-    int flip = (sprite.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sprite.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_FPoint centre{pivot.x * to.w, pivot.y * to.h};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(entry.texture, Byte(sprite.tint.r), Byte(sprite.tint.g), Byte(sprite.tint.b));
     SDL_SetTextureAlphaMod(entry.texture, Byte(sprite.tint.a * sprite.opacity));
     SDL_RenderCopyExF(renderer_, entry.texture, &from, &to, sprite.rotation, &centre,

@@ -73,6 +73,8 @@ TEST_F(OffscreenGraphics, DrawsSpritesFromAnAtlasWithFlipTintAndBars) {
                   .size = {100, 200},
                   .tint = {0.5f, 1, 1, 1},
                   .opacity = 0.5f});
+  // Mirrored by a negative width about a pivot on its left edge: it lies left of the position.
+  graphics->Draw({.texture = texture, .position = {300, 1100}, .size = {-200, 200}, .pivot = {0, 0.5f}});
   graphics->FillRect({800, 1500, 100, 100}, {1, 1, 1, 1});
   Image image = graphics->ReadPixels();
   ASSERT_EQ(image.width, 700);
@@ -81,6 +83,9 @@ TEST_F(OffscreenGraphics, DrawsSpritesFromAnAtlasWithFlipTintAndBars) {
   EXPECT_EQ(At(image, view, {250, 300}), (Pixel{255, 0, 0, 255}));
   EXPECT_EQ(At(image, view, {350, 300}), (Pixel{0, 0, 255, 255}));
   EXPECT_EQ(At(image, view, {250, 700}), (Pixel{0, 0, 255, 255})) << "flipped";
+  EXPECT_EQ(At(image, view, {150, 1100}), (Pixel{0, 0, 255, 255})) << "mirrored";
+  EXPECT_EQ(At(image, view, {250, 1100}), (Pixel{255, 0, 0, 255})) << "mirrored";
+  EXPECT_EQ(At(image, view, {350, 1100}), background) << "mirrored about the pivot";
   Pixel tinted = At(image, view, {700, 300});
   EXPECT_NEAR(tinted[0], (128 + 20) / 2, 2);
   EXPECT_NEAR(tinted[1], 15, 1);
