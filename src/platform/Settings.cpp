@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include <charconv>
+
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -63,6 +65,15 @@ std::optional<std::string> Settings::Find(std::string_view key) const {
 }
 
 std::string Settings::Get(std::string_view key) const { return Find(key).value_or(std::string()); }
+
+double Settings::GetNumber(std::string_view key, double fallback) const {
+  auto found = values_.find(key);
+  if (found == values_.end()) return fallback;
+  const std::string& text = found->second;
+  double number = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() ? number : fallback;
+}
 
 void Settings::Set(std::string_view key, std::string_view value) {
   values_.insert_or_assign(std::string(key), std::string(value));

@@ -25,6 +25,8 @@ public:
   std::optional<std::string> Find(std::string_view key) const;
   /// The value, or the empty text for a key that is absent.
   std::string Get(std::string_view key) const;
+  /// The value read as a number, or the fallback when absent or not a number.
+  double GetNumber(std::string_view key, double fallback) const;
   void Set(std::string_view key, std::string_view value);
 
 private:

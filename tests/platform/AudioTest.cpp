@@ -47,6 +47,10 @@ TEST_P(AudioWithoutDevice, IsPlayingFollowsTheClipsLengthEvenWhenMuted) {
   ASSERT_TRUE(hit);
   EXPECT_NEAR(audio->Duration(hit), 0.5, 0.01);
 
+  // More at once than the mixer starts with channels for.
+  std::vector<Voice> crowd;
+  for (int i = 0; i < 40; ++i) crowd.push_back(audio->Play(hit));
+  EXPECT_TRUE(std::all_of(crowd.begin(), crowd.end(), [&](Voice v) { return audio->IsPlaying(v); }));
   Voice loud = audio->Play(hit);
   Voice muted = audio->Play(hit, {.muted = true});
   Voice looping = audio->Play(hit, {.loop = true});

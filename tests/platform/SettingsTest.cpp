@@ -27,6 +27,7 @@ TEST(Settings, ThePlayersFileOverridesTheDefaults) {
   EXPECT_EQ(settings.Get("support.email"), "help@example.org");
   EXPECT_EQ(settings.Get("community.link_1"), "https://example.org/#news");
   EXPECT_EQ(settings.Get("ads.rewarded_unit_id"), "unit-1");
+  EXPECT_EQ(settings.GetNumber("ads.rewarded_unit_id", 5), 5) << "not a number";
   EXPECT_FALSE(settings.Find("typo.key"));
   EXPECT_FALSE(settings.Find("not a setting"));
 }
@@ -37,6 +38,7 @@ TEST(Settings, TheShippedDefaultsAreFoundAndHoldTheServerAddress) {
   EXPECT_TRUE(settings.Get("server.base_address").ends_with("/api/"));
   EXPECT_TRUE(settings.Find("ads.rewarded_unit_id"));
   EXPECT_FALSE(settings.Get("cipher.decrypt_pass_phrase").empty());
+  EXPECT_GT(settings.GetNumber("ads.panel_seconds", 0), 0);
 }
 
 }  // namespace
