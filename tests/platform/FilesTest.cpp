@@ -5,26 +5,13 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
 
 namespace ember::platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets an environment variable for one scope, restoring the old value afterwards.
-class ScopedEnvironment {
-public:
-  ScopedEnvironment(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    value ? setenv(name, value, 1) : unsetenv(name);
-  }
-  ~ScopedEnvironment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(Files, TheDataFolderFollowsTheCommandLineThenXdgThenHome) {
   ScopedEnvironment home("HOME", "/home/player");
