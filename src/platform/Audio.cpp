@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/internal/QuietStderr.h"
 
 namespace ember::platform {
 namespace {
@@ -91,6 +92,9 @@ struct Audio::State {
   }
 
   void Open() {
+    // The sound libraries probed under SDL print their own complaints when there is no device; a
+    // missing device is not an error here, so keep the terminal quiet while probing.
+    QuietStderr quiet;
     if (StartMixer()) {
       device = std::string_view(SDL_GetCurrentAudioDriver()) != "dummy";
       mixer = true;

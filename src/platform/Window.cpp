@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/PlatformError.h"
 #include "platform/internal/NativeWindow.h"
+#include "platform/internal/QuietStderr.h"
 
 namespace ember::platform {
 
@@ -86,7 +87,12 @@ Window::Window(std::unique_ptr<Native> native) : native_(std::move(native)) {}
 Window::~Window() = default;
 
 std::unique_ptr<Window> Window::Open(const Options& options) {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  int started;
+  {
+    QuietStderr quiet;
+    started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+  }
+  if (started != 0) {
     throw PlatformError(fmt::format("no display to open a window on ({})", SDL_GetError()));
   }
   // SDL falls back to drivers that show nothing; a player would see no window and no reason. Tests that

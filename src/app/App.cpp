@@ -1,0 +1,173 @@
+#include "app/App.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/Version.h"
+#include "engine/Services.h"
+#include "engine/scene/World.h"
+#include "engine/util/Errors.h"
+#include "platform/Ads.h"
+#include "platform/Audio.h"
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Http.h"
+#include "platform/Input.h"
+#include "platform/Links.h"
+#include "platform/Log.h"
+#include "platform/PlatformError.h"
+#include "platform/Preferences.h"
+#include "platform/Settings.h"
+#include "platform/Viewport.h"
+#include "platform/Window.h"
+
+namespace ember {
+
+// Members are declared in the order they are needed, so that they are torn down in reverse.
+struct App::Parts {
+  AppOptions options;
+  const platform::Clock& wallClock;
+  platform::Files files;
+  platform::Settings settings;
+  std::string serverAddress;
+  std::unique_ptr<platform::Preferences> preferences;
+  platform::Http http;
+  platform::VirtualClock frameClock;  // moves with the frames, so sound timing never outruns the game
+  std::unique_ptr<platform::Audio> audio;
+  std::unique_ptr<platform::Ads> ads;
+  std::unique_ptr<platform::Clipboard> clipboard;
+  platform::Links links;
+  platform::DeviceInfo device;
+  std::unique_ptr<platform::Graphics> offscreen;
+  std::unique_ptr<platform::Window> window;
+  std::unique_ptr<platform::Graphics> windowGraphics;  // dropped before the window
+  std::unique_ptr<World> world;
+  bool shutDown = false;
+
+  Parts(const AppOptions& given, const platform::Clock& clock)
+      : options(given),
+        wallClock(clock),
+        files(platform::Files::DataFolder(given.dataDir), platform::Files::FindAssets()) {}
+};
+
+namespace {
+
+void OpenLog(const platform::Files& files, bool verbose) {
+  std::error_code error;
+  std::filesystem::create_directories(files.Data(), error);
+  std::filesystem::permissions(files.Data(), std::filesystem::perms::owner_all, error);
+  platform::Log::Open(files.Data(), verbose);
+  Errors::SetSink([](const std::string& message) { platform::Log::Error("engine: {}", message); });
+}
+
+}  // namespace
+
+App::App(const AppOptions& options, const platform::Clock& wallClock)
+    : parts_(std::make_unique<Parts>(options, wallClock)) {
+  Parts& p = *parts_;
+  OpenLog(p.files, options.verbose);
+  platform::Log::Info("Emberguard {} starting; data in {}", kVersion, p.files.Data().string());
+  p.settings = platform::Settings::Load(p.files.Asset("settings/emberguard.conf"), p.files.Data() / "emberguard.conf");
+  p.serverAddress = options.server ? *options.server : p.settings.Get("server.base_address");
+  p.preferences =
+      std::make_unique<platform::Preferences>(platform::Preferences::FileFor(p.files.Data(), p.serverAddress));
+  if (!options.headless) {
+    // First, so that a missing display ends the start with one line before anything else is opened.
+    p.window = platform::Window::Open({"Emberguard", p.files.Asset("art/app-icon.svg")});
+    p.windowGraphics = platform::Graphics::ForWindow(*p.window);
+  }
+  p.audio = platform::Audio::Open(p.frameClock);
+  p.ads = std::make_unique<platform::Ads>(p.frameClock, p.settings.Get("ads.app_id"),
+                                          p.settings.Get("ads.rewarded_unit_id"),
+                                          p.settings.GetNumber("ads.panel_seconds", 5));
+  p.clipboard = options.headless ? platform::Clipboard::InMemory() : platform::Clipboard::System();
+  p.device = platform::DeviceInfo::Read();
+  if (!options.language.empty()) p.device.language = options.language;
+  p.offscreen = platform::Graphics::Offscreen(int(platform::Viewport::kReferenceSize.x) / 2,
+                                              int(platform::Viewport::kReferenceSize.y) / 2);
+
+  Services& services = Services::Get();
+  services = {};
+  services.files = &p.files;
+  services.settings = &p.settings;
+  services.preferences = p.preferences.get();
+  services.http = &p.http;
+  services.audio = p.audio.get();
+  services.ads = p.ads.get();
+  services.clipboard = p.clipboard.get();
+  services.links = &p.links;
+  services.graphics = p.windowGraphics ? p.windowGraphics.get() : p.offscreen.get();
+  services.window = p.window.get();
+  services.wallClock = &p.wallClock;
+  services.device = &p.device;
+  services.serverAddress = p.serverAddress;
+
+  p.world = std::make_unique<World>();
+  const uint64_t seed = options.seed ? options.seed : uint64_t(wallClock.Seconds() * 1000);
+  p.world->GetRandom().Seed(seed);
+}
+
+App::~App() { Shutdown(); }
+
+void App::Shutdown() {
+  Parts& p = *parts_;
+  if (p.shutDown) return;
+  p.shutDown = true;
+  p.world->Quit();
+  if (!p.preferences->Save()) platform::Log::Warning("preferences could not be saved");
+  platform::Log::Info("Emberguard stopping");
+}
+
+World& App::GetWorld() { return *parts_->world; }
+platform::Graphics& App::Offscreen() { return *parts_->offscreen; }
+
+void App::Frame(platform::Input& input) {
+  Parts& p = *parts_;
+  p.http.Poll();
+  (void)input;
+  p.world->Tick();
+  p.frameClock.Advance(Time::kFrame);
+  p.audio->Update();
+  input.EndFrame();
+}
+
+void App::Draw(platform::Graphics& graphics) { graphics.BeginFrame(platform::Color{0.13f, 0.10f, 0.20f, 1}); }
+
+int App::RunWindowed() {
+  Parts& p = *parts_;
+  if (!p.window) throw platform::PlatformError("the game was started without a window");
+  platform::Window& window = *p.window;
+  platform::Graphics& graphics = *p.windowGraphics;
+  platform::Input input;
+  using Clock = std::chrono::steady_clock;
+  auto last = Clock::now();
+  double owed = 0;
+  while (!input.QuitRequested() && !p.world->QuitRequested()) {
+    window.Pump(input);
+    const auto now = Clock::now();
+    owed += std::chrono::duration<double>(now - last).count();
+    last = now;
+    // A stall is not made up for: at most a few frames at once, so the game slows instead of skipping.
+    owed = std::min(owed, 4.0 * Time::kFrame);
+    bool ran = false;
+    while (owed >= Time::kFrame) {
+      owed -= Time::kFrame;
+      Frame(input);
+      ran = true;
+    }
+    if (ran) {
+      Draw(graphics);
+      graphics.EndFrame();
+      p.preferences->Save();  // cheap when nothing changed, and nothing is lost on a kill
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  Shutdown();
+  return 0;
+}
+
+}  // namespace ember
