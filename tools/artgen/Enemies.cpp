@@ -1,0 +1,130 @@
+// Stage one's creatures: each a shape of its own, two frames of a walk, facing left like every actor.
+#include <fmt/format.h>
+
+#include "AssetSet.h"
+
+namespace artgen {
+
+namespace {
+
+Paint Ink(Colour c) { return Paint::Inked(c); }
+
+// Angry eyes looking left: a slanted brow over each dot.
+void AngryEyes(Svg& s, double lx, double rx, double y, double r = 4.5) {
+  s.Circle(lx, y, r, Paint::Flat(ink::kInk));
+  s.Circle(rx, y, r, Paint::Flat(ink::kInk));
+  s.Path(fmt::format("M{} {} l12 5 M{} {} l-12 5", lx - 7, y - 10, rx + 7, y - 10), Paint::Line(ink::kInk, 4));
+}
+
+// A walking toadstool with a peaked cap that leans back.
+Svg Sporeling(bool step) {
+  const Colour cap = Colour::Hex("#e0663a"), stem = Colour::Hex("#f6e3c1");
+  Svg s(128, 128);
+  s.Shadow(64, 118, 30, 7);
+  s.Open(step ? "translate(-4 -4)" : "translate(0 0)");
+  s.Path("M40 104 q-8 12 4 13 h12 v-12 Z", Ink(Colour::Hex("#c9a882")));
+  s.Close();
+  s.Open(step ? "translate(4 0)" : "translate(0 0)");
+  s.Path("M72 104 v13 h12 q10 -2 2 -13 Z", Ink(Colour::Hex("#c9a882")));
+  s.Close();
+  s.Open(step ? "translate(0 -3)" : "translate(0 0)");
+  s.Path("M40 64 Q32 88 38 102 Q64 114 90 102 Q96 88 88 64 Z", Ink(stem));
+  s.Path("M41 68 H87 L89 80 Q64 84 39 80 Z", Paint::Flat(stem.Shade(0.18)));
+  s.Path("M14 66 Q12 36 46 20 Q62 12 84 2 Q80 12 86 22 Q116 36 114 66 Q114 76 64 76 Q14 76 14 66 Z", Ink(cap));
+  s.Path("M16 64 Q64 74 112 64 Q112 74 64 74 Q16 74 16 64 Z", Paint::Flat(cap.Shade()));
+  s.Path("M30 46 Q38 32 52 26", Paint::Line(cap.Light(0.5), 5));
+  s.Ellipse(48, 50, 9, 6, Paint::Flat(ink::kPaper));
+  s.Ellipse(78, 38, 6, 5, Paint::Flat(ink::kPaper));
+  s.Ellipse(94, 56, 7, 5, Paint::Flat(ink::kPaper));
+  AngryEyes(s, 50, 72, 90);
+  s.Path("M54 101 q6 -5 12 0", Paint::Line(ink::kInk, 3));
+  s.Close();
+  return s;
+}
+
+// A round night flyer with long ears and ribbed wings; the wings beat between the frames.
+Svg Duskwing(bool step) {
+  const Colour body = Colour::Hex("#4a3f86"), wing = Colour::Hex("#c2456a");
+  Svg s(128, 128);
+  s.Shadow(64, 120, 18, 4, 0.2);
+  s.Open(step ? "translate(0 6)" : "translate(0 0)");
+  std::string left = step ? "M46 62 Q30 84 8 86 Q16 78 14 70 Q6 70 4 62 Q24 58 46 52 Z"
+                          : "M46 58 Q34 20 6 24 Q14 32 10 42 Q2 44 4 54 Q12 50 18 58 Q30 52 46 70 Z";
+  std::string right = step ? "M82 62 Q98 84 120 86 Q112 78 114 70 Q122 70 124 62 Q104 58 82 52 Z"
+                           : "M82 58 Q94 20 122 24 Q114 32 118 42 Q126 44 124 54 Q116 50 110 58 Q98 52 82 70 Z";
+  s.Path(left, Ink(wing));
+  s.Path(right, Ink(wing));
+  if (!step) s.Path("M44 60 L16 34 M84 60 L112 34", Paint::Line(wing.Shade(0.35), 3));
+  s.Path("M42 40 L36 8 L58 30 Z M86 40 L92 8 L70 30 Z", Ink(body));
+  s.Path("M42 34 L40 18 L50 28 Z M86 34 L88 18 L78 28 Z", Paint::Flat(wing.Light(0.2)));
+  s.Circle(64, 62, 28, Ink(body));
+  s.Path("M38 70 Q64 96 90 70 Q84 90 64 90 Q44 90 38 70 Z", Paint::Flat(body.Shade()));
+  s.Path("M44 52 Q48 42 58 40", Paint::Line(body.Light(0.4), 4));
+  s.Path("M44 58 l12 5 q-2 7 -7 6 q-6 -2 -5 -11 Z M74 58 l-12 5 q2 7 7 6 q6 -2 5 -11 Z", Paint::Flat(ink::kGold));
+  s.Path("M52 76 l3 6 3 -6 Z M62 76 l3 6 3 -6 Z", Paint::Flat(ink::kWhite));
+  s.Close();
+  return s;
+}
+
+// A jelly blob with a leaf stuck on top; it squashes on the second frame.
+Svg Bogblob(bool step) {
+  const Colour jelly = Colour::Hex("#5cc46a");
+  Svg s(128, 128);
+  s.Shadow(64, 116, step ? 40 : 34, 7);
+  s.Open(step ? "matrix(1.12 0 0 0.88 -7.7 14)" : "translate(0 0)");
+  s.Path("M20 108 Q10 104 14 84 Q20 40 64 36 Q108 40 114 84 Q118 104 108 108 Q64 118 20 108 Z", Ink(jelly));
+  s.Path("M18 96 Q40 112 64 110 Q96 110 112 94 Q114 106 106 110 Q64 118 22 110 Q14 104 18 96 Z",
+         Paint::Flat(jelly.Shade(0.25)));
+  s.Path("M30 64 Q38 48 54 44", Paint::Line(ink::kWhite, 6, 0.7));
+  s.Circle(28, 80, 3, Paint::Flat(ink::kWhite, 0.6));
+  s.Path("M66 38 Q60 18 78 12 Q92 14 88 28 Q80 38 66 38 Z", Ink(ink::kGreen.Shade(0.15)));
+  s.Path("M68 36 Q74 24 86 16", Paint::Line(ink::kGreen.Light(0.4), 3));
+  s.Circle(46, 76, 11, Ink(ink::kPaper));
+  s.Circle(76, 76, 11, Ink(ink::kPaper));
+  s.Circle(42, 78, 5, Paint::Flat(ink::kInk));
+  s.Circle(72, 78, 5, Paint::Flat(ink::kInk));
+  s.Path("M50 96 Q60 90 70 96", Paint::Line(ink::kInk, 4));
+  s.Close();
+  return s;
+}
+
+// A walking stump with a sprout, roots for feet and a knot-hole scowl.
+Svg Stumpling(bool step) {
+  const Colour bark = Colour::Hex("#9a6a44"), rings = Colour::Hex("#e8c48a");
+  Svg s(128, 128);
+  s.Shadow(64, 118, 32, 7);
+  s.Open(step ? "translate(-4 -4)" : "translate(0 0)");
+  s.Path("M34 102 Q22 110 20 118 H44 L48 104 Z", Ink(bark.Shade(0.2)));
+  s.Close();
+  s.Open(step ? "translate(4 0)" : "translate(0 0)");
+  s.Path("M80 104 L84 118 H108 Q104 110 92 102 Z", Ink(bark.Shade(0.2)));
+  s.Close();
+  s.Open(step ? "translate(0 -3)" : "translate(0 0)");
+  s.Path("M30 40 Q28 80 34 108 Q64 116 94 108 Q100 80 98 40 Z", Ink(bark));
+  s.Path("M80 44 Q86 76 84 110 Q92 108 94 108 Q100 80 98 42 Z", Paint::Flat(bark.Shade()));
+  s.Path("M44 60 Q40 80 44 100 M64 84 V104", Paint::Line(bark.Shade(0.35), 4));
+  s.Ellipse(64, 40, 34, 12, Ink(rings));
+  s.Ellipse(64, 40, 20, 6, Paint::Line(bark.Light(0.1), 3));
+  s.Path("M70 34 Q68 14 54 8 Q70 6 76 20 Q84 10 98 12 Q90 24 74 30 Z", Ink(ink::kGreen));
+  s.Ellipse(46, 70, 7, 8, Paint::Flat(ink::kInk));
+  s.Ellipse(72, 70, 7, 8, Paint::Flat(ink::kInk));
+  s.Circle(44, 68, 2.5, Paint::Flat(ink::kGold));
+  s.Circle(70, 68, 2.5, Paint::Flat(ink::kGold));
+  s.Path("M36 58 l16 4 M82 58 l-14 4", Paint::Line(ink::kInk, 4));
+  s.Path("M50 88 Q58 84 66 88", Paint::Line(ink::kInk, 4));
+  s.Close();
+  return s;
+}
+
+}  // namespace
+
+void AddEnemies(AssetSet& set) {
+  const std::pair<const char*, Svg (*)(bool)> kinds[] = {
+      {"sporeling", Sporeling}, {"duskwing", Duskwing}, {"bogblob", Bogblob}, {"stumpling", Stumpling}};
+  for (const auto& [name, draw] : kinds) {
+    set.Add("enemies", fmt::format("enemy_{}", name), draw(false));
+    set.Add("enemies", fmt::format("enemy_{}_step", name), draw(true));
+  }
+}
+
+}  // namespace artgen
