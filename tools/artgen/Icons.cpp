@@ -16,12 +16,22 @@ constexpr double kLine = 6;
 Paint Ink(Colour c) { return Paint::Inked(c, kLine); }
 Paint InkLine(double width = kLine) { return Paint::Line(ink::kInk, width); }
 
+std::string StarPath(double cx, double cy, double outer, double inner) {
+  std::string d;
+  for (int i = 0; i < 10; ++i) {
+    double a = -M_PI / 2 + i * M_PI / 5;
+    double r = i % 2 == 0 ? outer : inner;
+    d += fmt::format("{}{:.1f} {:.1f} ", i == 0 ? "M" : "L", cx + r * std::cos(a), cy + r * std::sin(a));
+  }
+  return d + "Z";
+}
+
 void Coin(Svg& s) {
   s.Circle(64, 70, 50, Ink(Colour::Hex("#e09a1c")));
   s.Circle(64, 62, 50, Ink(ink::kGold));
-  s.Circle(64, 62, 34, Paint::Line(Colour::Hex("#e0a52a"), 6));
-  s.Path("M64 40 V84 M54 48 H70 Q78 48 78 55 Q78 62 64 62 Q50 62 50 69 Q50 76 58 76 H74",
-         Paint::Line(Colour::Hex("#c9701a"), 7));
+  s.Circle(64, 62, 34, Paint::Flat(Colour::Hex("#f0b22e")));
+  s.Circle(64, 62, 34, Paint::Line(Colour::Hex("#c9801a"), 5));
+  s.Path(StarPath(64, 62, 18, 8), Paint::Flat(Colour::Hex("#ffe27a")));
   s.Path("M30 44 Q38 26 58 22", Paint::Line(ink::kWhite, 6, 0.8));
 }
 
@@ -89,16 +99,6 @@ void Lock(Svg& s) {
   s.Rect(24, 54, 80, 60, 14, Ink(ink::kGold));
   s.Rect(27, 92, 74, 19, 10, Paint::Flat(Colour::Hex("#e0a52a")));
   s.Path("M64 74 V90", Paint::Line(ink::kInk, 10));
-}
-
-std::string StarPath(double cx, double cy, double outer, double inner) {
-  std::string d;
-  for (int i = 0; i < 10; ++i) {
-    double a = -M_PI / 2 + i * M_PI / 5;
-    double r = i % 2 == 0 ? outer : inner;
-    d += fmt::format("{}{:.1f} {:.1f} ", i == 0 ? "M" : "L", cx + r * std::cos(a), cy + r * std::sin(a));
-  }
-  return d + "Z";
 }
 
 void Star(Svg& s) {
@@ -259,9 +259,12 @@ void Swap(Svg& s) {
   s.Path("M20 48 H92 M76 30 L94 48 L76 66 M108 84 H36 M52 66 L34 84 L52 102", Paint::Line(ink::kPaper, 7));
 }
 
+// A rewarded video: a little screen on a stand with a play mark.
 void Video(Svg& s) {
-  s.Rect(12, 28, 104, 72, 16, Ink(ink::kRed));
-  s.Path("M54 46 L82 64 L54 82 Z", Paint::Flat(ink::kPaper));
+  s.Path("M44 112 L56 92 H72 L84 112 Z", Ink(Colour::Hex("#b8b2c8")));
+  s.Rect(10, 20, 108, 76, 14, Ink(ink::kBlue));
+  s.Rect(22, 30, 84, 56, 8, Paint::Flat(ink::kPanel));
+  s.Path("M54 42 L80 58 L54 74 Z", Paint::Inked(ink::kGold, 4));
 }
 
 void Skull(Svg& s) {
