@@ -162,9 +162,9 @@ void AddControls(AssetSet& set) {
   Svg track(128, 28);
   track.Rect(2, 2, 124, 24, 12, Paint::Inked(ink::kInk.Mix(ink::kPanel, 0.4), 4));
   set.Add("ui", "slider_track", track, Slice{14, 12, 14, 12});
-  Svg fill(128, 20);
-  fill.Rect(0, 0, 128, 20, 10, Paint{fill.Vertical(0, 20, ink::kGold.Light(0.2), Colour::Hex("#ffa020"))});
-  set.Add("ui", "slider_fill", fill, Slice{10, 10, 10, 10});
+  Svg fill(128, 24);
+  fill.Rect(0, 0, 128, 24, 12, Paint{fill.Vertical(0, 24, ink::kGold.Light(0.2), Colour::Hex("#ffa020"))});
+  set.Add("ui", "slider_fill", fill, Slice{12, 11, 12, 11});
   Svg knob(64, 64);
   knob.Circle(32, 34, 26, Paint::Flat(ink::kInk, 0.3));
   knob.Circle(32, 30, 26, Paint::Inked(ink::kPaper));

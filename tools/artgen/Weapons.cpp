@@ -68,13 +68,14 @@ Svg LightningIcon() {
   return s;
 }
 
+// An aura seen from the side: a glowing ring on the ground with wisps rising from its edge.
 Svg RingIcon() {
   Svg s(128, 128);
   IconBack(s, ink::kGreen);
-  s.Circle(64, 64, 38, Paint{ink::kPaper.Str(), ink::kInk.Str(), kLine, 0.35});
-  s.Circle(64, 64, 38, Paint::Line(ink::kPaper, 8));
-  s.Circle(64, 64, 22, Paint::Line(ink::kPaper, 5, 0.7));
-  s.Circle(64, 64, 8, Paint::Inked(ink::kGold, 4));
+  s.Ellipse(64, 84, 42, 16, Paint{ink::kPaper.Str(), ink::kInk.Str(), kLine, 0.3});
+  s.Ellipse(64, 84, 42, 16, Paint::Line(ink::kPaper, 7));
+  s.Path("M26 78 Q20 56 30 40 M64 66 Q58 44 68 24 M102 78 Q108 56 98 40", Paint::Line(ink::kInk, 12));
+  s.Path("M26 78 Q20 56 30 40 M64 66 Q58 44 68 24 M102 78 Q108 56 98 40", Paint::Line(ink::kPaper, 5));
   return s;
 }
 
