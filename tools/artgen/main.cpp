@@ -5,20 +5,24 @@
 //   artgen sheet <art folder> <png folder>  render each art folder at 128 and 48 px, fail on any SVG
 //                                           that does not load
 //   artgen render <svg> <png> <w> <h>       render one image, to look at it closely
+//   artgen mock <art folder> <png>          a still of a battle made from the art, to judge it as a whole
 #include <cstdio>
 #include <exception>
 #include <string>
 
 #include "AssetSet.h"
 #include "ContactSheet.h"
+#include "Mockup.h"
 
 namespace {
 
 constexpr int kHeroCount = 60;
 
 int Usage() {
-  std::fputs("usage: artgen write <art folder> | sheet <art folder> <png folder> | render <svg> <png> <w> <h>\n",
-             stderr);
+  std::fputs(
+      "usage: artgen write <art folder> | sheet <art folder> <png folder> | render <svg> <png> <w> <h> | mock <art "
+      "folder> <png>\n",
+      stderr);
   return 2;
 }
 
@@ -46,6 +50,7 @@ int main(int argc, char** argv) {
     if (command == "render" && argc == 6) {
       return artgen::RenderOne(argv[2], argv[3], std::stoi(argv[4]), std::stoi(argv[5])) ? 0 : 1;
     }
+    if (command == "mock" && argc == 4) return artgen::DrawBattleMockup(argv[2], argv[3]) ? 0 : 1;
     if (command == "sheet" && argc == 4) return artgen::DrawContactSheets(argv[2], argv[3]) ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artgen: %s\n", e.what());

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace artgen {
+
+/// Composes a still of a battle from the generated art (ground, team, a crowd of enemies, pick-ups,
+/// effects, bars and joystick) at 540 x 960, so that contrast and sizes can be judged together, the way
+/// a player will see them.
+bool DrawBattleMockup(const std::string& artFolder, const std::string& png);
+
+}  // namespace artgen
