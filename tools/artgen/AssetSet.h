@@ -38,6 +38,10 @@ private:
   std::vector<Entry> entries_;
 };
 
+// Single figures, for art that shows them in a scene.
+Svg HeroFigure(int k, bool step);
+Svg EnemyFigure(const std::string& kind, bool step);
+
 // Each generator adds its own family of art.
 void AddUiKit(AssetSet& set);
 void AddIcons(AssetSet& set);
@@ -48,5 +52,6 @@ void AddBosses(AssetSet& set);
 void AddStageOne(AssetSet& set);
 void AddPickups(AssetSet& set);
 void AddWeapons(AssetSet& set);
+void AddCharms(AssetSet& set);
 
 }  // namespace artgen

@@ -1,4 +1,6 @@
 // Stage one's creatures: each a shape of its own, two frames of a walk, facing left like every actor.
+#include <stdexcept>
+
 #include <fmt/format.h>
 
 #include "AssetSet.h"
@@ -116,12 +118,54 @@ Svg Stumpling(bool step) {
   return s;
 }
 
+// A young wyvern that crosses the field in flocks: head forward, tail behind, wings beating.
+Svg Wyvern(bool step) {
+  const Colour scale = Colour::Hex("#e0663a"), belly = Colour::Hex("#ffd08a"), wing = Colour::Hex("#b8385a");
+  Svg s(128, 128);
+  s.Shadow(64, 120, 30, 5, 0.18);
+  s.Open(step ? "translate(0 4)" : "translate(0 0)");
+  s.Path(step ? "M66 62 Q86 92 112 96 Q104 86 108 76 Q96 76 90 62 Z"
+              : "M64 56 Q78 14 112 8 Q104 20 112 32 Q98 32 98 46 Q84 44 80 58 Z",
+         Ink(wing.Shade(0.15)));
+  s.Path("M84 72 Q104 70 122 84 Q108 84 104 94 Q94 82 80 84 Z", Ink(scale));
+  s.Path("M44 66 Q48 50 66 50 Q90 52 90 72 Q88 92 64 92 Q46 90 44 66 Z", Ink(scale));
+  s.Path("M50 76 Q62 90 82 80 Q76 90 64 90 Q52 88 50 76 Z", Paint::Flat(belly));
+  s.Path("M60 94 v8 M74 92 v8", Paint::Line(ink::kInk, 6));
+  s.Path(step ? "M56 64 Q50 96 26 104 Q32 92 28 84 Q40 84 44 68 Z"
+              : "M56 56 Q46 16 14 12 Q24 24 18 36 Q32 36 32 50 Q44 48 48 60 Z",
+         Ink(wing));
+  // Neck and head last, so the wings never hide the face.
+  s.Path("M48 66 Q36 52 30 42", Paint::Line(ink::kInk, 20));
+  s.Path("M48 66 Q36 52 30 42", Paint::Line(scale, 11));
+  s.Path("M34 30 L40 16 L44 32 Z", Ink(belly));
+  s.Path("M12 44 Q12 28 30 28 Q46 28 46 42 Q46 56 30 56 Q20 56 6 52 Q2 48 12 44 Z", Ink(scale));
+  s.Path("M6 52 Q20 54 30 54 Q40 54 44 48 Q42 58 28 58 Q16 58 6 52 Z", Paint::Flat(scale.Shade()));
+  s.Circle(24, 40, 4.5, Paint::Flat(ink::kInk));
+  s.Path("M17 33 l12 4", Paint::Line(ink::kInk, 4));
+  s.Path("M8 50 l3 -4 3 4", Paint{ink::kWhite.Str(), "", 0, 1});
+  s.Close();
+  return s;
+}
+
 }  // namespace
 
+namespace {
+const std::pair<const char*, Svg (*)(bool)> kKinds[] = {{"sporeling", Sporeling},
+                                                        {"duskwing", Duskwing},
+                                                        {"bogblob", Bogblob},
+                                                        {"stumpling", Stumpling},
+                                                        {"wyvern", Wyvern}};
+}  // namespace
+
+Svg EnemyFigure(const std::string& kind, bool step) {
+  for (const auto& [name, draw] : kKinds) {
+    if (kind == name) return draw(step);
+  }
+  throw std::invalid_argument("no enemy " + kind);
+}
+
 void AddEnemies(AssetSet& set) {
-  const std::pair<const char*, Svg (*)(bool)> kinds[] = {
-      {"sporeling", Sporeling}, {"duskwing", Duskwing}, {"bogblob", Bogblob}, {"stumpling", Stumpling}};
-  for (const auto& [name, draw] : kinds) {
+  for (const auto& [name, draw] : kKinds) {
     set.Add("enemies", fmt::format("enemy_{}", name), draw(false));
     set.Add("enemies", fmt::format("enemy_{}_step", name), draw(true));
   }

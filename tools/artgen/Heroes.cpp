@@ -297,6 +297,8 @@ Svg Draw(const Hero& h, bool step) {
 
 }  // namespace
 
+Svg HeroFigure(int k, bool step) { return Draw(Make(k), step); }
+
 void AddHeroes(AssetSet& set, int count) {
   for (int k = 0; k < count; ++k) {
     Hero h = Make(k);

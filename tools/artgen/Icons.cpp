@@ -274,17 +274,43 @@ void Skull(Svg& s) {
   s.Path("M56 108 V96 M72 108 V96", InkLine(5));
 }
 
+// The stage clock's marks: a rush of enemies, the middle boss and the final boss.
+void Rush(Svg& s) {
+  s.Path("M22 106 L92 36 M106 106 L36 36", Paint::Line(ink::kInk, 20));
+  s.Path("M22 106 L92 36 M106 106 L36 36", Paint::Line(ink::kSteel, 9));
+  s.Path("M84 22 L106 22 L106 44 Z M44 22 L22 22 L22 44 Z", Ink(ink::kSteel));
+  s.Path("M18 86 L42 110 M110 86 L86 110", Paint::Line(ink::kInk, 16));
+  s.Path("M18 86 L42 110 M110 86 L86 110", Paint::Line(ink::kGold, 7));
+}
+
+void Boss(Svg& s) {
+  s.Path("M30 44 Q12 34 14 10 Q28 26 42 30 Z M98 44 Q116 34 114 10 Q100 26 86 30 Z", Ink(ink::kPaper));
+  Skull(s);
+  s.Circle(46, 62, 6, Paint::Flat(ink::kRed));
+  s.Circle(82, 62, 6, Paint::Flat(ink::kRed));
+}
+
+void FinalBoss(Svg& s) {
+  Skull(s);
+  s.Path("M30 40 L26 6 L46 22 L64 2 L82 22 L102 6 L98 40 Z", Ink(ink::kGold));
+  s.Circle(64, 26, 6, Paint::Flat(ink::kRed));
+  s.Circle(46, 62, 6, Paint::Flat(ink::kGold));
+  s.Circle(82, 62, 6, Paint::Flat(ink::kGold));
+}
+
 }  // namespace
 
 void AddIcons(AssetSet& set) {
   const std::pair<const char*, std::function<void(Svg&)>> icons[] = {
-      {"coin", Coin},      {"diamond", Diamond},    {"food", Food},     {"ticket", Ticket},    {"pause", Pause},
-      {"settings", Gear},  {"close", Close},        {"back", Back},     {"lock", Lock},        {"star", Star},
-      {"mail", Mail},      {"chat", Chat},          {"trophy", Trophy}, {"shop", Bag},         {"sword", Sword},
-      {"shield", Shield},  {"heart", Heart},        {"clock", Clock},   {"sound_on", SoundOn}, {"sound_off", SoundOff},
-      {"music_on", Music}, {"music_off", MusicOff}, {"plus", Plus},     {"check", Check},      {"info", Info},
-      {"home", Home},      {"team", Team},          {"rune", Rune},     {"relic", Relic},      {"ranking", Ranking},
-      {"swap", Swap},      {"video", Video},        {"skull", Skull},
+      {"coin", Coin},      {"diamond", Diamond},    {"food", Food},        {"ticket", Ticket},
+      {"pause", Pause},    {"settings", Gear},      {"close", Close},      {"back", Back},
+      {"lock", Lock},      {"star", Star},          {"mail", Mail},        {"chat", Chat},
+      {"trophy", Trophy},  {"shop", Bag},           {"sword", Sword},      {"shield", Shield},
+      {"heart", Heart},    {"clock", Clock},        {"sound_on", SoundOn}, {"sound_off", SoundOff},
+      {"music_on", Music}, {"music_off", MusicOff}, {"plus", Plus},        {"check", Check},
+      {"info", Info},      {"home", Home},          {"team", Team},        {"rune", Rune},
+      {"relic", Relic},    {"ranking", Ranking},    {"swap", Swap},        {"video", Video},
+      {"skull", Skull},    {"rush", Rush},          {"boss", Boss},        {"final_boss", FinalBoss},
   };
   for (const auto& [name, draw] : icons) {
     Svg svg(128, 128);

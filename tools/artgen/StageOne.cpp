@@ -106,6 +106,28 @@ Svg Log() {
   return s;
 }
 
+// The stage's picture on the stage page: the meadow at dusk with a far keep.
+Svg Banner() {
+  Svg s(512, 256);
+  s.Rect(0, 0, 512, 256, 0, Paint{s.Vertical(0, 180, Colour::Hex("#ffcf8a"), Colour::Hex("#f08a5a"))});
+  s.Circle(380, 96, 40, Paint::Flat(Colour::Hex("#fff2c4")));
+  s.Path("M0 170 Q120 120 240 150 Q360 110 512 140 V256 H0 Z", Paint::Flat(Colour::Hex("#7a9a6a")));
+  s.Path("M300 140 V96 H312 V86 H324 V96 H336 V86 H348 V96 H360 V140 Z", Paint::Flat(Colour::Hex("#5a7a5a")));
+  s.Path("M0 200 Q140 160 280 190 Q400 170 512 186 V256 H0 Z", Paint::Flat(kGrass));
+  s.Path("M0 236 Q180 206 360 230 Q440 220 512 226 V256 H0 Z", Paint::Flat(kGrass.Shade(0.12)));
+  for (int i = 0; i < 7; ++i) Tuft(s, 40 + i * 70, 222 + (i % 3) * 8, 8);
+  s.Open("translate(4 130) scale(0.7)");
+  s.Path("M20 104 Q6 80 26 66 Q24 40 50 40 Q60 22 82 32 Q106 34 104 60 Q124 72 110 100 Q64 116 20 104 Z",
+         Paint::Inked(Colour::Hex("#4f9a4a")));
+  s.Close();
+  s.Embed(EnemyFigure("sporeling", false), "translate(300 150) scale(0.7)");
+  s.Embed(EnemyFigure("bogblob", false), "translate(380 166) scale(0.6)");
+  s.Embed(EnemyFigure("duskwing", true), "translate(250 40) scale(0.55)");
+  s.Embed(HeroFigure(0, true), "translate(215 138) scale(-0.9 0.9)");
+  s.Rect(2, 2, 508, 252, 0, Paint::Line(ink::kInk, 4));
+  return s;
+}
+
 }  // namespace
 
 void AddStageOne(AssetSet& set) {
@@ -116,6 +138,7 @@ void AddStageOne(AssetSet& set) {
   set.Add("stage1", "prop_tree", Tree());
   set.Add("stage1", "prop_flowers", Flowers());
   set.Add("stage1", "prop_log", Log());
+  set.Add("stage1", "stage_banner_1", Banner());
 }
 
 }  // namespace artgen

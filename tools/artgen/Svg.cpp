@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -93,6 +94,32 @@ Svg& Svg::Close() {
   --depth_;
   Element("</g>");
   return *this;
+}
+
+Svg& Svg::Embed(const Svg& other, std::string_view transform) {
+  // Gradient ids are numbered per document; shift the other's past ours.
+  const size_t base = defs_.size();
+  auto renumber = [base](const std::string& text) {
+    static const std::regex id(R"re((id="|url\(#)g(\d+))re");
+    std::string out;
+    auto last = text.cbegin();
+    for (std::sregex_iterator it(text.begin(), text.end(), id), end; it != end; ++it) {
+      out.append(last, (*it)[0].first);
+      out += (*it)[1].str() + "g" + std::to_string(base + std::stoul((*it)[2].str()));
+      last = (*it)[0].second;
+    }
+    out.append(last, text.cend());
+    return out;
+  };
+  for (const auto& d : other.defs_) defs_.push_back(renumber(d));
+  Open(transform);
+  std::string body = renumber(other.body_);
+  for (size_t at = 0; at < body.size();) {
+    size_t end = body.find('\n', at);
+    Element(body.substr(at, end - at));
+    at = end + 1;
+  }
+  return Close();
 }
 
 std::string Svg::Vertical(double y1, double y2, Colour top, Colour bottom, double opacityTop, double opacityBottom) {

@@ -63,6 +63,8 @@ public:
 
   Svg& Open(std::string_view transform);  // a group with a transform
   Svg& Close();
+  /// Draws all of `other` here under `transform`, so that scenes can show the actors themselves.
+  Svg& Embed(const Svg& other, std::string_view transform);
 
   /// Declares a vertical gradient in user space; returns the fill reference.
   std::string Vertical(double y1, double y2, Colour top, Colour bottom, double opacityTop = 1,
