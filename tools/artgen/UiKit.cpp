@@ -1,5 +1,8 @@
 // The widget kit: buttons, panels, cards, bars, tabs, toggles, sliders and the joystick. Every
 // stretchable piece says where it may be sliced, and keeps its corners inside that border.
+#include <cmath>
+#include <numbers>
+
 #include <fmt/format.h>
 
 #include "AssetSet.h"
@@ -200,7 +203,19 @@ void AddControls(AssetSet& set) {
   warn.Circle(128, 128, 122, Paint{"none", Colour::Hex("#ff6a4d").Str(), 6, 0.9});
   set.Add("ui", "danger_circle", warn);
 
-  // A small speech bubble for chat rows and an unread badge.
+  // Rays that turn slowly behind a win, a reward or a new hero.
+  Svg rays(512, 512);
+  std::string d;
+  for (int i = 0; i < 16; ++i) {
+    double a0 = i * std::numbers::pi / 8, a1 = a0 + std::numbers::pi / 16;
+    d += fmt::format("M256 256 L{:.1f} {:.1f} L{:.1f} {:.1f} Z ", 256 + 256 * std::cos(a0), 256 + 256 * std::sin(a0),
+                     256 + 256 * std::cos(a1), 256 + 256 * std::sin(a1));
+  }
+  rays.Path(d, Paint{rays.Radial(256, 256, 256, Colour::Hex("#fff2b0"), ink::kGold, 0.9, 0)});
+  rays.Circle(256, 256, 120, Paint{rays.Radial(256, 256, 120, Colour::Hex("#fff6d0"), ink::kGold, 0.8, 0)});
+  set.Add("ui", "burst_rays", rays);
+
+  // An unread badge.
   Svg badge(48, 48);
   badge.Circle(24, 24, 19, Paint::Inked(ink::kRed, 4));
   badge.Path("M16 16 Q20 11 27 11", Paint::Line(ink::kWhite, 3, 0.6));

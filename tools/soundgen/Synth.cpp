@@ -25,7 +25,7 @@ double Oscillator(Wave wave, double phase, double duty, Noise& noise) {
   switch (wave) {
     case Wave::kSine: return std::sin(2 * std::numbers::pi * phase);
     case Wave::kTriangle: return 4 * std::abs(phase - 0.5) - 1;
-    case Wave::kSquare: return phase < duty ? 1 : -1;
+    case Wave::kSquare: return (phase < duty ? 1 : -1) - (2 * duty - 1);  // centred, so narrow pulses carry no offset
     case Wave::kSaw: return 2 * phase - 1;
     case Wave::kNoise: return noise.Next();
   }
