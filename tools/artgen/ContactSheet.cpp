@@ -119,7 +119,7 @@ bool DrawContactSheets(const std::string& artFolder, const std::string& outFolde
     Item item{name, entry.at("file"), entry.at("size")[0], entry.at("size")[1]};
     std::string folder = item.file.substr(0, item.file.find('/'));
     byFolder[folder].push_back(item);
-    bool firstFrame = item.name.find("_step") == std::string::npos;
+    bool firstFrame = item.name.find("_step") == std::string::npos && item.name.find("_portrait") == std::string::npos;
     if (firstFrame && (folder == "heroes" || folder == "enemies" || folder == "bosses")) actors.push_back(item);
   }
   if (TTF_Init() != 0) return false;

@@ -304,6 +304,10 @@ void AddHeroes(AssetSet& set, int count) {
     Hero h = Make(k);
     set.Add("heroes", fmt::format("hero_{:02}", k), Draw(h, false));
     set.Add("heroes", fmt::format("hero_{:02}_step", k), Draw(h, true));
+    // A close-up for the head-up display, the team sheet and recruiting: the canvas edge crops the body.
+    Svg portrait(128, 128);
+    portrait.Embed(Draw(h, false), "translate(-25.6 2) scale(1.4)");
+    set.Add("heroes", fmt::format("hero_{:02}_portrait", k), portrait);
   }
 }
 
