@@ -36,8 +36,8 @@ void AddButtons(AssetSet& set) {
       {"grey", Colour::Hex("#c9c4d6"), Colour::Hex("#9a94ab"), Colour::Hex("#5f5972")},
   };
   for (const auto& c : colours) {
-    set.Add("ui", fmt::format("button_{}", c.name), Button(c, false), Slice{28, 28, 28, 30});
-    set.Add("ui", fmt::format("button_{}_pressed", c.name), Button(c, true), Slice{28, 28, 28, 30});
+    set.Add("ui", fmt::format("button_{}", c.name), Button(c, false), Slice{28, 36, 28, 40});
+    set.Add("ui", fmt::format("button_{}_pressed", c.name), Button(c, true), Slice{28, 36, 28, 40});
   }
   // A small round button for icons (pause, close, settings) in the corners of screens.
   Svg round(112, 112);
@@ -63,15 +63,14 @@ void AddPanels(AssetSet& set) {
 
   // Paper: the light sheet that holds body text.
   Svg paper(96, 96);
-  paper.Rect(2, 2, 92, 92, 18, Paint{ink::kPaper.Str()});
-  paper.Rect(2, 80, 92, 14, 8, Paint::Flat(Colour::Hex("#e9dcc2")));
-  paper.Rect(2, 2, 92, 82, 18, Paint{ink::kPaper.Str()});
-  set.Add("ui", "sheet_paper", paper, Slice{22, 22, 22, 22});
+  paper.Rect(2, 2, 92, 92, 18, Paint::Flat(Colour::Hex("#e9dcc2")));
+  paper.Rect(2, 2, 92, 86, 18, Paint{ink::kPaper.Str()});
+  set.Add("ui", "sheet_paper", paper, Slice{22, 22, 22, 30});
 
   // A darker well for icons and lists inside panels.
   Svg well(96, 96);
   well.Rect(2, 2, 92, 92, 18, Paint::Inked(ink::kInk.Mix(ink::kPanel, 0.45), 4));
-  well.Rect(6, 70, 84, 20, 12, Paint::Flat(ink::kWhite, 0.05));
+  well.Rect(8, 76, 80, 12, 6, Paint::Flat(ink::kWhite, 0.05));
   set.Add("ui", "slot_dark", well, Slice{24, 24, 24, 24});
 
   // The pop-up frame: a header band for the title, a paper body.
@@ -83,7 +82,7 @@ void AddPanels(AssetSet& set) {
   popup.Path("M4 80 H252", Paint::Line(ink::kInk, 4));
   popup.Rect(18, 92, 220, 140, 18, Paint{ink::kPaper.Str()});
   popup.Rect(22, 12, 212, 6, 3, Paint::Flat(ink::kWhite, 0.15));
-  set.Add("ui", "popup_frame", popup, Slice{40, 96, 40, 40});
+  set.Add("ui", "popup_frame", popup, Slice{40, 112, 40, 44});
 
   // A ribbon under a screen title.
   Svg ribbon(256, 96);
@@ -91,7 +90,7 @@ void AddPanels(AssetSet& set) {
   ribbon.Rect(24, 14, 208, 60, 14, Paint::Inked(ink::kGold));
   ribbon.Rect(24, 58, 208, 16, 8, Paint::Flat(Colour::Hex("#e0a52a")));
   ribbon.Rect(36, 20, 184, 6, 3, Paint::Flat(ink::kWhite, 0.5));
-  set.Add("ui", "ribbon_gold", ribbon, Slice{48, 30, 48, 30});
+  set.Add("ui", "ribbon_gold", ribbon, Slice{48, 30, 48, 38});
 }
 
 void AddCards(AssetSet& set) {
@@ -105,7 +104,7 @@ void AddCards(AssetSet& set) {
     card.Rect(4, 4, 248, 116, 26, Paint::Inked(colour.Shade(0.3)));
     card.Rect(8, 7, 240, 104, 22, Paint{card.Vertical(8, 110, colour.Light(0.15), colour)});
     card.Rect(22, 12, 212, 6, 3, Paint::Flat(ink::kWhite, 0.35));
-    set.Add("ui", fmt::format("card_{}", name), card, Slice{32, 32, 32, 32});
+    set.Add("ui", fmt::format("card_{}", name), card, Slice{32, 32, 32, 40});
   }
   // The pips that show a card's level, filled and empty.
   Svg pip(32, 32);
@@ -119,22 +118,22 @@ void AddCards(AssetSet& set) {
 
 void AddBars(AssetSet& set) {
   Svg back(128, 40);
-  back.Rect(2, 2, 124, 36, 18, Paint::Inked(ink::kInk.Mix(ink::kPanel, 0.4), 4));
+  back.Rect(2, 2, 124, 36, 16, Paint::Inked(ink::kInk.Mix(ink::kPanel, 0.4), 4));
   set.Add("ui", "bar_back", back, Slice{20, 18, 20, 18});
   const std::pair<const char*, Colour> fills[] = {
       {"gem", ink::kGem}, {"green", ink::kGreen}, {"gold", ink::kGold}, {"red", ink::kRed}};
   for (const auto& [name, colour] : fills) {
     Svg fill(128, 32);
-    fill.Rect(0, 0, 128, 32, 16, Paint{fill.Vertical(0, 32, colour.Light(0.25), colour.Shade(0.12))});
+    fill.Rect(0, 0, 128, 32, 12, Paint{fill.Vertical(0, 32, colour.Light(0.25), colour.Shade(0.12))});
     fill.Rect(10, 5, 108, 6, 3, Paint::Flat(ink::kWhite, 0.5));
     set.Add("ui", fmt::format("bar_fill_{}", name), fill, Slice{16, 14, 16, 14});
   }
   // The loading bar on the title: a wider frame with an ember fill.
   Svg loadBack(512, 56);
-  loadBack.Rect(3, 3, 506, 50, 25, Paint::Inked(ink::kInk.Mix(ink::kPanel, 0.3), 5));
+  loadBack.Rect(3, 3, 506, 50, 22, Paint::Inked(ink::kInk.Mix(ink::kPanel, 0.3), 5));
   set.Add("ui", "loading_back", loadBack, Slice{28, 26, 28, 26});
   Svg loadFill(512, 40);
-  loadFill.Rect(0, 0, 512, 40, 20, Paint{loadFill.Vertical(0, 40, Colour::Hex("#ffe27a"), Colour::Hex("#ff8a1f"))});
+  loadFill.Rect(0, 0, 512, 40, 16, Paint{loadFill.Vertical(0, 40, Colour::Hex("#ffe27a"), Colour::Hex("#ff8a1f"))});
   loadFill.Rect(14, 6, 484, 7, 3.5, Paint::Flat(ink::kWhite, 0.55));
   set.Add("ui", "loading_fill", loadFill, Slice{20, 18, 20, 18});
 }
@@ -163,10 +162,10 @@ void AddControls(AssetSet& set) {
     set.Add("ui", on ? "toggle_on" : "toggle_off", toggle);
   }
   Svg track(128, 28);
-  track.Rect(2, 2, 124, 24, 12, Paint::Inked(ink::kInk.Mix(ink::kPanel, 0.4), 4));
+  track.Rect(2, 2, 124, 24, 10, Paint::Inked(ink::kInk.Mix(ink::kPanel, 0.4), 4));
   set.Add("ui", "slider_track", track, Slice{14, 12, 14, 12});
   Svg fill(128, 24);
-  fill.Rect(0, 0, 128, 24, 12, Paint{fill.Vertical(0, 24, ink::kGold.Light(0.2), Colour::Hex("#ffa020"))});
+  fill.Rect(0, 0, 128, 24, 10, Paint{fill.Vertical(0, 24, ink::kGold.Light(0.2), Colour::Hex("#ffa020"))});
   set.Add("ui", "slider_fill", fill, Slice{12, 11, 12, 11});
   Svg knob(64, 64);
   knob.Circle(32, 34, 26, Paint::Flat(ink::kInk, 0.3));
