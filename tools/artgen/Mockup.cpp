@@ -29,6 +29,23 @@ public:
     return true;
   }
 
+  // Draws a stretchable image at its native scale into the rectangle, cut at its slice border.
+  bool Slice9(const std::string& file, int svgW, int svgH, int l, int t, int r, int b, SDL_Rect to) {
+    SDL_Surface* image = Get(file, svgW, svgH);
+    if (image == nullptr) return false;
+    const int xs[] = {0, l, image->w - r, image->w}, ys[] = {0, t, image->h - b, image->h};
+    const int xd[] = {to.x, to.x + l, to.x + to.w - r, to.x + to.w},
+              yd[] = {to.y, to.y + t, to.y + to.h - b, to.y + to.h};
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        SDL_Rect from{xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]};
+        SDL_Rect at{xd[i], yd[j], xd[i + 1] - xd[i], yd[j + 1] - yd[j]};
+        SDL_BlitScaled(image, &from, target_, &at);
+      }
+    }
+    return true;
+  }
+
 private:
   SDL_Surface* Get(const std::string& file, int w, int h) {
     std::string key = file + "@" + std::to_string(w) + "x" + std::to_string(h);
@@ -52,7 +69,7 @@ private:
 
 bool DrawBattleMockup(const std::string& artFolder, const std::string& png) {
   constexpr int kW = 540, kH = 960, kTile = 128;
-  Surface frame(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+  Surface frame(SDL_CreateRGBSurfaceWithFormat(0, kW * 2, kH, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
   Stamp stamp(artFolder, frame.get());
   bool ok = true;
   for (int ty = 0; ty < kH / kTile + 1; ++ty) {
@@ -101,6 +118,25 @@ bool DrawBattleMockup(const std::string& artFolder, const std::string& png) {
   stamp.Draw("ui/joystick_base.svg", 140, 840, 130, 130);
   stamp.Draw("ui/joystick_handle.svg", 150, 830, 66, 66);
   stamp.Draw("ui/button_gold.svg", 420, 900, 180, 90);
+
+  // The level-up choice beside it, built from the sliced pieces at half the reference size.
+  SDL_Rect right{kW, 0, kW, kH};
+  SDL_FillRect(frame.get(), &right, SDL_MapRGB(frame->format, 0x2a, 0x3a, 0x2e));
+  stamp.Draw("ui/burst_rays.svg", kW + 270, 200, 300, 300);
+  stamp.Draw("ui/ribbon_gold.svg", kW + 270, 190, 320, 120);
+  const char* cards[] = {"ui/card_blue.svg", "ui/card_green.svg", "ui/card_purple.svg"};
+  const char* icons[] = {"weapons/weapon_slash.svg", "charms/charm_boots.svg", "weapons/weapon_lightning.svg"};
+  for (int i = 0; i < 3; ++i) {
+    int top = 270 + i * 150;
+    ok = stamp.Slice9(cards[i], 256, 128, 32, 32, 32, 40, SDL_Rect{kW + 20, top, 500, 136}) && ok;
+    ok = stamp.Slice9("ui/slot_dark.svg", 96, 96, 24, 24, 24, 24, SDL_Rect{kW + 36, top + 14, 100, 100}) && ok;
+    stamp.Draw(icons[i], kW + 86, top + 64, 80, 80);
+    ok = stamp.Slice9("ui/sheet_paper.svg", 96, 96, 22, 22, 22, 30, SDL_Rect{kW + 150, top + 52, 354, 62}) && ok;
+    for (int p = 0; p < 8; ++p)
+      stamp.Draw(p <= i * 3 ? "ui/pip_on.svg" : "ui/pip_off.svg", kW + 350 + p * 19, top + 30, 16, 16);
+  }
+  ok = stamp.Slice9("ui/button_gold.svg", 192, 96, 28, 36, 28, 40, SDL_Rect{kW + 160, 740, 220, 84}) && ok;
+  ok = stamp.Slice9("ui/popup_frame.svg", 256, 256, 40, 112, 40, 44, SDL_Rect{kW + 60, 836, 420, 120}) && ok;
   if (IMG_SavePNG(frame.get(), png.c_str()) != 0) return false;
   if (!ok) std::fprintf(stderr, "artgen: some art for the mock-up did not load\n");
   return ok;
