@@ -103,6 +103,23 @@ void Hat(Buffer& b, double at, double volume) {
          3);
 }
 
+// Adds `repeats` fading copies of `b` onto itself, each `delay` seconds later.
+void Echo(Buffer& b, double delay, double feedback, int repeats) {
+  const size_t step = static_cast<size_t>(delay * kRate);
+  const size_t original = b.size();
+  b.resize(original + step * repeats, 0.0f);
+  float gain = 1;
+  for (int r = 1; r <= repeats; ++r) {
+    gain *= static_cast<float>(feedback);
+    for (size_t i = 0; i < original; ++i) b[i + step * r] += b[i] * gain;
+  }
+}
+
+void Mix(Buffer& into, const Buffer& from) {
+  if (into.size() < from.size()) into.resize(from.size(), 0.0f);
+  for (size_t i = 0; i < from.size(); ++i) into[i] += from[i];
+}
+
 }  // namespace
 
 Buffer RenderSong(const Song& song) {
@@ -111,7 +128,8 @@ Buffer RenderSong(const Song& song) {
   const double length = song.chords.size() * 4 * beat;
   Buffer out;
 
-  // Melody: a soft pulse lead; "-" extends the note before it.
+  // Melody: a soft pulse lead with an echo a dotted eighth behind; "-" extends the note before it.
+  Buffer lead;
   std::vector<std::string> melody = Steps(song.melody);
   for (size_t i = 0; i < melody.size(); ++i) {
     if (melody[i] == "-" || melody[i] == ".") continue;
@@ -119,25 +137,45 @@ Buffer RenderSong(const Song& song) {
     while (i + held < melody.size() && melody[i + held] == "-") ++held;
     double noteLength = held * eighth * 0.95;
     int note = ParseNote(melody[i]);
-    Render(out, {.wave = Wave::kSquare,
-                 .start = i * eighth,
-                 .length = noteLength,
-                 .freq = NoteFrequency(note),
-                 .volume = song.leadVolume,
-                 .attack = 0.01,
-                 .decay = 0.6,
-                 .release = 0.05,
-                 .duty = song.leadDuty,
-                 .vibrato = held > 2 ? 0.12 : 0,
-                 .lowpass = 3800});
-    Render(out, {.wave = Wave::kTriangle,
-                 .start = i * eighth,
-                 .length = noteLength,
-                 .freq = NoteFrequency(note),
-                 .volume = song.leadVolume * 0.6,
-                 .attack = 0.01,
-                 .decay = 0.6,
-                 .release = 0.05});
+    Render(lead, {.wave = Wave::kSquare,
+                  .start = i * eighth,
+                  .length = noteLength,
+                  .freq = NoteFrequency(note),
+                  .volume = song.leadVolume,
+                  .attack = 0.01,
+                  .decay = 0.6,
+                  .release = 0.05,
+                  .duty = song.leadDuty,
+                  .vibrato = held > 2 ? 0.12 : 0,
+                  .lowpass = 3800});
+    Render(lead, {.wave = Wave::kTriangle,
+                  .start = i * eighth,
+                  .length = noteLength,
+                  .freq = NoteFrequency(note),
+                  .volume = song.leadVolume * 0.6,
+                  .attack = 0.01,
+                  .decay = 0.6,
+                  .release = 0.05});
+  }
+
+  Echo(lead, eighth * 1.5, 0.3, 3);
+  Mix(out, lead);
+
+  // A quiet pad holds each bar's chord under everything.
+  for (size_t bar = 0; bar < song.chords.size(); ++bar) {
+    Chord chord = ParseChord(song.chords[bar]);
+    for (int offset : {0, chord.minor ? 3 : 4, 7}) {
+      Render(out, {.wave = Wave::kSaw,
+                   .start = bar * 4 * beat,
+                   .length = 4 * beat,
+                   .freq = NoteFrequency(48 + chord.root + offset),
+                   .volume = song.padVolume,
+                   .attack = 0.3,
+                   .release = 0.4,
+                   .vibrato = 0.08,
+                   .vibratoRate = 3 + offset * 0.1,
+                   .lowpass = 900});
+    }
   }
 
   std::vector<std::string> bass = Steps(song.bass), arp = Steps(song.arpeggio);

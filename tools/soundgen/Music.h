@@ -17,7 +17,7 @@ struct Song {
   std::string bass;                 // eight steps a bar: R root, F fifth, O octave, "." rest
   std::string arpeggio;             // eight steps a bar: 1 3 5 chord tones, 8 the octave, "." rest
   std::vector<std::string> drums;   // sixteen steps a bar, cycled: K kick, S snare, H hat, X kick and hat
-  double leadVolume = 0.32, bassVolume = 0.42, arpVolume = 0.12, drumVolume = 0.6;
+  double leadVolume = 0.32, bassVolume = 0.42, arpVolume = 0.12, drumVolume = 0.6, padVolume = 0.05;
   double leadDuty = 0.25;
 };
 
