@@ -298,6 +298,18 @@ void FinalBoss(Svg& s) {
   s.Circle(82, 62, 6, Paint::Flat(ink::kGold));
 }
 
+// Shop goods: a heap of one icon, bigger for the bigger packs, each copy placed by hand.
+Svg Heap(void (*draw)(Svg&), std::initializer_list<std::tuple<double, double, double>> places) {
+  Svg s(192, 192);
+  s.Shadow(96, 170, 70, 12, 0.25);
+  for (auto [x, y, scale] : places) {
+    s.Open(fmt::format("translate({} {}) scale({})", x - 64 * scale, y - 64 * scale, scale));
+    draw(s);
+    s.Close();
+  }
+  return s;
+}
+
 }  // namespace
 
 void AddIcons(AssetSet& set) {
@@ -316,6 +328,16 @@ void AddIcons(AssetSet& set) {
     Svg svg(128, 128);
     draw(svg);
     set.Add("icons", fmt::format("icon_{}", name), svg);
+  }
+  using Draw = void (*)(Svg&);
+  const std::pair<const char*, Draw> goods[] = {
+      {"gold", Coin}, {"diamond", Diamond}, {"food", Food}, {"ticket", Ticket}};
+  for (const auto& [name, draw] : goods) {
+    set.Add("shop", fmt::format("shop_{}_1", name), Heap(draw, {{96, 104, 1.0}}));
+    set.Add("shop", fmt::format("shop_{}_2", name), Heap(draw, {{70, 116, 0.8}, {122, 116, 0.8}, {96, 76, 0.8}}));
+    set.Add(
+        "shop", fmt::format("shop_{}_3", name),
+        Heap(draw, {{48, 128, 0.7}, {96, 134, 0.7}, {144, 128, 0.7}, {70, 92, 0.7}, {122, 92, 0.7}, {96, 54, 0.7}}));
   }
 }
 
