@@ -110,16 +110,21 @@ void CardPick(Buffer& b) {
       {.wave = Wave::kTriangle, .start = 0.1, .length = 0.25, .freq = NoteFrequency(D6), .volume = 0.6, .decay = 0.1});
 }
 
-void Hit(Buffer& b) {
-  Render(b, {.wave = Wave::kNoise, .length = 0.05, .volume = 0.6, .attack = 0.0005, .decay = 0.012, .lowpass = 3500});
+// Hits come in three pitches, so a crowd of them rattles rather than buzzes.
+void HitAt(Buffer& b, double thump, double bright) {
+  Render(b, {.wave = Wave::kNoise, .length = 0.05, .volume = 0.6, .attack = 0.0005, .decay = 0.012, .lowpass = bright});
   Render(b, {.wave = Wave::kSine,
              .length = 0.07,
-             .freq = 260,
-             .freqEnd = 110,
+             .freq = thump,
+             .freqEnd = thump * 0.42,
              .volume = 0.7,
              .attack = 0.001,
              .decay = 0.025});
 }
+
+void Hit(Buffer& b) { HitAt(b, 260, 3500); }
+void HitLow(Buffer& b) { HitAt(b, 215, 2800); }
+void HitHigh(Buffer& b) { HitAt(b, 310, 4400); }
 
 void EnemyDeath(Buffer& b) {
   Render(b, {.wave = Wave::kSine,
@@ -370,6 +375,8 @@ std::vector<Effect> MakeEffects() {
       {"level_up", LevelUp},
       {"card_pick", CardPick},
       {"hit", Hit},
+      {"hit_2", HitLow},
+      {"hit_3", HitHigh},
       {"enemy_death", EnemyDeath},
       {"hero_hurt", HeroHurt},
       {"explosion", Explosion},
