@@ -72,7 +72,7 @@ void Face(Svg& s, const Hero& h) {
   Eyes(s);
 }
 
-// Parts of a head piece that sit behind the body: long hair, hood points, bandana tails.
+// What of a head piece sits behind the body: long hair, hood points, bandana tails.
 void HeadBehind(Svg& s, const Hero& h) {
   switch (h.head) {
     case Head::kCrown:
