@@ -102,6 +102,11 @@ public:
 
   /// Runs first frames that are due; physics calls this before contacts too.
   void RunFirstFrames();
+  /// Runs a callback on behalf of an engine module (contacts, input): a throw ends only it, and is reported.
+  template <class Call>
+  void RunGuarded(const char* what, Call&& call) {
+    Guard(what, std::forward<Call>(call));
+  }
   size_t ObjectCount() const;
   size_t CallbackCount() const;
 

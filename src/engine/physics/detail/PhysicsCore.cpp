@@ -1,0 +1,568 @@
+#include "engine/physics/detail/PhysicsCore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/detail/Polygons.h"
+#include "engine/scene/World.h"
+
+namespace ember {
+namespace {
+constexpr float kRadians = 3.14159265358979f / 180.0f;
+constexpr int kVelocityIterations = 8, kPositionIterations = 3;
+
+b2Vec2 B2(glm::vec2 v) { return {v.x, v.y}; }
+glm::vec2 Vec(b2Vec2 v) { return {v.x, v.y}; }
+b2BodyType B2(BodyType type) {
+  switch (type) {
+    case BodyType::Static: return b2_staticBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    default: return b2_dynamicBody;
+  }
+}
+
+// Box2D turns a degenerate polygon into a unit box; refuse it here instead.
+bool Buildable(const std::vector<glm::vec2>& points) {
+  if (points.size() < 3 || int(points.size()) > b2_maxPolygonVertices) return false;
+  return std::abs(polygons::SignedArea2(points)) > 4 * b2_linearSlop * b2_linearSlop;
+}
+
+template <class Call>
+class QueryAll final : public b2QueryCallback {
+public:
+  explicit QueryAll(Call call) : call_(call) {}
+  bool ReportFixture(b2Fixture* fixture) override {
+    call_(*fixture);
+    return true;
+  }
+
+private:
+  Call call_;
+};
+
+class RayAll final : public b2RayCastCallback {
+public:
+  struct Hit {
+    b2Fixture* fixture;
+    b2Vec2 point, normal;
+    float fraction;
+  };
+  std::vector<Hit> hits;
+  float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    hits.push_back({fixture, point, normal, fraction});
+    return 1;  // go on to the end of the line
+  }
+};
+}  // namespace
+
+PhysicsCore::PhysicsCore(World& world) : world_(world), world2d_({0, -9.81f}) {
+  world2d_.SetContactFilter(this);
+  b2BodyDef def;
+  ground_ = world2d_.CreateBody(&def);
+  send_ = [this](ContactList::Kind kind, Collider& a, Collider& b, bool trigger) { Send(kind, a, b, trigger); };
+}
+
+PhysicsCore::~PhysicsCore() {
+  for (BodySlot& slot : bodies_)
+    if (slot.body) {
+      slot.body->core_ = nullptr;
+      slot.body->slot_ = -1;
+    }
+  for (ColliderSlot& slot : colliders_)
+    if (slot.collider) {
+      slot.collider->core_ = nullptr;
+      slot.collider->slot_ = -1;
+    }
+}
+
+// ---- Bodies ----
+
+void PhysicsCore::AddBody(Body& body) {
+  if (body.slot_ >= 0) return;
+  int index = int(bodies_.size());
+  if (!freeBodies_.empty()) {
+    index = freeBodies_.back();
+    freeBodies_.pop_back();
+  } else {
+    bodies_.emplace_back();
+  }
+  Object& object = body.Owner();
+  b2BodyDef def;
+  def.type = B2(body.type_);
+  def.position = B2(object.Position());
+  def.angle = object.Rotation() * kRadians;
+  def.linearVelocity = B2(body.velocity_);
+  def.angularVelocity = body.angularVelocity_ * kRadians;
+  def.linearDamping = body.linearDamping_;
+  def.fixedRotation = body.fixedRotation_;
+  def.gravityScale = body.gravityScale_;
+  BodySlot& slot = bodies_[index];
+  slot = {};
+  slot.body = &body;
+  slot.b2 = world2d_.CreateBody(&def);
+  slot.stamp = object.PoseStamp();
+  slot.position = slot.b2->GetPosition();
+  slot.angle = slot.b2->GetAngle();
+  slot.id = ++nextId_;
+  body.core_ = this;
+  body.slot_ = index;
+  body.previous_ = body.current_ = Vec(slot.position);
+  orderDirty_ = true;
+  // Colliders below that were waiting for this body, or belonged to one further up, move here.
+  for (Collider* collider : object.GetAllInChildren<Collider>())
+    if (collider->slot_ >= 0) Reattach(*collider);
+  ApplyMass(body);
+}
+
+void PhysicsCore::RemoveBody(Body& body) {
+  if (body.slot_ < 0) return;
+  std::vector<Collider*> attached;
+  for (ColliderSlot& slot : colliders_)
+    if (slot.collider && slot.body == &body) attached.push_back(slot.collider);
+  for (Collider* collider : attached) contacts_.End(*collider, send_);
+  if (body.slot_ < 0) return;  // an exit switched it off already
+  for (Collider* collider : attached)
+    if (collider->slot_ >= 0) DestroyFixtures(colliders_[collider->slot_]);
+  BodySlot& slot = bodies_[body.slot_];
+  world2d_.DestroyBody(slot.b2);
+  freeBodies_.push_back(body.slot_);
+  slot = {};
+  body.slot_ = -1;
+  body.velocity_ = {0, 0};
+  body.angularVelocity_ = 0;
+  body.moving_ = false;
+  orderDirty_ = true;
+}
+
+void PhysicsCore::ReleaseColliders(Body& body) {
+  std::vector<Collider*> attached;
+  for (ColliderSlot& slot : colliders_)
+    if (slot.collider && slot.body == &body) attached.push_back(slot.collider);
+  for (Collider* collider : attached) Reattach(*collider);
+}
+
+void PhysicsCore::Forget(Body& body) {
+  if (body.slot_ < 0) return;
+  for (ColliderSlot& slot : colliders_)
+    if (slot.collider && slot.body == &body) {
+      slot.fixtures.clear();  // freed with the Box2D body below
+      slot.body = nullptr;
+    }
+  world2d_.DestroyBody(bodies_[body.slot_].b2);
+  freeBodies_.push_back(body.slot_);
+  bodies_[body.slot_] = {};
+  body.slot_ = -1;
+  body.core_ = nullptr;
+  orderDirty_ = true;
+}
+
+void PhysicsCore::BodySettingsChanged(Body& body) {
+  if (body.slot_ < 0) return;
+  b2Body& b2 = *bodies_[body.slot_].b2;
+  if (b2.GetType() != B2(body.type_)) b2.SetType(B2(body.type_));
+  b2.SetLinearDamping(body.linearDamping_);
+  b2.SetFixedRotation(body.fixedRotation_);
+  b2.SetGravityScale(body.gravityScale_);
+  b2.SetAwake(true);
+  ApplyMass(body);
+}
+
+void PhysicsCore::ApplyMass(Body& body) {
+  b2Body& b2 = *bodies_[body.slot_].b2;
+  if (b2.GetType() != b2_dynamicBody || body.mass_ <= 0) return;
+  b2.ResetMassData();
+  b2MassData mass;
+  b2.GetMassData(&mass);
+  if (mass.mass > 0) mass.I *= body.mass_ / mass.mass;
+  mass.mass = body.mass_;
+  b2.SetMassData(&mass);
+}
+
+glm::vec2 PhysicsCore::Velocity(const Body& body) const { return Vec(bodies_[body.slot_].b2->GetLinearVelocity()); }
+
+float PhysicsCore::AngularVelocity(const Body& body) const {
+  return bodies_[body.slot_].b2->GetAngularVelocity() / kRadians;
+}
+
+void PhysicsCore::SetVelocity(Body& body, glm::vec2 velocity) {
+  b2Body& b2 = *bodies_[body.slot_].b2;
+  b2.SetLinearVelocity(B2(velocity));
+  if (velocity != glm::vec2(0, 0)) b2.SetAwake(true);
+}
+
+void PhysicsCore::SetAngularVelocity(Body& body, float degreesPerSecond) {
+  bodies_[body.slot_].b2->SetAngularVelocity(degreesPerSecond * kRadians);
+}
+
+void PhysicsCore::Teleport(BodySlot& slot) {
+  Object& object = slot.body->Owner();
+  slot.b2->SetTransform(B2(object.Position()), object.Rotation() * kRadians);
+  slot.b2->SetAwake(true);
+  slot.position = slot.b2->GetPosition();
+  slot.angle = slot.b2->GetAngle();
+  slot.stamp = object.PoseStamp();
+  slot.body->previous_ = slot.body->current_ = Vec(slot.position);  // drawing does not smear a jump
+}
+
+// ---- Colliders ----
+
+void PhysicsCore::AddCollider(Collider& collider) {
+  if (collider.slot_ >= 0) return;
+  int index = int(colliders_.size());
+  if (!freeColliders_.empty()) {
+    index = freeColliders_.back();
+    freeColliders_.pop_back();
+  } else {
+    colliders_.emplace_back();
+  }
+  ColliderSlot& slot = colliders_[index];
+  slot = {};
+  slot.collider = &collider;
+  slot.body = collider.Owner().GetInParent<Body>();
+  slot.id = ++nextId_;
+  collider.core_ = this;
+  collider.slot_ = index;
+  BuildFixtures(index);
+}
+
+void PhysicsCore::RemoveCollider(Collider& collider) {
+  if (collider.slot_ < 0) return;
+  contacts_.End(collider, send_);
+  if (collider.slot_ < 0) return;
+  ColliderSlot& slot = colliders_[collider.slot_];
+  DestroyFixtures(slot);
+  freeColliders_.push_back(collider.slot_);
+  slot = {};
+  collider.slot_ = -1;
+}
+
+void PhysicsCore::Forget(Collider& collider) {
+  if (collider.slot_ < 0) return;
+  contacts_.Forget(collider);
+  ColliderSlot& slot = colliders_[collider.slot_];
+  DestroyFixtures(slot);
+  freeColliders_.push_back(collider.slot_);
+  slot = {};
+  collider.slot_ = -1;
+  collider.core_ = nullptr;
+}
+
+void PhysicsCore::Reattach(Collider& collider) {
+  ColliderSlot& slot = colliders_[collider.slot_];
+  Body* body = collider.Owner().GetInParent<Body>();
+  if (body == slot.body && !slot.fixtures.empty()) return;
+  DestroyFixtures(slot);
+  slot.body = body;  // its contacts go on: they belong to the collider, not to the body
+  BuildFixtures(collider.slot_);
+}
+
+void PhysicsCore::ShapeChanged(Collider& collider) {
+  if (collider.slot_ >= 0) colliders_[collider.slot_].dirty = true;
+}
+
+void PhysicsCore::TriggerChanged(Collider& collider) {
+  if (collider.slot_ < 0) return;
+  DestroyFixtures(colliders_[collider.slot_]);
+  BuildFixtures(collider.slot_);
+}
+
+b2Body* PhysicsCore::Host(const ColliderSlot& slot) const {
+  if (!slot.body) return ground_;
+  return slot.body->slot_ >= 0 ? bodies_[slot.body->slot_].b2 : nullptr;  // a body that is off holds nothing
+}
+
+void PhysicsCore::ComputeShape(const ColliderSlot& slot, ColliderShape& shape) const {
+  const Object& object = slot.collider->Owner();
+  Affine toBody;
+  if (!slot.body) {
+    toBody = object.WorldMatrix();
+  } else {
+    // From local poses only, so that the body's own motion never changes the numbers.
+    const Object& bodyObject = slot.body->Owner();
+    for (const Object* at = &object; at != &bodyObject; at = at->Parent()) toBody = at->LocalMatrix() * toBody;
+    const glm::vec2 scale = bodyObject.LossyScale();
+    toBody = Affine{scale.x, 0, 0, scale.y, 0, 0} * toBody;
+  }
+  shape.Clear();
+  slot.collider->BuildShape(toBody, shape);
+}
+
+void PhysicsCore::BuildFixtures(int index) {
+  ColliderSlot& slot = colliders_[index];
+  const Object& object = slot.collider->Owner();
+  slot.stamp = object.PoseStamp();
+  slot.layer = object.Layer();
+  slot.dirty = false;
+  ComputeShape(slot, slot.built);
+  if (b2Body* host = Host(slot)) CreateFixtures(index, *host, slot.built);
+}
+
+void PhysicsCore::CreateFixtures(int index, b2Body& host, const ColliderShape& shape) {
+  ColliderSlot& slot = colliders_[index];
+  const bool trigger = slot.collider->IsTrigger();
+  b2FixtureDef def;
+  def.density = trigger ? 0 : 1;  // a trigger adds no mass
+  def.friction = 0;
+  def.isSensor = trigger;
+  def.userData.pointer = uintptr_t(index + 1);
+  for (const ColliderShape::Circle& circle : shape.circles) {
+    if (!(circle.radius > 0)) continue;
+    b2CircleShape made;
+    made.m_p = B2(circle.center);
+    made.m_radius = circle.radius;
+    def.shape = &made;
+    slot.fixtures.push_back(host.CreateFixture(&def));
+  }
+  for (const auto& polygon : shape.polygons) {
+    if (!Buildable(polygon)) continue;
+    b2Vec2 points[b2_maxPolygonVertices];
+    for (size_t i = 0; i < polygon.size(); ++i) points[i] = B2(polygon[i]);
+    b2PolygonShape made;
+    made.Set(points, int32(polygon.size()));
+    def.shape = &made;
+    slot.fixtures.push_back(host.CreateFixture(&def));
+  }
+  // A sleeping pair is never looked at again: wake the body so that its new contacts are found.
+  host.SetAwake(true);
+  if (slot.body) ApplyMass(*slot.body);
+}
+
+void PhysicsCore::DestroyFixtures(ColliderSlot& slot) {
+  if (slot.fixtures.empty()) return;
+  b2Body* host = slot.fixtures.front()->GetBody();
+  for (b2Fixture* fixture : slot.fixtures) host->DestroyFixture(fixture);
+  slot.fixtures.clear();
+  host->SetAwake(true);
+  if (slot.body && slot.body->slot_ >= 0) ApplyMass(*slot.body);
+}
+
+bool PhysicsCore::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  return layers_.Collide(colliders_[SlotOf(*a)].layer, colliders_[SlotOf(*b)].layer);
+}
+
+// ---- The step ----
+
+void PhysicsCore::SyncIn() {
+  if (layers_.Version() != filteredVersion_) {
+    filteredVersion_ = layers_.Version();
+    for (ColliderSlot& slot : colliders_)
+      for (b2Fixture* fixture : slot.fixtures) fixture->Refilter();
+  }
+  for (BodySlot& slot : bodies_)
+    if (slot.body && slot.body->Owner().PoseStamp() != slot.stamp) Teleport(slot);
+  for (size_t i = 0; i < colliders_.size(); ++i) {
+    ColliderSlot& slot = colliders_[i];
+    if (!slot.collider) continue;
+    const Object& object = slot.collider->Owner();
+    if (object.Layer() != slot.layer) {
+      slot.layer = object.Layer();
+      for (b2Fixture* fixture : slot.fixtures) fixture->Refilter();
+    }
+    const uint64_t stamp = object.PoseStamp();
+    if (!slot.dirty && stamp == slot.stamp) continue;
+    slot.stamp = stamp;
+    slot.dirty = false;
+    ComputeShape(slot, scratch_);
+    if (scratch_ == slot.built) continue;
+    DestroyFixtures(slot);
+    slot.built = scratch_;
+    if (b2Body* host = Host(slot)) CreateFixtures(int(i), *host, slot.built);
+  }
+}
+
+void PhysicsCore::WriteBack() {
+  if (orderDirty_) {
+    bodyOrder_.clear();
+    for (size_t i = 0; i < bodies_.size(); ++i)
+      if (bodies_[i].body) bodyOrder_.push_back(int(i));
+    std::vector<int> depth(bodies_.size());
+    for (int index : bodyOrder_) depth[index] = bodies_[index].body->Owner().Depth();
+    std::sort(bodyOrder_.begin(), bodyOrder_.end(),
+              [&](int a, int b) { return depth[a] != depth[b] ? depth[a] < depth[b] : bodies_[a].id < bodies_[b].id; });
+    orderDirty_ = false;
+  }
+  for (int index : bodyOrder_) {
+    BodySlot& slot = bodies_[index];
+    Body& body = *slot.body;
+    if (slot.moving) {
+      slot.b2->SetLinearVelocity(slot.savedVelocity);
+      slot.moving = false;
+    }
+    Object& object = body.Owner();
+    if (object.PoseStamp() != slot.stamp) {
+      Teleport(slot);  // a parent's body carried it
+      continue;
+    }
+    const b2Vec2 position = slot.b2->GetPosition();
+    const float angle = slot.b2->GetAngle();
+    if (position != slot.position) object.SetPosition(Vec(position));
+    if (angle != slot.angle) object.SetRotation(angle / kRadians);
+    slot.position = position;
+    slot.angle = angle;
+    slot.stamp = object.PoseStamp();
+    body.current_ = Vec(position);
+  }
+}
+
+void PhysicsCore::Step() {
+  SyncIn();
+  for (BodySlot& slot : bodies_) {
+    if (!slot.body) continue;
+    slot.body->previous_ = slot.body->current_;
+    if (slot.body->moving_) {
+      slot.body->moving_ = false;
+      slot.savedVelocity = slot.b2->GetLinearVelocity();
+      slot.moving = true;
+      slot.b2->SetLinearVelocity(B2((slot.body->moveTarget_ - Vec(slot.b2->GetPosition())) / Time::kStep));
+      slot.b2->SetAwake(true);
+    }
+  }
+  world2d_.Step(Time::kStep, kVelocityIterations, kPositionIterations);
+  WriteBack();
+  contacts_.Update(Touching());
+  world_.RunFirstFrames();
+  contacts_.Dispatch(send_, [](const Collider& collider) { return Awake(collider); });
+}
+
+std::vector<ContactList::Pair> PhysicsCore::Touching() {
+  touching_.clear();
+  for (b2Contact* contact = world2d_.GetContactList(); contact; contact = contact->GetNext()) {
+    if (!contact->IsTouching()) continue;
+    const ColliderSlot& a = colliders_[SlotOf(*contact->GetFixtureA())];
+    const ColliderSlot& b = colliders_[SlotOf(*contact->GetFixtureB())];
+    const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    touching_.push_back(a.id < b.id ? ContactList::Pair{ContactList::Key(a.id, b.id), a.collider, b.collider, trigger}
+                                    : ContactList::Pair{ContactList::Key(a.id, b.id), b.collider, a.collider, trigger});
+  }
+  FindStillPairs(touching_);
+  std::sort(touching_.begin(), touching_.end(),
+            [](const ContactList::Pair& a, const ContactList::Pair& b) { return a.key < b.key; });
+  touching_.erase(std::unique(touching_.begin(), touching_.end(),
+                              [](const ContactList::Pair& a, const ContactList::Pair& b) { return a.key == b.key; }),
+                  touching_.end());
+  return touching_;
+}
+
+// Box2D only pairs fixtures where one body is dynamic. Triggers on kinematic and static bodies still
+// meet each other and kinematic solids: look those pairs up in the broad-phase ourselves.
+void PhysicsCore::FindStillPairs(std::vector<ContactList::Pair>& pairs) {
+  for (const ColliderSlot& slot : colliders_) {
+    if (!slot.collider || slot.fixtures.empty() || !slot.collider->IsTrigger()) continue;
+    const b2Body& host = *slot.fixtures.front()->GetBody();
+    if (host.GetType() == b2_dynamicBody) continue;
+    for (b2Fixture* fixture : slot.fixtures) {
+      auto visit = [&](b2Fixture& other) {
+        const b2Body& otherHost = *other.GetBody();
+        if (&otherHost == &host || otherHost.GetType() == b2_dynamicBody) return;
+        if (otherHost.GetType() == b2_staticBody && host.GetType() == b2_staticBody) return;
+        const ColliderSlot& found = colliders_[SlotOf(other)];
+        if (!layers_.Collide(slot.layer, found.layer)) return;
+        if (!b2TestOverlap(fixture->GetShape(), 0, other.GetShape(), 0, host.GetTransform(), otherHost.GetTransform()))
+          return;
+        pairs.push_back(
+            slot.id < found.id
+                ? ContactList::Pair{ContactList::Key(slot.id, found.id), slot.collider, found.collider, true}
+                : ContactList::Pair{ContactList::Key(slot.id, found.id), found.collider, slot.collider, true});
+      };
+      QueryAll<decltype(visit)> query(visit);
+      world2d_.QueryAABB(&query, fixture->GetAABB(0));
+    }
+  }
+}
+
+bool PhysicsCore::Awake(const Collider& collider) {
+  return collider.IsActiveAndEnabled() && !collider.IsPendingDestroy() && !collider.Owner().IsPendingDestroy();
+}
+
+void PhysicsCore::Send(ContactList::Kind kind, Collider& a, Collider& b, bool trigger) {
+  SendSide(kind, trigger, a, b);
+  SendSide(kind, trigger, b, a);
+}
+
+// To the collider's object, and to its body's object when that is another one.
+void PhysicsCore::SendSide(ContactList::Kind kind, bool trigger, Collider& self, Collider& other) {
+  using Callback = void (Component::*)(Collider&);
+  static constexpr Callback kTrigger[] = {&Component::OnTriggerEnter, &Component::OnTriggerStay,
+                                          &Component::OnTriggerExit};
+  static constexpr Callback kCollision[] = {&Component::OnCollisionEnter, &Component::OnCollisionStay,
+                                            &Component::OnCollisionExit};
+  const Callback callback = (trigger ? kTrigger : kCollision)[int(kind)];
+  Object* targets[2] = {&self.Owner(), nullptr};
+  if (Body* body = self.Owner().GetInParent<Body>(); body && &body->Owner() != targets[0]) targets[1] = &body->Owner();
+  for (Object* object : targets) {
+    if (!object || !object->ActiveInHierarchy()) continue;
+    for (size_t i = 0; i < object->ComponentCount(); ++i) {
+      Component& component = object->ComponentAt(i);
+      if (!component.IsActiveAndEnabled()) continue;
+      world_.RunGuarded("contact", [&] { (component.*callback)(other); });
+    }
+  }
+}
+
+// ---- Queries ----
+
+std::vector<Collider*> PhysicsCore::Overlap(const b2Shape& shape, uint32_t mask) {
+  SyncIn();
+  b2AABB box;
+  const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
+  shape.ComputeAABB(&box, identity, 0);
+  std::vector<const ColliderSlot*> found;
+  auto visit = [&](b2Fixture& fixture) {
+    const ColliderSlot& slot = colliders_[SlotOf(fixture)];
+    if (!((mask >> slot.layer) & 1u) || !Awake(*slot.collider)) return;
+    if (b2TestOverlap(&shape, 0, fixture.GetShape(), 0, identity, fixture.GetBody()->GetTransform()))
+      found.push_back(&slot);
+  };
+  QueryAll<decltype(visit)> query(visit);
+  world2d_.QueryAABB(&query, box);
+  std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->id < b->id; });
+  found.erase(std::unique(found.begin(), found.end()), found.end());
+  std::vector<Collider*> colliders;
+  colliders.reserve(found.size());
+  for (const ColliderSlot* slot : found) colliders.push_back(slot->collider);
+  return colliders;
+}
+
+std::vector<LineHit> PhysicsCore::LineCast(glm::vec2 from, glm::vec2 to, uint32_t mask, bool all) {
+  SyncIn();
+  struct Found {
+    LineHit hit;
+    uint32_t id;
+  };
+  std::vector<Found> found;
+  const float length = glm::length(to - from);
+  auto keep = [&](const b2Fixture& fixture, glm::vec2 point, glm::vec2 normal, float fraction) {
+    const ColliderSlot& slot = colliders_[SlotOf(fixture)];
+    if (!((mask >> slot.layer) & 1u) || !Awake(*slot.collider)) return;
+    found.push_back({{slot.collider, point, normal, fraction, fraction * length}, slot.id});
+  };
+  // What the line starts in is hit at once; Box2D's ray casts look only for the way in.
+  const glm::vec2 back = length > 0 ? (from - to) / length : glm::vec2(0, 0);
+  auto inside = [&](b2Fixture& fixture) {
+    if (fixture.TestPoint(B2(from))) keep(fixture, from, back, 0);
+  };
+  QueryAll<decltype(inside)> query(inside);
+  world2d_.QueryAABB(&query, b2AABB{B2(from), B2(from)});
+  if (length > 0) {
+    RayAll ray;
+    world2d_.RayCast(&ray, B2(from), B2(to));
+    for (const auto& hit : ray.hits) keep(*hit.fixture, Vec(hit.point), Vec(hit.normal), hit.fraction);
+  }
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return a.hit.fraction != b.hit.fraction ? a.hit.fraction < b.hit.fraction : a.id < b.id;
+  });
+  std::vector<LineHit> hits;
+  std::vector<uint32_t> seen;
+  for (const Found& each : found) {
+    if (std::find(seen.begin(), seen.end(), each.id) != seen.end()) continue;  // its nearest piece only
+    seen.push_back(each.id);
+    hits.push_back(each.hit);
+    if (!all) break;
+  }
+  return hits;
+}
+
+}  // namespace ember
