@@ -1,0 +1,172 @@
+#include "platform/Http.h"
+
+#include <curl/curl.h>
+
+#include <map>
+
+#include "platform/Log.h"
+
+namespace ember::platform {
+namespace {
+
+// Replies are small JSON texts; anything this large is not one.
+constexpr std::size_t kReplyLimit = 16 * 1024 * 1024;
+
+struct Transfer {
+  CURL* easy = nullptr;
+  curl_slist* headers = nullptr;
+  std::string received;
+  Http::Done done;
+  bool wanted = true;  // false once the sender forgot it
+  std::optional<HttpReply> reply;
+};
+
+std::size_t Receive(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& received = static_cast<Transfer*>(user)->received;
+  std::size_t bytes = size * count;
+  if (received.size() + bytes > kReplyLimit) return 0;  // curl reports a write error
+  received.append(data, bytes);
+  return bytes;
+}
+
+HttpReply Finish(Transfer& transfer, CURLcode code) {
+  HttpReply reply;
+  long status = 0;
+  curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+  reply.status = static_cast<int>(status);
+  reply.text = std::move(transfer.received);
+  switch (code) {
+    case CURLE_OK:
+      reply.outcome = status >= 400 ? HttpOutcome::ProtocolError : HttpOutcome::Success;
+      if (status >= 400) reply.error = fmt::format("HTTP status {}", status);
+      break;
+    case CURLE_WRITE_ERROR:
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_FILESIZE_EXCEEDED:
+      reply.outcome = HttpOutcome::DataProcessingError;
+      reply.error = curl_easy_strerror(code);
+      break;
+    default:
+      reply.outcome = HttpOutcome::ConnectionError;
+      reply.error = curl_easy_strerror(code);
+      reply.text.clear();
+      break;
+  }
+  return reply;
+}
+
+}  // namespace
+
+struct Http::Transfers {
+  CURLM* multi = nullptr;
+  std::map<Id, std::unique_ptr<Transfer>> byId;
+  std::map<CURL*, Id> ids;
+  Id last = 0;
+};
+
+Http::Http() : transfers_(std::make_unique<Transfers>()) {
+  curl_global_init(CURL_GLOBAL_DEFAULT);
+  transfers_->multi = curl_multi_init();
+}
+
+Http::~Http() {
+  for (auto& [id, transfer] : transfers_->byId) {
+    if (transfer->easy) {
+      curl_multi_remove_handle(transfers_->multi, transfer->easy);
+      curl_easy_cleanup(transfer->easy);
+    }
+    curl_slist_free_all(transfer->headers);
+  }
+  curl_multi_cleanup(transfers_->multi);
+  curl_global_cleanup();
+}
+
+Http::Id Http::Send(HttpRequest request, Done done) {
+  auto transfer = std::make_unique<Transfer>();
+  transfer->done = std::move(done);
+  CURL* easy = transfer->easy = curl_easy_init();
+  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(request.timeoutSeconds, 10.0) * 1000));
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Receive);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  if (request.method == HttpRequest::Method::Post) {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.c_str());
+  }
+  // No "Expect: 100-continue" pause before larger bodies.
+  transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+  for (const auto& [name, value] : request.headers) {
+    transfer->headers = curl_slist_append(transfer->headers, fmt::format("{}: {}", name, value).c_str());
+  }
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+  curl_multi_add_handle(transfers_->multi, easy);
+  Id id = ++transfers_->last;
+  transfers_->ids.emplace(easy, id);
+  transfers_->byId.emplace(id, std::move(transfer));
+  return id;
+}
+
+void Http::Poll() {
+  int running = 0;
+  curl_multi_perform(transfers_->multi, &running);
+  int waiting = 0;
+  while (CURLMsg* message = curl_multi_info_read(transfers_->multi, &waiting)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    CURL* easy = message->easy_handle;
+    Id id = transfers_->ids.at(easy);
+    auto found = transfers_->byId.find(id);
+    Transfer& transfer = *found->second;
+    HttpReply reply = Finish(transfer, message->data.result);
+    curl_multi_remove_handle(transfers_->multi, easy);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(transfer.headers);
+    transfer.easy = nullptr;
+    transfer.headers = nullptr;
+    transfers_->ids.erase(easy);
+    if (reply.outcome != HttpOutcome::Success) Log::Debug("HTTP request {} ended: {}", id, reply.error);
+    if (transfer.done) {
+      Done done = std::move(transfer.done);
+      transfers_->byId.erase(found);
+      // The callback may send the next request, so it runs after this one is cleared away.
+      done(reply);
+    } else if (!transfer.wanted) {
+      transfers_->byId.erase(found);
+    } else {
+      transfer.reply = std::move(reply);
+    }
+  }
+}
+
+void Http::Wait(int milliseconds) { curl_multi_poll(transfers_->multi, nullptr, 0, milliseconds, nullptr); }
+
+bool Http::IsDone(Id id) const {
+  auto found = transfers_->byId.find(id);
+  return found == transfers_->byId.end() || found->second->reply.has_value();
+}
+
+std::optional<HttpReply> Http::Take(Id id) {
+  auto found = transfers_->byId.find(id);
+  if (found == transfers_->byId.end() || !found->second->reply) return std::nullopt;
+  std::optional<HttpReply> reply = std::move(found->second->reply);
+  transfers_->byId.erase(found);
+  return reply;
+}
+
+void Http::Forget(Id id) {
+  auto found = transfers_->byId.find(id);
+  if (found == transfers_->byId.end()) return;
+  if (found->second->easy) {
+    found->second->wanted = false;
+    found->second->done = nullptr;
+  } else {
+    transfers_->byId.erase(found);
+  }
+}
+
+std::size_t Http::Running() const { return transfers_->ids.size(); }
+
+}  // namespace ember::platform

@@ -1,0 +1,97 @@
+#include "platform/Log.h"
+
+#include <spdlog/sinks/rotating_file_sink.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <atomic>
+#include <mutex>
+
+namespace ember::platform {
+namespace {
+
+constexpr std::size_t kFileLimit = 2 * 1024 * 1024;
+constexpr std::size_t kKeptFiles = 2;
+
+struct State {
+  std::mutex mutex;
+  std::shared_ptr<spdlog::logger> file;
+  std::shared_ptr<spdlog::logger> terminal;
+  bool verbose = false;
+  std::atomic<int> errors = 0;
+};
+
+State& Shared() {
+  static State state;
+  return state;
+}
+
+spdlog::level::level_enum ToSpdlog(Log::Level level) {
+  switch (level) {
+    case Log::Level::Debug: return spdlog::level::debug;
+    case Log::Level::Info: return spdlog::level::info;
+    case Log::Level::Warning: return spdlog::level::warn;
+    case Log::Level::Error: return spdlog::level::err;
+  }
+  return spdlog::level::info;
+}
+
+std::shared_ptr<spdlog::logger> MakeTerminal() {
+  // stderr, so that a tool printing its results on stdout stays readable when verbose.
+  auto logger = std::make_shared<spdlog::logger>("terminal", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+  logger->set_level(spdlog::level::debug);
+  logger->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+  return logger;
+}
+
+}  // namespace
+
+void Log::Open(const std::filesystem::path& folder, bool verbose) {
+  auto& state = Shared();
+  std::lock_guard lock(state.mutex);
+  state.verbose = verbose;
+  try {
+    std::filesystem::create_directories(folder);
+    auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>((folder / "emberguard.log").string(), kFileLimit,
+                                                                       kKeptFiles);
+    state.file = std::make_shared<spdlog::logger>("file", std::move(sink));
+    state.file->set_level(spdlog::level::debug);
+    state.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
+    state.file->flush_on(spdlog::level::warn);
+  } catch (const std::exception& error) {
+    // A log that cannot be written must not stop the game; say so once where it can be seen.
+    state.file.reset();
+    if (!state.terminal) state.terminal = MakeTerminal();
+    state.terminal->warn("cannot write the log file in {}: {}", folder.string(), error.what());
+  }
+}
+
+void Log::SetVerbose(bool verbose) {
+  auto& state = Shared();
+  std::lock_guard lock(state.mutex);
+  state.verbose = verbose;
+}
+
+void Log::Close() {
+  auto& state = Shared();
+  std::lock_guard lock(state.mutex);
+  if (state.file) state.file->flush();
+  state.file.reset();
+}
+
+void Log::Write(Level level, std::string_view line) {
+  auto& state = Shared();
+  if (level == Level::Error) ++state.errors;
+  std::lock_guard lock(state.mutex);
+  if (state.file) state.file->log(ToSpdlog(level), line);
+  if (state.verbose) {
+    if (!state.terminal) state.terminal = MakeTerminal();
+    state.terminal->log(ToSpdlog(level), line);
+  }
+}
+
+int Log::ErrorCount() { return Shared().errors; }
+
+void Log::ResetErrorCount() { Shared().errors = 0; }
+
+}  // namespace ember::platform

@@ -1,0 +1,322 @@
+// The one implementation of Graphics, on SDL's 2D renderer, for a window and for an offscreen image.
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/Graphics.h"
+#include "platform/Log.h"
+#include "platform/PlatformError.h"
+#include "platform/internal/Fonts.h"
+#include "platform/internal/NativeWindow.h"
+
+namespace ember::platform {
+namespace {
+
+// Text not drawn for this many frames is let go; what is on screen is drawn every frame.
+constexpr std::uint64_t kTextKeptFrames = 120;
+
+Uint8 Byte(float unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255)); }
+
+SDL_Rect Pixels(const Rect& rect) {
+  int x0 = static_cast<int>(std::floor(rect.x)), y0 = static_cast<int>(std::floor(rect.y));
+  int x1 = static_cast<int>(std::ceil(rect.x + rect.width)), y1 = static_cast<int>(std::ceil(rect.y + rect.height));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+class RendererGraphics final : public Graphics {
+public:
+  RendererGraphics(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    UpdateView();
+  }
+
+  ~RendererGraphics() override {
+    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, text] : texts_) DropText(text);
+    SDL_DestroyRenderer(renderer_);
+    if (target_) SDL_FreeSurface(target_);
+  }
+
+  Texture LoadSvg(const std::filesystem::path& file, glm::vec2 size) override {
+    Entry entry{nullptr, size, file, 0, {1, 1}};
+    if (!Rasterise(entry)) return {};
+    return Keep(entry);
+  }
+
+  Texture LoadImage(const std::filesystem::path& file) override {
+    SDL_Surface* surface = IMG_Load(file.c_str());
+    if (!surface) {
+      Log::Error("cannot load the image {}: {}", file.string(), IMG_GetError());
+      return {};
+    }
+    Entry entry{MakeTexture(surface), {surface->w, surface->h}, {}, 1, {1, 1}};
+    SDL_FreeSurface(surface);
+    if (!entry.texture) return {};
+    return Keep(entry);
+  }
+
+  glm::vec2 TextureSize(Texture texture) const override {
+    auto found = textures_.find(texture.id);
+    return found == textures_.end() ? glm::vec2{0, 0} : found->second.size;
+  }
+
+  void Unload(Texture texture) override {
+    if (auto found = textures_.find(texture.id); found != textures_.end()) {
+      SDL_DestroyTexture(found->second.texture);
+      textures_.erase(found);
+    }
+  }
+
+  void BeginFrame(Color background) override {
+    ++frame_;
+    UpdateView();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SetClip(std::nullopt);
+    FillRect({0, 0, Viewport::kReferenceSize.x, Viewport::kReferenceSize.y}, background);
+  }
+
+  void EndFrame() override {
+    if (!target_) SDL_RenderPresent(renderer_);
+    std::erase_if(texts_, [&](auto& item) {
+      if (frame_ - item.second.lastFrame < kTextKeptFrames) return false;
+      DropText(item.second);
+      return true;
+    });
+  }
+
+  const Viewport& View() const override { return view_; }
+
+  void Draw(const Sprite& sprite) override {
+    auto found = textures_.find(sprite.texture.id);
+    if (found == textures_.end()) return;
+    Entry& entry = found->second;
+    if (!entry.svg.empty() && entry.madeAtScale != view_.scale && !Rasterise(entry)) return;
+    Rect source =
+        sprite.source.width > 0 && sprite.source.height > 0 ? sprite.source : Rect{0, 0, entry.size.x, entry.size.y};
+    glm::vec2 size = sprite.size.x != 0 || sprite.size.y != 0 ? glm::abs(sprite.size) : source.Size();
+    glm::vec2 ratio = entry.pixelsPerUnit;
+    SDL_Rect from = Pixels({source.x * ratio.x, source.y * ratio.y, source.width * ratio.x, source.height * ratio.y});
+    glm::vec2 topLeft = view_.ToPixels(sprite.position - sprite.pivot * size);
+    SDL_FRect to{topLeft.x, topLeft.y, size.x * view_.scale, size.y * view_.scale};
+    SDL_FPoint centre{sprite.pivot.x * to.w, sprite.pivot.y * to.h};
+    int flip = (sprite.flipX ? SDL_FLIP_HORIZONTAL : 0) | (sprite.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(entry.texture, Byte(sprite.tint.r), Byte(sprite.tint.g), Byte(sprite.tint.b));
+    SDL_SetTextureAlphaMod(entry.texture, Byte(sprite.tint.a * sprite.opacity));
+    SDL_RenderCopyExF(renderer_, entry.texture, &from, &to, sprite.rotation, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+  }
+
+  void FillRect(const Rect& rect, Color color) override {
+    glm::vec2 at = view_.ToPixels(rect.Position());
+    SDL_FRect pixels{at.x, at.y, rect.width * view_.scale, rect.height * view_.scale};
+    SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    SDL_RenderFillRectF(renderer_, &pixels);
+  }
+
+  void DrawLine(glm::vec2 from, glm::vec2 to, float width, Color color) override {
+    glm::vec2 a = view_.ToPixels(from), b = view_.ToPixels(to);
+    glm::vec2 along = b - a;
+    float length = std::hypot(along.x, along.y);
+    if (length <= 0) return;
+    // A quad across the line, at least a pixel wide so that thin lines never vanish.
+    float half = std::max(width * view_.scale, 1.0f) * 0.5f;
+    glm::vec2 across = glm::vec2{-along.y, along.x} / length * half;
+    SDL_Color tint{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    auto vertex = [&](glm::vec2 p) { return SDL_Vertex{{p.x, p.y}, tint, {0, 0}}; };
+    SDL_Vertex corners[4] = {vertex(a + across), vertex(b + across), vertex(b - across), vertex(a - across)};
+    int order[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, corners, 4, order, 6);
+  }
+
+  void DrawText(std::string_view text, const TextStyle& style, glm::vec2 topLeft) override {
+    int pixels = std::max(1, static_cast<int>(std::lround(style.size * view_.scale)));
+    TTF_Font* font = typeface_.Open().At(pixels);
+    if (!font) return;
+    int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline * view_.scale))) : 0;
+    glm::vec2 at = view_.ToPixels(topLeft);
+    float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
+    while (true) {
+      auto end = text.find('\n');
+      std::string_view line = text.substr(0, end);
+      if (!line.empty()) DrawLineOfText(font, pixels, outline, line, style, at);
+      if (end == std::string_view::npos) break;
+      text.remove_prefix(end + 1);
+      at.y += lineSkip;
+    }
+  }
+
+  void SetClip(std::optional<Rect> clip) override {
+    Rect screen = view_.Screen();
+    Rect area = screen;
+    if (clip) {
+      glm::vec2 a = glm::max(view_.ToPixels(clip->Position()), screen.Position());
+      glm::vec2 b = glm::min(view_.ToPixels(clip->Position() + clip->Size()), screen.Position() + screen.Size());
+      area = {a.x, a.y, std::max(0.0f, b.x - a.x), std::max(0.0f, b.y - a.y)};
+    }
+    SDL_Rect pixels = Pixels(area);
+    if (pixels.w == 0 || pixels.h == 0) {
+      // SDL reads an empty clip as none; clip to a pixel outside the picture instead.
+      pixels = {-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(renderer_, &pixels);
+  }
+
+  Typeface& Fonts() override { return typeface_; }
+
+  Image ReadPixels() override {
+    Image image;
+    SDL_GetRendererOutputSize(renderer_, &image.width, &image.height);
+    image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, image.rgba.data(), image.width * 4) != 0) {
+      Log::Error("cannot read the frame back: {}", SDL_GetError());
+    }
+    SetClip(std::nullopt);
+    return image;
+  }
+
+private:
+  struct Entry {
+    SDL_Texture* texture;
+    glm::vec2 size;
+    std::filesystem::path svg;  // empty for bitmaps, which are never rasterised again
+    float madeAtScale;          // the view's scale when an SVG was last rasterised
+    glm::vec2 pixelsPerUnit{1, 1};
+  };
+
+  struct CachedText {
+    SDL_Texture* fill = nullptr;
+    SDL_Texture* outline = nullptr;
+    std::uint64_t lastFrame = 0;
+  };
+
+  void UpdateView() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    view_ = Viewport::Fit({static_cast<float>(width), static_cast<float>(height)});
+  }
+
+  SDL_Texture* MakeTexture(SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!texture) {
+      Log::Error("cannot make a texture: {}", SDL_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+  }
+
+  bool Rasterise(Entry& entry) {
+    int width = std::max(1, static_cast<int>(std::lround(entry.size.x * view_.scale)));
+    int height = std::max(1, static_cast<int>(std::lround(entry.size.y * view_.scale)));
+    SDL_RWops* file = SDL_RWFromFile(entry.svg.c_str(), "rb");
+    SDL_Surface* surface = file ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
+    if (file) SDL_RWclose(file);
+    if (!surface) {
+      Log::Error("cannot load the SVG {}: {}", entry.svg.string(), IMG_GetError());
+      entry.madeAtScale = view_.scale;  // do not try again every frame
+      return false;
+    }
+    SDL_Texture* texture = MakeTexture(surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return false;
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = texture;
+    entry.madeAtScale = view_.scale;
+    entry.pixelsPerUnit = {static_cast<float>(width) / entry.size.x, static_cast<float>(height) / entry.size.y};
+    return true;
+  }
+
+  Texture Keep(const Entry& entry) {
+    Texture texture{++lastId_};
+    textures_.emplace(texture.id, entry);
+    return texture;
+  }
+
+  SDL_Texture* RenderWhite(TTF_Font* font, std::string_view text) {
+    std::string line(text);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return nullptr;
+    SDL_Texture* texture = MakeTexture(surface);
+    SDL_FreeSurface(surface);
+    return texture;
+  }
+
+  void DrawLineOfText(TTF_Font* font, int pixels, int outline, std::string_view line, const TextStyle& style,
+                      glm::vec2 at) {
+    // Rendered white once and coloured when drawn, so that a colour change costs nothing.
+    std::string key = fmt::format("{}|{}|{}", pixels, outline, line);
+    auto [found, fresh] = texts_.try_emplace(std::move(key));
+    CachedText& cached = found->second;
+    if (fresh) {
+      cached.fill = RenderWhite(font, line);
+      if (outline > 0) {
+        TTF_SetFontOutline(font, outline);
+        cached.outline = RenderWhite(font, line);
+        TTF_SetFontOutline(font, 0);
+      }
+    }
+    cached.lastFrame = frame_;
+    if (cached.outline) Blit(cached.outline, at - glm::vec2(outline), style.outlineColor);
+    if (cached.fill) Blit(cached.fill, at, style.color);
+  }
+
+  void Blit(SDL_Texture* texture, glm::vec2 at, Color color) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    SDL_FRect to{std::round(at.x), std::round(at.y), static_cast<float>(width), static_cast<float>(height)};
+    SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(color.a));
+    SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+  }
+
+  static void DropText(const CachedText& text) {
+    if (text.fill) SDL_DestroyTexture(text.fill);
+    if (text.outline) SDL_DestroyTexture(text.outline);
+  }
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* target_;  // the offscreen image, owned; null on a window
+  Typeface typeface_;
+  Viewport view_;
+  std::unordered_map<std::uint32_t, Entry> textures_;
+  std::unordered_map<std::string, CachedText> texts_;
+  std::uint32_t lastId_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Graphics> Graphics::Offscreen(int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) throw PlatformError(fmt::format("cannot make a {}x{} image: {}", width, height, SDL_GetError()));
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    SDL_FreeSurface(surface);
+    throw PlatformError(fmt::format("cannot draw offscreen: {}", SDL_GetError()));
+  }
+  return std::make_unique<RendererGraphics>(renderer, surface);
+}
+
+std::unique_ptr<Graphics> Graphics::ForWindow(Window& window) {
+  SDL_Window* native = NativeWindow(window);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+  SDL_Renderer* renderer = SDL_CreateRenderer(native, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) {
+    Log::Info("no OpenGL renderer ({}); drawing in software", SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    renderer = SDL_CreateRenderer(native, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) throw PlatformError(fmt::format("cannot draw into the window: {}", SDL_GetError()));
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info("drawing with SDL's {} renderer", info.name);
+  return std::make_unique<RendererGraphics>(renderer, nullptr);
+}
+
+}  // namespace ember::platform
