@@ -1,0 +1,113 @@
+#include "platform/Http.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace ember::platform {
+namespace {
+
+/// A server on the loopback, on a port of its own, for the length of one test.
+class LoopbackServer {
+public:
+  LoopbackServer() {
+    server_.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.get_header_value("Authorization") + "|" + request.body, "text/plain");
+    });
+    server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 404;
+      response.set_content("no such page", "text/plain");
+    });
+    server_.Get("/undecodable", [](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Content-Encoding", "gzip");
+      response.set_content("this is not gzip", "text/plain");
+    });
+    server_.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      ++slowServed_;
+      response.set_content("late", "text/plain");
+    });
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    server_.wait_until_ready();
+  }
+  ~LoopbackServer() {
+    server_.stop();
+    thread_.join();
+  }
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  int SlowServed() const { return slowServed_; }
+
+private:
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::atomic<int> slowServed_ = 0;
+};
+
+HttpReply Await(Http& http, Http::Id id) {
+  for (int i = 0; i < 500 && !http.IsDone(id); ++i) {
+    http.Wait(20);
+    http.Poll();
+  }
+  auto reply = http.Take(id);
+  if (!reply) ADD_FAILURE() << "no reply in time";
+  return reply.value_or(HttpReply{});
+}
+
+int ClosedPort() {
+  // A port that was just free: bind it, and let it go.
+  httplib::Server probe;
+  return probe.bind_to_any_port("127.0.0.1");
+}
+
+TEST(Http, TellsTheOutcomeKindsApart) {
+  LoopbackServer server;
+  Http http;
+  struct Case {
+    HttpRequest request;
+    HttpOutcome outcome;
+    int status;
+    std::string text;
+  };
+  const Case cases[] = {
+      {{HttpRequest::Method::Post, server.Url("/echo"), R"({"nickname":"용사"})", {{"Authorization", "token-1"}}},
+       HttpOutcome::Success,
+       200,
+       R"(token-1|{"nickname":"용사"})"},
+      {{HttpRequest::Method::Get, server.Url("/missing")}, HttpOutcome::ProtocolError, 404, "no such page"},
+      {{HttpRequest::Method::Get, server.Url("/undecodable")}, HttpOutcome::DataProcessingError, 200, ""},
+      {{HttpRequest::Method::Get, "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/"},
+       HttpOutcome::ConnectionError,
+       0,
+       ""},
+      {{HttpRequest::Method::Get, server.Url("/slow"), "", {}, 0.05}, HttpOutcome::ConnectionError, 0, ""},
+  };
+  for (const Case& c : cases) {
+    HttpReply reply = Await(http, http.Send(c.request));
+    EXPECT_EQ(reply.outcome, c.outcome) << c.request.url << ": " << reply.error;
+    EXPECT_EQ(reply.status, c.status) << c.request.url;
+    if (!c.text.empty()) EXPECT_EQ(reply.text, c.text);
+  }
+}
+
+TEST(Http, ARequestWhoseSenderWentAwayStillGoesOut) {
+  LoopbackServer server;
+  Http http;
+  http.Forget(http.Send({HttpRequest::Method::Get, server.Url("/slow")}));
+  std::vector<std::string> delivered;
+  http.Send({HttpRequest::Method::Get, server.Url("/slow")},
+            [&](const HttpReply& reply) { delivered.push_back(reply.text); });
+  for (int i = 0; i < 500 && http.Running() > 0; ++i) {
+    http.Wait(20);
+    http.Poll();
+  }
+  EXPECT_EQ(server.SlowServed(), 2);
+  EXPECT_EQ(delivered, std::vector<std::string>{"late"});
+}
+
+}  // namespace
+}  // namespace ember::platform
