@@ -1,6 +1,11 @@
 #include "platform/Http.h"
 
 #include <gtest/gtest.h>
+
+// As the packaged server library was built, so that its classes match.
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_ZLIB_SUPPORT
+#define CPPHTTPLIB_BROTLI_SUPPORT
 #include <httplib.h>
 
 #include <atomic>
@@ -32,7 +37,7 @@ public:
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    server_.wait_until_ready();
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~LoopbackServer() {
     server_.stop();
@@ -54,14 +59,21 @@ HttpReply Await(Http& http, Http::Id id) {
     http.Poll();
   }
   auto reply = http.Take(id);
-  if (!reply) ADD_FAILURE() << "no reply in time";
+  if (!reply) ADD_FAILURE() << "no reply in time to request " << id;
   return reply.value_or(HttpReply{});
 }
 
 int ClosedPort() {
-  // A port that was just free: bind it, and let it go.
-  httplib::Server probe;
-  return probe.bind_to_any_port("127.0.0.1");
+  // A port that was just free: bind it without listening, and let it go.
+  int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(probe, reinterpret_cast<sockaddr*>(&address), length);
+  getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+  close(probe);
+  return ntohs(address.sin_port);
 }
 
 TEST(Http, TellsTheOutcomeKindsApart) {
@@ -90,7 +102,9 @@ TEST(Http, TellsTheOutcomeKindsApart) {
     HttpReply reply = Await(http, http.Send(c.request));
     EXPECT_EQ(reply.outcome, c.outcome) << c.request.url << ": " << reply.error;
     EXPECT_EQ(reply.status, c.status) << c.request.url;
-    if (!c.text.empty()) EXPECT_EQ(reply.text, c.text);
+    if (!c.text.empty()) {
+      EXPECT_EQ(reply.text, c.text);
+    }
   }
 }
 

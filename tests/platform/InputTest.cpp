@@ -38,7 +38,9 @@ TEST(Input, HeldKeysOutliveTheFrameUntilReleased) {
   for (std::uint64_t frame = 0; frame < 5; ++frame) {
     script.Feed(frame, input);
     sticks.push_back(input.KeyStick().x);
-    if (frame == 3) EXPECT_EQ(input.Events().size(), 2u);
+    if (frame == 3) {
+      EXPECT_EQ(input.Events().size(), 2u);
+    }
     input.EndFrame();
   }
   EXPECT_EQ(sticks, (std::vector<float>{0, 1, 1, 0, 0}));
