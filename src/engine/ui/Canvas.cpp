@@ -67,9 +67,7 @@ void Canvas::Draw(platform::Graphics& graphics, UiArt* art) {
   DrawNode(Owner(), Owner(), AboveFrame(Owner()), painter);
 }
 
-Object* Canvas::Raycast(glm::vec2 point) const {
-  return HitNode(Owner(), Owner(), AboveFrame(Owner()), point);
-}
+Object* Canvas::Raycast(glm::vec2 point) const { return HitNode(Owner(), Owner(), AboveFrame(Owner()), point); }
 
 std::vector<Canvas*> Canvas::InDrawOrder(const World& world) {
   std::vector<Canvas*> canvases;

@@ -7,11 +7,7 @@
 
 namespace ember {
 
-void Joystick::OnCreate() {
-  RectTransform::Of(Owner());
-  if (base) restPosition_ = base->position;
-  rested_ = true;
-}
+void Joystick::OnCreate() { RectTransform::Of(Owner()); }
 
 glm::vec2 Joystick::Direction() const {
   glm::vec2 stick = offset_ / radius;
@@ -30,13 +26,19 @@ glm::vec2 Joystick::HandleDirection() const {
 void Joystick::Release() {
   held_ = false;
   offset_ = {0, 0};
-  if (base && floating && rested_) base->position = restPosition_;
+  if (base && moved_) base->position = restPosition_;
+  moved_ = false;
   Show();
 }
 
 void Joystick::OnBeginDrag(const UiPointer& pointer) {
   held_ = true;
-  if (base && floating) base->SetScreenPosition(pointer.position);
+  if (base && floating) {
+    // The ring comes to the finger, and goes back to its rest place when the finger lifts.
+    if (!moved_) restPosition_ = base->position;
+    moved_ = true;
+    base->SetScreenPosition(pointer.position);
+  }
   OnDrag(pointer);
 }
 

@@ -42,7 +42,7 @@ private:
   glm::vec2 offset_{0, 0};  ///< knob from ring centre, in own units, y down
   glm::vec2 restPosition_{0, 0};
   bool held_ = false;
-  bool rested_ = false;
+  bool moved_ = false;
 };
 
 }  // namespace ember

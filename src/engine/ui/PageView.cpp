@@ -74,9 +74,9 @@ bool PageView::WantsDrag(glm::vec2 delta) const { return std::abs(delta.x) > std
 void PageView::OnBeginDrag(const UiPointer& pointer) {
   dragging_ = true;
   moving_ = false;
-  pointerStart_ = pointer.position;
-  dragStartOffset_ = lastOffset_ = Offset();
-  speed_ = 0;
+  pointerStart_ = pointer.pressPosition;  // the content keeps to the finger from where it went down
+  dragStartOffset_ = Offset();
+  dragTime_ = 0;
 }
 
 void PageView::OnDrag(const UiPointer& pointer) {
@@ -96,10 +96,12 @@ void PageView::OnEndDrag(const UiPointer&) {
   const float width = PageWidth();
   const float moved = Offset() - float(page_) * width;
   int target = page_;
-  const bool flicked = std::abs(speed_) >= flickSpeed;
-  if (moved > width * swipeShare || (flicked && speed_ > 0 && moved > 0)) {
+  // A flick is quick over the whole swipe, however short.
+  const float swiped = Offset() - dragStartOffset_;
+  const bool flicked = std::abs(swiped) / std::max(dragTime_, Time::kFrame) >= flickSpeed;
+  if (moved > width * swipeShare || (flicked && swiped > 0 && moved > 0)) {
     target = page_ + std::max(1, int(std::lround(moved / width)));
-  } else if (moved < -width * swipeShare || (flicked && speed_ < 0 && moved < 0)) {
+  } else if (moved < -width * swipeShare || (flicked && swiped < 0 && moved < 0)) {
     target = page_ - std::max(1, int(std::lround(-moved / width)));
   }
   Settle(std::clamp(target, 0, std::max(0, PageCount() - 1)));
@@ -109,8 +111,7 @@ void PageView::OnLateFrame() {
   const float dt = GetWorld().GetTime().unscaledDelta;
   if (dt <= 0) return;
   if (dragging_) {
-    speed_ = speed_ + ((Offset() - lastOffset_) / dt - speed_) * std::min(1.0f, dt * 10);
-    lastOffset_ = Offset();
+    dragTime_ += dt;
     return;
   }
   if (!moving_) return;

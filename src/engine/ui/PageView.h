@@ -15,7 +15,7 @@ class PageView : public Behaviour<PageView>, public UiDragHandler, public UiPlac
 public:
   Ref<RectTransform> content;
   float swipeShare = 0.2f;
-  float flickSpeed = 1200;  ///< units a second
+  float flickSpeed = 1200;  ///< units a second, over the whole swipe
   float snapTime = 0.12f;
   UiSignal<int> onPageChanged;
 
@@ -47,8 +47,7 @@ private:
   bool moving_ = false;
   float dragStartOffset_ = 0;
   glm::vec2 pointerStart_{0, 0};
-  float speed_ = 0;
-  float lastOffset_ = 0;
+  float dragTime_ = 0;
   float springSpeed_ = 0;
 };
 

@@ -73,9 +73,7 @@ void ScrollView::SetNormalizedPosition(glm::vec2 position) {
   MoveContent(delta);
 }
 
-void ScrollView::SetVerticalPosition(float position) {
-  SetNormalizedPosition({NormalizedPosition().x, position});
-}
+void ScrollView::SetVerticalPosition(float position) { SetNormalizedPosition({NormalizedPosition().x, position}); }
 
 bool ScrollView::WantsDrag(glm::vec2 delta) const {
   if (horizontal && vertical) return true;
@@ -88,7 +86,7 @@ void ScrollView::OnBeginDrag(const UiPointer& pointer) {
   if (!content) return;
   dragging_ = true;
   velocity_ = {0, 0};
-  pointerStart_ = pointer.position;
+  pointerStart_ = pointer.pressPosition;  // the content keeps to the finger from where it went down
   contentStart_ = lastContent_ = ContentScreenPosition();
 }
 

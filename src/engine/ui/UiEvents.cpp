@@ -236,7 +236,8 @@ void UiEvents::Hover(Pointer& state, const UiPointer& pointer, UiPressHandler* n
 }
 
 void UiEvents::Wheel(const platform::WheelEvent& wheel) {
-  if (auto* handler = FindUp<UiWheelHandler>(Canvas::RaycastAll(world_, wheel.position))) handler->OnWheel(wheel.amount);
+  if (auto* handler = FindUp<UiWheelHandler>(Canvas::RaycastAll(world_, wheel.position)))
+    handler->OnWheel(wheel.amount);
 }
 
 void UiEvents::Key(const platform::KeyEvent& key) {
