@@ -1,0 +1,93 @@
+#pragma once
+#include <bitset>
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <map>
+
+#include "engine/scene/Object.h"
+#include "engine/ui/UiHandlers.h"
+#include "engine/ui/UiSignal.h"
+#include "platform/InputEvent.h"
+
+namespace ember {
+
+class World;
+namespace platform {
+class Clipboard;
+class Input;
+}  // namespace platform
+
+/// Brings the player's input to the UI. Pointers find their control by real hit testing through the
+/// canvases from the top down; the control pressed becomes the selected object before any of its
+/// callbacks run. A pointer that moves past `dragThreshold` hands itself to the nearest scroll view,
+/// slider or pages that want the drag, and the press it began is cancelled, so a list can be scrolled
+/// from its buttons. Typed text and editing keys go to the selected input field; the back key runs
+/// `onBack`; WASD and the arrows make the key stick that the joystick follows. Nothing here reads the
+/// clock, so the UI works the same at time scale 0.
+class UiEvents {
+public:
+  float dragThreshold = 24;
+  /// The game's back key (Escape on a desktop): runs when it goes down, not while it is held.
+  UiSignal<> onBack;
+
+  explicit UiEvents(World& world);
+  ~UiEvents();
+  UiEvents(const UiEvents&) = delete;
+  UiEvents& operator=(const UiEvents&) = delete;
+  /// The event system made last, which the screens ask for the selected object.
+  static UiEvents* Current();
+
+  /// Handles this frame's input at the start of each frame.
+  void Attach(platform::Input& input);
+  void HandleAll(const platform::Input& input);
+  void Handle(const platform::InputEvent& event);
+
+  Object* Selected() const { return selected_.Get(); }
+  /// Selects an object (or none); an input field that loses the selection ends its edit.
+  void SetSelected(Object* object);
+  /// WASD and the arrows as a stick: x to the right, y up, length at most 1.
+  glm::vec2 KeyStick() const;
+  void SetClipboard(platform::Clipboard* clipboard) { clipboard_ = clipboard; }
+  platform::Clipboard* Clipboard() const { return clipboard_; }
+
+  /// What a pointer at this point would press, drag and scroll: found from the top-most graphic up.
+  struct Reach {
+    Object* hit = nullptr;
+    UiPressHandler* press = nullptr;
+    Object* pressObject = nullptr;
+  };
+  Reach ReachAt(glm::vec2 point) const;
+  /// Whether any pointer is down.
+  bool AnyPointerDown() const;
+
+private:
+  struct Pointer {
+    Ref<Object> hit;
+    Ref<Component> press;
+    Ref<Component> drag;
+    Ref<Component> hover;
+    bool down = false;
+    bool dragging = false;
+    glm::vec2 pressPosition{0, 0};
+    glm::vec2 last{0, 0};
+  };
+
+  void PointerDown(const platform::PointerEvent& event);
+  void PointerMove(const platform::PointerEvent& event);
+  void PointerUp(const platform::PointerEvent& event);
+  void Hover(Pointer& state, const UiPointer& pointer, UiPressHandler* now);
+  void StartDrag(Pointer& state, UiPointer& pointer, UiDragHandler& handler);
+  void Key(const platform::KeyEvent& key);
+  void Wheel(const platform::WheelEvent& wheel);
+  void LayOut() const;
+  UiTextHandler* TextTarget() const;
+
+  World& world_;
+  std::map<std::int64_t, Pointer> pointers_;
+  Ref<Object> selected_;
+  std::bitset<16> held_;
+  platform::Clipboard* clipboard_ = nullptr;
+  UiEvents* previous_ = nullptr;
+};
+
+}  // namespace ember

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/VerticalList.h"
+
+namespace ember {
+namespace {
+using test::UiFixture;
+
+Button& AddButton(Object& parent, std::string name, platform::Rect rect, int& clicks) {
+  Object& object = UiFixture::Box(parent, std::move(name), rect);
+  auto& button = object.Add<Button>();
+  button.onClick.Add([&clicks] { ++clicks; });
+  return button;
+}
+
+TEST(UiEvents, TheTopMostGraphicTakesThePress) {
+  struct Case {
+    const char* what;
+    bool coverOn, coverCatches, disabled, coverOnHigherCanvas;
+    int expectedClicks;
+  };
+  const Case cases[] = {
+      {"free", false, false, false, false, 1},
+      {"covered by a later sibling", true, true, false, false, 0},
+      {"under a picture that lets pointers through", true, false, false, false, 1},
+      {"disabled", false, false, true, false, 0},
+      {"covered by a canvas sorted above", true, true, false, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UiFixture ui;
+    int clicks = 0;
+    Button& button = AddButton(ui.canvas, "Play", {100, 100, 300, 120}, clicks);
+    button.SetInteractable(!c.disabled);
+    Object* coverParent = &ui.canvas;
+    if (c.coverOnHigherCanvas) {
+      Object& top = UiFixture::MakeCanvas(ui.world);
+      top.Get<Canvas>()->sortOrder = 5;
+      ui.canvas.Get<Canvas>()->sortOrder = 1;
+      ui.canvas.SetAsLastSibling();  // later in the tree, but sorted below
+      coverParent = &top;
+    }
+    if (c.coverOn)
+      UiFixture::Box(*coverParent, "Blocker", {0, 0, 1080, 1920}).Get<Image>()->raycastTarget = c.coverCatches;
+    ui.Tap({200, 150});
+    EXPECT_EQ(clicks, c.expectedClicks);
+  }
+}
+
+TEST(UiEvents, TheButtonIsSelectedBeforeItsCallbackRuns) {
+  UiFixture ui;
+  int clicks = 0;
+  Button& button = AddButton(ui.canvas, "Stage3", {0, 0, 200, 200}, clicks);
+  Object* selectedInCallback = nullptr;
+  button.onClick.Add([&] { selectedInCallback = UiEvents::Current()->Selected(); });
+  ui.Tap({50, 50});
+  EXPECT_EQ(selectedInCallback, &button.Owner());
+  // Releasing elsewhere is no click; a press on nothing clears the selection.
+  ui.Down({50, 50});
+  ui.Up({900, 900});
+  EXPECT_EQ(clicks, 1);
+  ui.Tap({900, 900});
+  EXPECT_EQ(ui.events.Selected(), nullptr);
+}
+
+TEST(UiEvents, ADragThatStartsOnAButtonScrollsAndCancelsThePress) {
+  UiFixture ui;
+  Object& view = UiFixture::Box(ui.canvas, "Scroll", {0, 200, 1080, 800});
+  view.Add<Mask>();
+  auto& scroll = view.Add<ScrollView>();
+  Object& content = UiFixture::Box(view, "Content", {0, 0, 1080, 0}, false);
+  auto& list = content.Add<VerticalList>();
+  list.fitContent = true;
+  scroll.content = RectTransform::Of(content);
+  int clicks = 0;
+  std::vector<Button*> rows;
+  for (int i = 0; i < 20; ++i)
+    rows.push_back(&AddButton(content, "Row" + std::to_string(i), {0, 0, 1080, 150}, clicks));
+  ui.world.Tick();
+
+  ui.Down({500, 700});
+  EXPECT_TRUE(rows[3]->IsPressed());
+  ui.Drag({500, 700}, {500, 300});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_FALSE(rows[3]->IsPressed());
+  EXPECT_LT(RectTransform::Of(content).ScreenRect().y, 200 - 350);
+  // A sideways drag is not the list's: the press holds and the tap lands.
+  const float before = RectTransform::Of(content).ScreenRect().y;
+  ui.Down({500, 700});
+  ui.Move({560, 705});
+  ui.Up({560, 705});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FLOAT_EQ(RectTransform::Of(content).ScreenRect().y, before);
+}
+
+TEST(UiEvents, TheUiWorksWhileTheGameIsPaused) {
+  UiFixture ui;
+  ui.world.GetTime().scale = 0;
+  Object& track = UiFixture::Box(ui.canvas, "Volume", {100, 100, 800, 60});
+  auto& slider = track.Add<Slider>();
+  float heard = -1;
+  slider.onValueChanged.Add([&](float value) { heard = value; });
+  ui.Down({300, 130});
+  EXPECT_FLOAT_EQ(slider.Value(), 0.25f);
+  ui.Move({900, 130});
+  ui.Up({900, 130});
+  EXPECT_FLOAT_EQ(heard, 1.0f);
+
+  int backs = 0;
+  ui.events.onBack.Add([&] { ++backs; });
+  ui.Key(platform::Key::Back);
+  ui.events.Handle(platform::KeyEvent{platform::Key::Back, true, true});  // held: repeats run nothing
+  ui.Key(platform::Key::Back, false);
+  EXPECT_EQ(backs, 1);
+}
+
+}  // namespace
+}  // namespace ember
