@@ -3,9 +3,15 @@
 #include <chrono>
 #include <thread>
 
+#include "app/Drawing.h"
 #include "app/Version.h"
+#include "content/Scenes.h"
 #include "engine/Services.h"
+#include "engine/audio/SoundBank.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiFont.h"
 #include "engine/util/Errors.h"
 #include "platform/Ads.h"
 #include "platform/Audio.h"
@@ -44,8 +50,24 @@ struct App::Parts {
   std::unique_ptr<platform::Graphics> offscreen;
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<platform::Graphics> windowGraphics;  // dropped before the window
+  platform::Input input;
+  std::unique_ptr<SoundBank> sounds;
   std::unique_ptr<World> world;
+  std::unique_ptr<PhysicsWorld> physics;
+  std::unique_ptr<UiEvents> ui;
+  std::unique_ptr<Drawing> windowDrawing;
+  std::unique_ptr<Drawing> offscreenDrawing;
   bool shutDown = false;
+
+  ~Parts() {
+    // Drawings and modules hold on to the world; the world's components may reach them as they go.
+    windowDrawing.reset();
+    offscreenDrawing.reset();
+    world.reset();
+    ui.reset();
+    physics.reset();
+    sounds.reset();
+  }
 
   Parts(const AppOptions& given, const platform::Clock& clock)
       : options(given),
@@ -76,7 +98,7 @@ App::App(const AppOptions& options, const platform::Clock& wallClock)
       std::make_unique<platform::Preferences>(platform::Preferences::FileFor(p.files.Data(), p.serverAddress));
   if (!options.headless) {
     // First, so that a missing display ends the start with one line before anything else is opened.
-    p.window = platform::Window::Open({"Emberguard", p.files.Asset("art/app-icon.svg")});
+    p.window = platform::Window::Open({"Emberguard", p.files.Asset("art/title/app_icon.svg")});
     p.windowGraphics = platform::Graphics::ForWindow(*p.window);
   }
   p.audio = platform::Audio::Open(p.frameClock);
@@ -105,9 +127,19 @@ App::App(const AppOptions& options, const platform::Clock& wallClock)
   services.device = &p.device;
   services.serverAddress = p.serverAddress;
 
+  p.sounds = std::make_unique<SoundBank>(*p.audio, p.files.Asset("audio"));
   p.world = std::make_unique<World>();
   const uint64_t seed = options.seed ? options.seed : uint64_t(wallClock.Seconds() * 1000);
   p.world->GetRandom().Seed(seed);
+  p.physics = std::make_unique<PhysicsWorld>(*p.world);
+  p.ui = std::make_unique<UiEvents>(*p.world);
+  p.ui->SetClipboard(p.clipboard.get());
+  p.ui->Attach(p.input);
+  UiFont::Use(&services.graphics->Fonts());
+  if (p.windowGraphics) p.windowDrawing = std::make_unique<Drawing>(*p.world, *p.windowGraphics);
+  p.offscreenDrawing = std::make_unique<Drawing>(*p.world, *p.offscreen);
+  content::RegisterScenes(*p.world);
+  p.world->LoadScene(content::kFirstScene);
 }
 
 App::~App() { Shutdown(); }
@@ -124,24 +156,31 @@ void App::Shutdown() {
 World& App::GetWorld() { return *parts_->world; }
 platform::Graphics& App::Offscreen() { return *parts_->offscreen; }
 
-void App::Frame(platform::Input& input) {
+platform::Input& App::Input() { return parts_->input; }
+
+void App::Frame() {
   Parts& p = *parts_;
   p.http.Poll();
-  (void)input;
   p.world->Tick();
   p.frameClock.Advance(Time::kFrame);
   p.audio->Update();
-  input.EndFrame();
+  p.input.EndFrame();
 }
 
-void App::Draw(platform::Graphics& graphics) { graphics.BeginFrame(platform::Color{0.13f, 0.10f, 0.20f, 1}); }
+platform::Image App::Screenshot() {
+  Parts& p = *parts_;
+  p.offscreenDrawing->DrawFrame();
+  auto image = p.offscreen->ReadPixels();
+  p.offscreen->EndFrame();
+  return image;
+}
 
 int App::RunWindowed() {
   Parts& p = *parts_;
   if (!p.window) throw platform::PlatformError("the game was started without a window");
   platform::Window& window = *p.window;
   platform::Graphics& graphics = *p.windowGraphics;
-  platform::Input input;
+  platform::Input& input = p.input;
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   double owed = 0;
@@ -155,11 +194,11 @@ int App::RunWindowed() {
     bool ran = false;
     while (owed >= Time::kFrame) {
       owed -= Time::kFrame;
-      Frame(input);
+      Frame();
       ran = true;
     }
     if (ran) {
-      Draw(graphics);
+      p.windowDrawing->DrawFrame();
       graphics.EndFrame();
       p.preferences->Save();  // cheap when nothing changed, and nothing is lost on a kill
     } else {

@@ -9,6 +9,7 @@ namespace platform {
 class Clock;
 class Graphics;
 class Input;
+struct Image;
 }  // namespace platform
 class World;
 
@@ -25,10 +26,12 @@ public:
 
   /// Opens the window and plays until the player quits. Returns the process's exit code.
   int RunWindowed();
-  /// One frame of 1/60 s with this frame's input.
-  void Frame(platform::Input& input);
-  /// Draws the current frame.
-  void Draw(platform::Graphics& graphics);
+  /// This frame's input: the window fills it, or the test tool.
+  platform::Input& Input();
+  /// One frame of 1/60 s with the input gathered for it.
+  void Frame();
+  /// The current frame drawn offscreen at half the reference size.
+  platform::Image Screenshot();
 
   World& GetWorld();
   /// An offscreen canvas of the reference size: measures text without a window, and takes screenshots.
