@@ -103,7 +103,8 @@ void DPS::UpdatePlayerScore() {
   finalDefense = (1 + allAddDefensePer) * float(allDefense);
   finalHp = (1 + allAddHpPer) / 10 * float(allHp);
   absoluteDefense = finalDefense + finalHp;
-  finalHitandAttackSpeed = finalDamage_HitDamage * (allCriticalHitPercent / 100) * (1 + allEquipmentAttackSpeedPer / 100);
+  finalHitandAttackSpeed =
+      finalDamage_HitDamage * (allCriticalHitPercent / 100) * (1 + allEquipmentAttackSpeedPer / 100);
   // The attack side of the combat power: the plain hit plus what criticals and attack speed add on average.
   absoluteAttack = finalDamage_NotHitDamage + finalHitandAttackSpeed;
   charactecombatpower = absoluteAttack + absoluteDefense;

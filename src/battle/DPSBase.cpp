@@ -12,13 +12,13 @@ namespace {
 
 /// The sheet field a kind is summed into: an int field or a float field.
 struct FieldOfKind {
-  int DPSBase::* whole = nullptr;
-  float DPSBase::* fraction = nullptr;
+  int DPSBase::*whole = nullptr;
+  float DPSBase::*fraction = nullptr;
 };
 
 using B = DPSBase;
-constexpr FieldOfKind W(int B::* field) { return {field, nullptr}; }
-constexpr FieldOfKind F(float B::* field) { return {nullptr, field}; }
+constexpr FieldOfKind W(int B::*field) { return {field, nullptr}; }
+constexpr FieldOfKind F(float B::*field) { return {nullptr, field}; }
 
 constexpr std::array<FieldOfKind, kPassiveKinds> kFields = {
     FieldOfKind{},  // None

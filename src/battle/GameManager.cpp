@@ -24,9 +24,7 @@ void GameManager::InitGameManager() {
     if (member && member->ActiveSelf()) ++chrCount;
 }
 
-int GameManager::MaxHpFor(const DPSBase& sheet, float hpFactor) {
-  return Truncate(float(sheet.DPS_Hp()) * hpFactor);
-}
+int GameManager::MaxHpFor(const DPSBase& sheet, float hpFactor) { return Truncate(float(sheet.DPS_Hp()) * hpFactor); }
 
 void GameManager::CharmUpdateHp() {
   HolderDPS* holder = Holder();

@@ -84,9 +84,11 @@ bool Level::IsKeptOutOfOffers(const UpgradeData& card) const {
 }
 
 std::vector<CardPtr> Level::GetUpgrades(int count) {
+  // Members get their starting and hero-level weapons on their first frames, after the pool was built.
+  std::erase_if(upgrades, [&](const CardPtr& card) { return !card || IsKeptOutOfOffers(*card); });
   std::vector<CardPtr> offerable;
   for (const CardPtr& card : upgrades)
-    if (card && !Holds(offerable, card) && !IsKeptOutOfOffers(*card)) offerable.push_back(card);
+    if (!Holds(offerable, card)) offerable.push_back(card);
 
   std::vector<CardPtr> offer;
   if (int(offerable.size()) < count) {

@@ -28,7 +28,7 @@ public:
   std::vector<CardPtr> upgrades;  // the pool
   std::vector<CardPtr> selectedupgrades;
   std::vector<CardPtr> acquiredUpgrades;
-  CardPtr gold;                   // the filler card
+  CardPtr gold;                     // the filler card
   std::vector<CardPtr> weaponList;  // weapon cards unlocked; position i is weapon slot i of the screens
   std::vector<CardPtr> itemList;
   /// True while an offer waits for the player's choice.

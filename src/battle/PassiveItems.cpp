@@ -15,8 +15,8 @@ void PassiveItems::Equip(const Item& itemToEquip, DPS* dps, HolderDPS& holder) {
 
 void PassiveItems::UpgradeItem(const UpgradeData& upgradeData, DPS* dps, HolderDPS& holder) {
   if (!upgradeData.item) return;
-  const bool held = std::any_of(items.begin(), items.end(),
-                                [&](const Item& own) { return own.Name == upgradeData.item->Name; });
+  const bool held =
+      std::any_of(items.begin(), items.end(), [&](const Item& own) { return own.Name == upgradeData.item->Name; });
   if (held) Sum(upgradeData.charm, dps, &upgradeData, holder);
 }
 
