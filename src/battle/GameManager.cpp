@@ -26,14 +26,17 @@ void GameManager::InitGameManager() {
 
 int GameManager::MaxHpFor(const DPSBase& sheet, float hpFactor) { return Truncate(float(sheet.DPS_Hp()) * hpFactor); }
 
-void GameManager::CharmUpdateHp() {
+void GameManager::ForEachMemberBySlot(const std::function<void(FieldMember&, DPS&)>& apply) {
   HolderDPS* holder = Holder();
   if (!holder) return;
   for (size_t i = 0; i < teamMembers.size() && i < HolderDPS::kSlots; ++i) {
     Object* member = teamMembers[i].Get();
-    FieldMember* life = member ? member->Get<FieldMember>() : nullptr;
-    if (life) life->SetMaxHp(MaxHpFor(holder->SheetAt(int(i)), life->HpFactor()));
+    if (FieldMember* life = member ? member->Get<FieldMember>() : nullptr) apply(*life, holder->SheetAt(int(i)));
   }
+}
+
+void GameManager::CharmUpdateHp() {
+  ForEachMemberBySlot([](FieldMember& life, DPS& sheet) { life.SetMaxHp(MaxHpFor(sheet, life.HpFactor())); });
 }
 
 void GameManager::CharmUpdateHP_Regeneration() {
@@ -42,13 +45,7 @@ void GameManager::CharmUpdateHP_Regeneration() {
 }
 
 void GameManager::CharmUpdateGetItemRange() {
-  HolderDPS* holder = Holder();
-  if (!holder) return;
-  for (size_t i = 0; i < teamMembers.size() && i < HolderDPS::kSlots; ++i) {
-    Object* member = teamMembers[i].Get();
-    FieldMember* life = member ? member->Get<FieldMember>() : nullptr;
-    if (life) life->SetPickUpRange(holder->SheetAt(int(i)).DPS_GetItemRange());
-  }
+  ForEachMemberBySlot([](FieldMember& life, DPS& sheet) { life.SetPickUpRange(sheet.DPS_GetItemRange()); });
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "battle/UpgradeData.h"
@@ -6,7 +7,9 @@
 
 namespace ember {
 
+class DPS;
 class DPSBase;
+class FieldMember;
 class HolderDPS;
 
 /// The registry of one battle: the team's members and the one the camera, the enemies and the aim follow, the
@@ -48,6 +51,10 @@ public:
   /// A member's maximum HP: its sheet's HP times its own factor (opponent mode, giant skill).
   static int MaxHpFor(const DPSBase& sheet, float hpFactor);
   HolderDPS* Holder();
+
+private:
+  /// Position i's member with sheet i, for every member that has a life on the field.
+  void ForEachMemberBySlot(const std::function<void(FieldMember&, DPS&)>& apply);
 };
 
 }  // namespace ember

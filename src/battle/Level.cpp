@@ -154,37 +154,26 @@ void Level::Upgrade(int selectedUpgradeId) {
   acquiredUpgrades.push_back(card);
   std::erase(upgrades, card);
   if (card->isWeapon) {
-    AfterWeaponCard(*card);
+    AfterCard(*card, weaponList, card->weaponData ? &card->weaponData->upgrades : nullptr, UpgradeType::WeaponUnlock,
+              &LevelUpScreens::ShowWeaponLevel);
   } else {
-    AfterItemCard(*card);
+    AfterCard(*card, itemList, card->item ? &card->item->upgrades : nullptr, UpgradeType::ItemGet,
+              &LevelUpScreens::ShowItemLevel);
   }
 }
 
-void Level::AfterWeaponCard(const UpgradeData& card) {
-  for (size_t i = 0; i < weaponList.size(); ++i) {
-    if (weaponList[i] && weaponList[i]->weaponData == card.weaponData) {
-      if (screens) screens->ShowWeaponLevel(int(i), card.upgradeLevel);
+void Level::AfterCard(const UpgradeData& card, std::vector<CardPtr>& taken, const std::vector<CardPtr>* levels,
+                      UpgradeType newKind, void (LevelUpScreens::*showLevel)(int, int)) {
+  for (size_t i = 0; i < taken.size(); ++i) {
+    if (taken[i] && taken[i]->weaponData == card.weaponData && taken[i]->item == card.item) {
+      if (screens) (screens.Get()->*showLevel)(int(i), card.upgradeLevel);
       break;
     }
   }
-  if (card.weaponData) AddToPool(NextLevel(card.weaponData->upgrades, card));
-  if (int(weaponList.size()) == kSlotsPerKind) {
-    std::erase_if(upgrades, [](const CardPtr& c) { return c->upgradeType == UpgradeType::WeaponUnlock; });
-    weaponList.push_back(std::make_shared<UpgradeData>());  // a blank, so that the cap is taken once
-  }
-}
-
-void Level::AfterItemCard(const UpgradeData& card) {
-  for (size_t i = 0; i < itemList.size(); ++i) {
-    if (itemList[i] && itemList[i]->item == card.item) {
-      if (screens) screens->ShowItemLevel(int(i), card.upgradeLevel);
-      break;
-    }
-  }
-  if (card.item) AddToPool(NextLevel(card.item->upgrades, card));
-  if (int(itemList.size()) == kSlotsPerKind) {
-    std::erase_if(upgrades, [](const CardPtr& c) { return c->upgradeType == UpgradeType::ItemGet; });
-    itemList.push_back(std::make_shared<UpgradeData>());
+  if (levels) AddToPool(NextLevel(*levels, card));
+  if (int(taken.size()) == kSlotsPerKind) {
+    std::erase_if(upgrades, [&](const CardPtr& c) { return c->upgradeType == newKind; });
+    taken.push_back(std::make_shared<UpgradeData>());  // a blank, so that the cap is taken once
   }
 }
 

@@ -57,8 +57,10 @@ private:
   /// Weapons a member carries without a card (starting and hero-level weapons) are never offered.
   bool IsKeptOutOfOffers(const UpgradeData& card) const;
   void ShowExperience();
-  void AfterWeaponCard(const UpgradeData& card);
-  void AfterItemCard(const UpgradeData& card);
+  /// Shows the card's level in its slot, brings its next level into the pool and closes new cards of its kind
+  /// once six were taken.
+  void AfterCard(const UpgradeData& card, std::vector<CardPtr>& taken, const std::vector<CardPtr>* levels,
+                 UpgradeType newKind, void (LevelUpScreens::*showLevel)(int, int));
 };
 
 }  // namespace ember

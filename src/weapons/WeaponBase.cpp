@@ -6,11 +6,14 @@
 #include "battle/UpgradeData.h"
 #include "engine/util/Errors.h"
 #include "engine/util/Numbers.h"
+#include "weapons/WeaponLayers.h"
 
 namespace ember {
 
 void WeaponBase::OnCreate() {
   character = Owner().GetInParent<FieldMember>(true);
+  // The rival's weapons must hit the player's team, not the enemies.
+  if (character && character->IsEnemyPlayer()) WeaponLayers::ChangeLayerOfEnemyChildren(Owner());
   clockRunning_ = false;  // a copy of a live weapon starts its own clock on its own first frame
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WeaponFixture.h"
+#include "weapons/WeaponLayers.h"
 
 namespace ember {
 namespace {
@@ -151,6 +152,30 @@ TEST_F(WeaponStatsOfASlot, AStartingWeaponComesOnTheMembersFirstFrame) {
   ASSERT_EQ(manager.weapons.size(), 1u);
   EXPECT_EQ(dynamic_cast<NotingWeapon&>(*manager.weapons[0]).shots.size(), 1u);
   EXPECT_EQ(manager.weapons[0]->Owner().Parent(), &late);
+}
+
+}  // namespace
+}  // namespace ember
+
+namespace ember {
+namespace {
+
+TEST_F(WeaponStatsOfASlot, TheRivalsWeaponsMoveToTheRivalsLayer) {
+  WeaponLayers::weapon = 8;
+  WeaponLayers::weaponEnemy = 9;
+  Object& prefab = *weapon.weaponBasePrefab;
+  prefab.SetLayer(8);
+  Object& aside = prefab.Child("Trail");
+  aside.SetLayer(3);
+  aside.Child("Spark").SetLayer(8);
+  Member(1).enemyPlayer = true;
+  WeaponBase& rivals = Give(1);
+  WeaponBase& ours = Give(0);
+  EXPECT_EQ(rivals.Owner().Layer(), 9);
+  EXPECT_EQ(rivals.Owner().Find("Trail")->Layer(), 3);
+  EXPECT_EQ(rivals.Owner().Find("Trail/Spark")->Layer(), 9);
+  EXPECT_EQ(ours.Owner().Layer(), 8);
+  WeaponLayers::weapon = WeaponLayers::weaponEnemy = -1;
 }
 
 }  // namespace
