@@ -7,6 +7,7 @@
 #include "battle/LevelUpScreens.h"
 #include "engine/util/Errors.h"
 #include "engine/util/Numbers.h"
+#include "weapons/InfoWeapon.h"
 #include "weapons/WeaponManager.h"
 
 namespace ember {
@@ -56,12 +57,14 @@ void Level::AddExperience(int amount) {
   // While cards are on screen, a further level waits for the next gem: a second offer would lose the first.
   if (!isOfferOpen && experience >= Threshold()) LevelUp();
   ShowExperience();
+  if (tutorialOnGem) tutorialOnGem();
 }
 
 void Level::LevelUp() {
   selectedupgrades = GetUpgrades(3);
   isOfferOpen = true;
   if (screens) screens->OpenOffer(selectedupgrades);
+  if (tutorialOnOffer) tutorialOnOffer();
   experience -= Threshold();
   level += 1;
   if (screens) screens->ShowLevel(level);
@@ -135,12 +138,14 @@ void Level::Upgrade(int selectedUpgradeId) {
   switch (card->upgradeType) {
     case UpgradeType::WeaponUpgrade:
       if (weapons) weapons->UpgradeWeapon(*card);
+      if (infoWeapon) infoWeapon->AcquireCurrentWeapon(card);
       break;
     case UpgradeType::ItemUpgrade:
       if (battle) battle->AllMemberCharmApplyUpgradeItem(*card);
       break;
     case UpgradeType::WeaponUnlock:
       if (weapons && card->weaponData) weapons->AddWeapon(*card->weaponData, card.get());
+      if (infoWeapon) infoWeapon->AcquireCurrentWeapon(card);
       weaponList.push_back(card);
       if (screens) screens->ShowWeaponSlot(int(weaponList.size()) - 1, *card);
       break;

@@ -8,6 +8,7 @@
 namespace ember {
 
 class GameManager;
+class InfoWeapon;
 class LevelUpScreens;
 struct WeaponData;
 
@@ -34,8 +35,11 @@ public:
   /// True while an offer waits for the player's choice.
   bool isOfferOpen = false;
   Ref<LevelUpScreens> screens;
+  Ref<InfoWeapon> infoWeapon;  // the run's tally of weapon cards
   /// The battle controller's "the battle has ended" flag; experience is ignored after it.
   std::function<bool()> battleEnded;
+  /// The tutorial's steps on each gem and each offer; the tutorial decides whether one is due.
+  std::function<void()> tutorialOnGem, tutorialOnOffer;
 
   void OnFirstFrame() override;
 

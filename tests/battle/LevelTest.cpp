@@ -6,6 +6,7 @@
 #include "../weapons/WeaponFixture.h"
 #include "battle/Level.h"
 #include "battle/LevelUpScreens.h"
+#include "weapons/InfoWeapon.h"
 
 namespace ember {
 namespace {
@@ -63,6 +64,7 @@ protected:
       auto card = std::make_shared<UpgradeData>();
       card->upgradeType = lv == 1 ? UpgradeType::WeaponUnlock : UpgradeType::WeaponUpgrade;
       card->Name = name + std::to_string(lv);
+      card->itemName = name;
       card->upgradeLevel = lv;
       card->isWeapon = true;
       card->weaponData = made.get();
@@ -80,6 +82,7 @@ protected:
       auto card = std::make_shared<UpgradeData>();
       card->upgradeType = lv == 1 ? UpgradeType::ItemGet : UpgradeType::ItemUpgrade;
       card->Name = name + std::to_string(lv);
+      card->itemName = name;
       card->upgradeLevel = lv;
       card->item = made.get();
       card->charm = {"", int(Passive::MoveSpeedPer), 0.1f * float(lv)};
@@ -205,12 +208,14 @@ TEST_F(LevelUp, StartingAndPerkWeaponsAreNeverOffered) {
   for (int draw = 0; draw < 50; ++draw)
     for (const CardPtr& card : level->GetUpgrades(3)) EXPECT_NE(card->weaponData, &starting);
 
+  level->infoWeapon = &battle->Owner().Add<InfoWeapon>();
   Take("cross1");
   EXPECT_EQ(members[0]->Get<WeaponManager>()->weapons.size(), 1u);
   Take("cross2");  // a weapon that came by card goes on being offered
   EXPECT_EQ(screens->weaponSlots, (std::vector<std::string>{"2"}));
   EXPECT_EQ(members[0]->Get<WeaponManager>()->weapons.size(), 1u);
   EXPECT_EQ(PoolNames(), (std::vector<std::string>{"cross3"}));
+  EXPECT_EQ(level->infoWeapon->currentUseWeapons.at(0).acquireUpgradeDataList.size(), 2u);
 }
 
 TEST_F(LevelUp, ItemCardsReachEveryMemberAndTheGoldCardChangesNothing) {
