@@ -19,15 +19,17 @@ void WeaponBase::OnCreate() {
 
 void WeaponBase::OnEnable() {
   // Switched off, a weapon keeps its timer; switched on again, its clock goes on from there.
-  if (clockRunning_) Start(FiringClock(true), "FiringClock");
+  if (clockRunning_) Start(FiringClock(true), kClock);
 }
+
+void WeaponBase::OnDisable() { Stop(kClock); }
 
 void WeaponBase::OnFirstFrame() {
   gm = GameManager::instance;
   holderDPS = GetWorld().FindObjectOfType<HolderDPS>(true);
   if (icon) icon->SetActive(false);
   clockRunning_ = true;
-  Start(FiringClock(false), "FiringClock");
+  Start(FiringClock(false), kClock);
 }
 
 Routine WeaponBase::FiringClock(bool waitFirst) {

@@ -36,6 +36,7 @@ public:
 
   void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
   void OnFirstFrame() override;
 
   /// Takes the weapon and a private copy of its level-1 stats.
@@ -73,6 +74,7 @@ protected:
   virtual void FiringClockStep(float deltaTime);
 
 private:
+  static constexpr const char* kClock = "FiringClock";
   Routine FiringClock(bool waitFirst);
   bool clockRunning_ = false;
 };

@@ -85,14 +85,25 @@ TEST_F(FiringClock, AClosedGateHoldsTheTimerAndASuccessionFiresAnyway) {
 
 TEST_F(FiringClock, ASwitchedOffWeaponResumesWhereItStopped) {
   NotingWeapon& shooter = Give(0);
-  Run(60);  // one shot, 1 s left
-  shooter.Owner().SetActive(false);
-  Run(600);
-  shooter.Owner().SetActive(true);
-  Run(50);
-  EXPECT_EQ(shooter.shots.size(), 1u);
-  Run(20);
-  EXPECT_EQ(shooter.shots.size(), 2u);
+  const std::function<void(bool)> switches[] = {
+      [&](bool on) { shooter.Owner().SetActive(on); },  // the container hidden at game over
+      [&](bool on) { shooter.Owner().Parent()->SetActive(on); },
+      [&](bool on) { shooter.SetEnabled(on); },
+  };
+  Run(1);  // the first shot
+  for (size_t way = 0; way < std::size(switches); ++way) {
+    SCOPED_TRACE(way);
+    const size_t before = shooter.shots.size();
+    Run(int(shooter.timer * 60) - 60);  // 1 s left
+    switches[way](false);
+    Run(600);
+    switches[way](true);
+    Run(50);
+    EXPECT_EQ(shooter.shots.size(), before);
+    Run(20);
+    EXPECT_EQ(shooter.shots.size(), before + 1);  // one clock, not two
+    Run(1);
+  }
 }
 
 TEST_F(WeaponStatsOfASlot, GettersCombineTheWeaponsStatsWithTheFiringMembersSheet) {
