@@ -67,6 +67,7 @@ struct Http::Transfers {
   Id last = 0;
   std::uint64_t polls = 0;
   int delay = 0;
+  bool lockstep = false;
 };
 
 Http::Http() : transfers_(std::make_unique<Transfers>()) {
@@ -111,12 +112,20 @@ Http::Id Http::Send(HttpRequest request, Done done) {
   curl_multi_add_handle(transfers_->multi, easy);
   Id id = ++transfers_->last;
   transfers_->ids.emplace(easy, id);
+  Transfer& sent = *transfer;
   transfers_->byId.emplace(id, std::move(transfer));
+  if (transfers_->lockstep) {
+    // The reply is fetched now, while the game stands still, and handed over a fixed number of polls
+    // later: the same script then sees the same replies at the same frames, however fast the machine.
+    for (int tries = 0; !sent.arrived && tries < 6000; ++tries) {
+      Collect();
+      if (!sent.arrived) Wait(5);
+    }
+  }
   return id;
 }
 
-void Http::Poll() {
-  ++transfers_->polls;
+void Http::Collect() {
   int running = 0;
   curl_multi_perform(transfers_->multi, &running);
   int waiting = 0;
@@ -137,6 +146,11 @@ void Http::Poll() {
     transfer.headers = nullptr;
     transfers_->ids.erase(easy);
   }
+}
+
+void Http::Poll() {
+  ++transfers_->polls;
+  Collect();
   // Callbacks may send new requests, so the due ones are listed before any is delivered.
   std::vector<Id> due;
   for (const auto& [id, transfer] : transfers_->byId) {
@@ -161,6 +175,8 @@ void Http::Poll() {
 }
 
 void Http::DelayReplies(int polls) { transfers_->delay = std::max(0, polls); }
+
+void Http::SetLockstep(bool lockstep) { transfers_->lockstep = lockstep; }
 
 void Http::Wait(int milliseconds) { curl_multi_poll(transfers_->multi, nullptr, 0, milliseconds, nullptr); }
 

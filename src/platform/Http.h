@@ -62,10 +62,15 @@ public:
   std::size_t Running() const;
   /// Holds every reply back for this many polls after it arrived, to play as if over a slow network.
   void DelayReplies(int polls);
+  /// Fetches each reply as soon as it is sent, blocking, and hands it over after the delay: for the test
+  /// tool, whose runs must not depend on how fast the server answers.
+  void SetLockstep(bool lockstep);
 
   struct Transfers;
 
 private:
+  /// Moves transfers on and sets aside what finished, without handing anything over.
+  void Collect();
   std::unique_ptr<Transfers> transfers_;
 };
 

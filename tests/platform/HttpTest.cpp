@@ -139,5 +139,25 @@ TEST(Http, HeldBackRepliesComeOnlyAfterTheGivenPolls) {
   EXPECT_GE(polls, 12);
 }
 
+TEST(Http, InLockstepRepliesComeAtExactlyTheGivenPoll) {
+  LoopbackServer server;
+  Http http;
+  http.SetLockstep(true);
+  http.DelayReplies(3);
+  for (int run = 0; run < 3; ++run) {
+    int deliveredAt = -1;
+    http.Send({HttpRequest::Method::Post, server.Url("/echo"), "x"}, [&](const HttpReply& reply) {
+      EXPECT_EQ(reply.outcome, HttpOutcome::Success);
+      deliveredAt = 0;
+    });
+    int polls = 0;
+    while (deliveredAt < 0 && polls < 10) {
+      http.Poll();  // no waiting: the reply was fetched when it was sent
+      ++polls;
+    }
+    EXPECT_EQ(polls, 3) << "run " << run;  // the same poll every time
+  }
+}
+
 }  // namespace
 }  // namespace ember::platform
