@@ -47,9 +47,7 @@ public:
   void Draw(const platform::Sprite& sprite) override { sprites.push_back(sprite); }
   void FillRect(const platform::Rect&, platform::Color) override { ++fills; }
   void DrawLine(glm::vec2, glm::vec2, float, platform::Color) override { ++lines; }
-  void DrawText(std::string_view text, const platform::TextStyle&, glm::vec2) override {
-    texts.emplace_back(text);
-  }
+  void DrawText(std::string_view text, const platform::TextStyle&, glm::vec2) override { texts.emplace_back(text); }
   void SetClip(std::optional<platform::Rect>) override {}
   platform::Typeface& Fonts() override { return fonts_; }
   platform::Image ReadPixels() override { return {}; }

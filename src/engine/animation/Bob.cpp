@@ -31,7 +31,7 @@ void Bob::OnFrame() {
     if (phase_ >= 1) phase_ = 0;
   }
   const float hop = std::sin(phase_ * 3.14159265f);  // 0 on the ground, 1 at the top
-  const float land = 1 - hop;                         // squashed as it meets the ground
+  const float land = 1 - hop;                        // squashed as it meets the ground
   const float squashNow = phase_ > 0 ? squash * land * land : 0;
   target->SetLocalPosition(restPosition_ + glm::vec2(0, height * hop));
   target->SetLocalScale(restScale_ * glm::vec2(1 + squashNow, 1 - squashNow));

@@ -12,10 +12,10 @@ class Object;
 /// one with the sprite) hops and squashes in step; at rest it settles back. Looks only.
 class Bob : public Behaviour<Bob> {
 public:
-  Ref<Object> figure;     // the child that hops; its pose at first activation is its rest
-  float height = 0.08f;   // world units at the top of a hop
-  float squash = 0.08f;   // share of the scale traded from height to width at each landing
-  float stepTime = 0.3f;  // seconds per hop
+  Ref<Object> figure;        // the child that hops; its pose at first activation is its rest
+  float height = 0.08f;      // world units at the top of a hop
+  float squash = 0.08f;      // share of the scale traded from height to width at each landing
+  float stepTime = 0.3f;     // seconds per hop
   float movingSpeed = 0.2f;  // world units per second above which the object counts as moving
 
   bool IsMoving() const { return moving_; }

@@ -45,8 +45,8 @@ public:
     if (keys_.empty()) return T{};
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float at, const Key<T>& key) { return at < key.time; });
+    auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float at, const Key<T>& key) { return at < key.time; });
     auto last = next - 1;
     float t = (time - last->time) / (next->time - last->time);
     if (ease_ == Ease::Step) return last->value;

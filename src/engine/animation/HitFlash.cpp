@@ -24,7 +24,8 @@ void HitFlash::OnDisable() {
 }
 
 void HitFlash::Paint(float amount) {
-  const platform::Color mixed{1 + (color.r - 1) * amount, 1 + (color.g - 1) * amount, 1 + (color.b - 1) * amount, 1};
+  const float rest = 1 - amount;
+  const platform::Color mixed{color.r * amount + rest, color.g * amount + rest, color.b * amount + rest, 1};
   for (SpriteRenderer* sprite : Owner().GetAllInChildren<SpriteRenderer>(true)) sprite->flash = mixed;
 }
 

@@ -29,8 +29,8 @@ Timeline& Timeline::AddActive(std::string path, float from, float to) {
 
 Timeline& Timeline::AddEvent(float time, std::string operation, std::string path) {
   Moment moment{time, std::move(operation), std::move(path), nullptr};
-  auto at = std::upper_bound(moments_.begin(), moments_.end(), time,
-                             [](float t, const Moment& m) { return t < m.time; });
+  auto at =
+      std::upper_bound(moments_.begin(), moments_.end(), time, [](float t, const Moment& m) { return t < m.time; });
   moments_.insert(at, std::move(moment));
   Grow(time);
   return *this;
@@ -38,8 +38,8 @@ Timeline& Timeline::AddEvent(float time, std::string operation, std::string path
 
 Timeline& Timeline::AddCall(float time, std::function<void()> call) {
   Moment moment{time, {}, {}, std::move(call)};
-  auto at = std::upper_bound(moments_.begin(), moments_.end(), time,
-                             [](float t, const Moment& m) { return t < m.time; });
+  auto at =
+      std::upper_bound(moments_.begin(), moments_.end(), time, [](float t, const Moment& m) { return t < m.time; });
   moments_.insert(at, std::move(moment));
   Grow(time);
   return *this;
@@ -50,9 +50,7 @@ Timeline& Timeline::SetDuration(float seconds) {
   return *this;
 }
 
-Object* Timeline::Target(const std::string& path) const {
-  return path.empty() ? &Owner() : Owner().Find(path);
-}
+Object* Timeline::Target(const std::string& path) const { return path.empty() ? &Owner() : Owner().Find(path); }
 
 void Timeline::Play() {
   ++plays_;

@@ -10,8 +10,8 @@ class FrameClock final : public platform::Clock {
 public:
   explicit FrameClock(const World& world) : world_(world) {}
   TimePoint Now() const override {
-    return TimePoint{} + std::chrono::duration_cast<TimePoint::duration>(
-                             std::chrono::duration<double>(world_.GetTime().unscaledNow));
+    return TimePoint{} +
+           std::chrono::duration_cast<TimePoint::duration>(std::chrono::duration<double>(world_.GetTime().unscaledNow));
   }
 
 private:

@@ -29,24 +29,24 @@ public:
   std::string sprite;  // a square of colour when empty
   bool playOnEnable = true;
   bool looping = false;
-  float duration = 1;    // seconds of emission per play
-  float rate = 0;        // particles per second while emitting
-  int burst = 10;        // particles at the start of each play
+  float duration = 1;  // seconds of emission per play
+  float rate = 0;      // particles per second while emitting
+  int burst = 10;      // particles at the start of each play
   int maxParticles = 500;
   Range lifetime{0.5f, 1};
   Range speed{1, 3};
   float direction = 90;  // degrees, counter-clockwise from +x
   float spread = 360;    // degrees around the direction
   Range startSize{0.2f, 0.3f};
-  float endSize = 0;     // times the start size, at the end of a life
-  Range spin{0, 0};      // degrees per second
+  float endSize = 0;  // times the start size, at the end of a life
+  Range spin{0, 0};   // degrees per second
   platform::Color startColor = platform::Color::White();
   platform::Color endColor = platform::Color::White().WithAlpha(0);
   glm::vec2 gravity{0, 0};
-  float drag = 0;        // share of the speed lost per second
+  float drag = 0;  // share of the speed lost per second
   bool worldSpace = true;
   bool unscaledTime = false;
-  uint64_t seed = 0;     // 0 draws one from the game's random source when made
+  uint64_t seed = 0;  // 0 draws one from the game's random source when made
 
   void Play();
   /// Stops emitting; the particles in flight live out their lives unless cleared.

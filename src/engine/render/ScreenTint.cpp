@@ -32,7 +32,8 @@ void ScreenTint::Draw(platform::Graphics& graphics, TextureCache& textures) cons
   }
   const platform::Texture texture = textures.Get(sprite, screen, true);
   if (!texture) return;
-  graphics.Draw({.texture = texture, .position = {0, 0}, .size = screen, .pivot = {0, 0}, .tint = color.WithAlpha(alpha)});
+  graphics.Draw(
+      {.texture = texture, .position = {0, 0}, .size = screen, .pivot = {0, 0}, .tint = color.WithAlpha(alpha)});
 }
 
 }  // namespace ember

@@ -29,10 +29,9 @@ void SlicedSprite::Draw(RenderContext& context) const {
   const auto slice = context.textures.SliceOf(sprite).value_or(TextureCache::Slice{});
   const glm::vec2 loaded = context.textures.Graphics().TextureSize(texture);
   const glm::vec2 scale = loaded / natural;
-  context.graphics.DrawNineSlice(texture, {},
-                                 {slice.left * scale.x, slice.top * scale.y, slice.right * scale.x,
-                                  slice.bottom * scale.y},
-                                 target, tint);
+  context.graphics.DrawNineSlice(
+      texture, {}, {slice.left * scale.x, slice.top * scale.y, slice.right * scale.x, slice.bottom * scale.y}, target,
+      tint);
 }
 
 }  // namespace ember
