@@ -123,6 +123,11 @@ TEST_F(RenderScene, CullsWhatTheCameraCannotSeeAndSortsByOrderThenHeight) {
   MakeSprite(world, "far", {edge + 0.4f, 0}).sortingOrder = 5;
   renderer.DrawFrame();
   EXPECT_EQ(graphics.sprites.size(), 6u);
+
+  // Seen through the camera of the highest priority: from here only the far one.
+  MakeCamera(world, {20, 0}, 1).priority = 1;
+  renderer.DrawFrame();
+  EXPECT_EQ(graphics.DrawnFiles(), (std::vector<std::string>{"far"}));
 }
 
 TEST_F(RenderScene, SpritesTurnScaleAndMirrorWithTheirObject) {
