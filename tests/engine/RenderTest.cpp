@@ -167,6 +167,14 @@ TEST_F(RenderScene, DrawsObjectsMovedInStepsSmoothlyBetweenSteps) {
   // Steps come 50 times a second and frames 60, yet the drawing moves the same distance every frame.
   const float perFrame = 50.0f / 60.0f * (1920 / 100.0f);
   for (size_t i = 2; i < drawnX.size(); ++i) EXPECT_NEAR(drawnX[i] - drawnX[i - 1], perFrame, 0.01) << i;
+
+  // A camera that follows it moves with the drawing, so the object stays put in the middle of the screen.
+  world.FindObjectOfType<Camera>()->follow = sprite.Owner();
+  for (int frame = 0; frame < 10; ++frame) {
+    world.Tick();
+    renderer.DrawFrame();
+    EXPECT_NEAR(graphics.sprites.at(0).position.x, 540, 0.01) << frame;
+  }
 }
 
 TEST_F(RenderScene, TilemapDrawsOnlyTheCellsInView) {
