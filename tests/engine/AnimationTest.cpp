@@ -38,6 +38,7 @@ const bool registered = [] {
   Operations::Register<Listener>("Strike", &Listener::Strike);
   Operations::Register<Listener>("End", &Listener::End);
   Operations::Register<Listener>("Fail", &Listener::Fail);
+  Operations::Register<Listener>("End", &Listener::End);  // again: still called once
   return true;
 }();
 

@@ -33,7 +33,9 @@ struct SoundFolder : platform::TempFolder {
   SoundFolder() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     WriteWav(*this / "effects/hit.wav", 0.5);
-    WriteWav(*this / "lobby.wav", 1);
+    WriteWav(*this / "music/lobby.wav", 1);
+    std::ofstream(*this / "manifest.json")
+        << R"({"version": 1, "sounds": {"music_lobby": {"file": "music/lobby.wav", "loop": true}}})";
   }
   ~SoundFolder() { unsetenv("SDL_AUDIODRIVER"); }
 };
@@ -82,7 +84,7 @@ TEST_F(AudioSourceTest, PlaysForTheClipsLengthAlsoWhenMutedOrCopied) {
 }
 
 TEST_F(AudioSourceTest, TheMusicBelongsToTheSourceThatStartedItLast) {
-  AudioSource& lobby = Source("lobby");
+  AudioSource& lobby = Source("music_lobby");
   lobby.music = true;
   AudioSource& battle = Source("hit");
   battle.music = true;

@@ -123,6 +123,11 @@ TEST_F(RenderScene, CullsWhatTheCameraCannotSeeAndSortsByOrderThenHeight) {
   MakeSprite(world, "far", {edge + 0.4f, 0}).sortingOrder = 5;
   renderer.DrawFrame();
   EXPECT_EQ(graphics.sprites.size(), 6u);
+
+  // Seen through the camera of the highest priority: from here only the far one.
+  MakeCamera(world, {20, 0}, 1).priority = 1;
+  renderer.DrawFrame();
+  EXPECT_EQ(graphics.DrawnFiles(), (std::vector<std::string>{"far"}));
 }
 
 TEST_F(RenderScene, SpritesTurnScaleAndMirrorWithTheirObject) {
@@ -162,6 +167,14 @@ TEST_F(RenderScene, DrawsObjectsMovedInStepsSmoothlyBetweenSteps) {
   // Steps come 50 times a second and frames 60, yet the drawing moves the same distance every frame.
   const float perFrame = 50.0f / 60.0f * (1920 / 100.0f);
   for (size_t i = 2; i < drawnX.size(); ++i) EXPECT_NEAR(drawnX[i] - drawnX[i - 1], perFrame, 0.01) << i;
+
+  // A camera that follows it moves with the drawing, so the object stays put in the middle of the screen.
+  world.FindObjectOfType<Camera>()->follow = sprite.Owner();
+  for (int frame = 0; frame < 10; ++frame) {
+    world.Tick();
+    renderer.DrawFrame();
+    EXPECT_NEAR(graphics.sprites.at(0).position.x, 540, 0.01) << frame;
+  }
 }
 
 TEST_F(RenderScene, TilemapDrawsOnlyTheCellsInView) {

@@ -22,7 +22,7 @@ int Operations::Call(Object& object, std::string_view name) {
     if (component.IsPendingDestroy()) continue;
     for (const Entry& entry : found->second) {
       try {
-        if (entry(component)) {
+        if (entry.call(component)) {
           ++called;
           break;
         }

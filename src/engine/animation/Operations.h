@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 namespace ember {
@@ -18,13 +19,21 @@ class Object;
 /// registered that name gets the call. This keeps clips as plain data without any reflection.
 class Operations {
 public:
+  /// Registering a type's name again replaces the earlier entry, so this may run more than once.
   template <class T>
   static void Register(std::string name, void (T::*method)()) {
-    Table()[std::move(name)].push_back([method](Component& component) {
+    auto call = [method](Component& component) {
       T* target = dynamic_cast<T*>(&component);
       if (target) (target->*method)();
       return target != nullptr;
-    });
+    };
+    auto& entries = Table()[std::move(name)];
+    for (Entry& entry : entries)
+      if (entry.type == typeid(T)) {
+        entry.call = call;
+        return;
+      }
+    entries.push_back({typeid(T), call});
   }
   /// Calls the operation on each component of `object` that has it; a throw ends only that call, and is
   /// reported. Returns how many were called.
@@ -32,7 +41,10 @@ public:
   static bool Exists(std::string_view name);
 
 private:
-  using Entry = std::function<bool(Component&)>;
+  struct Entry {
+    std::type_index type;
+    std::function<bool(Component&)> call;  // false when the component is not of the type
+  };
   static std::map<std::string, std::vector<Entry>, std::less<>>& Table();
 };
 

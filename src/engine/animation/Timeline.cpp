@@ -71,7 +71,7 @@ void Timeline::Stop() {
 void Timeline::SetTime(float seconds) {
   time_ = std::clamp(double(seconds), 0.0, double(duration_));
   eventsFrom_ = time_;
-  Evaluate(time_, false);
+  Evaluate(JustBefore(time_), false);
 }
 
 void Timeline::TellStopped() {

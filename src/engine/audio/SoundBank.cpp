@@ -1,5 +1,8 @@
 #include "engine/audio/SoundBank.h"
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "platform/Log.h"
 
 namespace ember {
@@ -19,6 +22,17 @@ SoundBank::SoundBank(platform::Audio& audio, std::filesystem::path folder) : aud
     if (!item.is_regular_file() || (extension != ".wav" && extension != ".ogg")) continue;
     files_.emplace(std::filesystem::relative(item.path(), folder).replace_extension().generic_string(), item.path());
     files_.emplace(item.path().stem().string(), item.path());
+  }
+  if (std::filesystem::exists(folder / "manifest.json")) ReadManifest(folder / "manifest.json");
+}
+
+void SoundBank::ReadManifest(const std::filesystem::path& file) {
+  try {
+    const auto manifest = nlohmann::json::parse(std::ifstream(file));
+    for (const auto& [name, item] : manifest.at("sounds").items())
+      files_[name] = file.parent_path() / item.at("file").get<std::string>();
+  } catch (const std::exception& error) {
+    platform::Log::Error("{}: {}", file.string(), error.what());
   }
 }
 

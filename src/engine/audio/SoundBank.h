@@ -12,7 +12,8 @@ namespace ember {
 class AudioSource;
 
 /// The game's sounds by name: every WAV or OGG file under the audio folder is known by its file name without
-/// extension ("hit") and by its path below the folder ("effects/hit"). Each is loaded on first use and kept.
+/// extension ("hit") and by its path below the folder ("sfx/hit"), and by the names in the folder's
+/// manifest.json ("music_lobby"). Each is loaded on first use and kept.
 /// The app opens one over the platform's mixer; audio sources find it as the current bank, and without one
 /// they stay silent.
 class SoundBank {
@@ -39,6 +40,7 @@ public:
 
 private:
   const std::filesystem::path* Find(std::string_view name);
+  void ReadManifest(const std::filesystem::path& file);
 
   platform::Audio& audio_;
   SoundBank* previous_;

@@ -19,6 +19,7 @@ public:
   static constexpr glm::vec2 kScreen = platform::Viewport::kReferenceSize;
 
   float halfHeight = 5;  // world units from the centre of the view to its top edge
+  int priority = 0;      // of the active cameras, the world is seen through the highest
   Ref<Object> follow;    // stays centred on this object when set
   glm::vec2 followOffset{0, 0};
   /// Seconds to close most of the distance to the followed object; 0 keeps it exactly centred.

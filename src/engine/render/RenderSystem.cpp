@@ -13,9 +13,10 @@ RenderSystem::RenderSystem(World& world, platform::Graphics& graphics, TextureCa
     : world_(world), graphics_(graphics), textures_(textures) {}
 
 Camera* RenderSystem::FindCamera() const {
+  Camera* best = nullptr;
   for (Camera* camera : world_.FindObjectsOfType<Camera>())
-    if (camera->IsActiveAndEnabled()) return camera;
-  return nullptr;
+    if (camera->IsActiveAndEnabled() && (!best || camera->priority > best->priority)) best = camera;
+  return best;
 }
 
 glm::vec2 RenderSystem::ShiftOf(const Object& object) const {

@@ -13,9 +13,9 @@ class Camera;
 class ScreenTint;
 
 /// Draws a frame of the world when asked: the app asks once per frame in a window, the test tool only for a
-/// screenshot, so nothing the game depends on may happen here. The world is seen through the first active
-/// camera; what lies outside its view is skipped, the rest drawn by sorting order and then from the top of
-/// the world down. Then the screen passes (the UI), then the full-screen tints.
+/// screenshot, so nothing the game depends on may happen here. The world is seen through the active camera
+/// of the highest priority; what lies outside its view is skipped, the rest drawn by sorting order and then
+/// from the top of the world down. Then the screen passes (the UI), then the full-screen tints.
 class RenderSystem {
 public:
   struct Stats {

@@ -8,7 +8,8 @@
 namespace ember {
 
 /// A grid of square tiles in the world, its first cell's lower-left corner at the object: ground, paths,
-/// walls. Only the cells in view are drawn. Cells hold an index into `palette`; -1 leaves a cell empty.
+/// walls. Only the cells in view are drawn. The grid keeps to the world's axes and its own cell size: it
+/// follows its object's position, not its turn or scale. Cells hold an index into `palette`; -1 leaves a cell empty.
 class Tilemap : public RenderBehaviour<Tilemap> {
 public:
   std::vector<std::string> palette;

@@ -10,11 +10,10 @@ float WorldText::FontSize(const RenderContext& context) const {
   return context.ToScreen(size) * std::abs(Owner().LossyScale().y);
 }
 
-Bounds WorldText::WorldBounds(const RenderContext& context) const {
+Bounds WorldText::WorldBounds(const RenderContext&) const {
   // Generous: a glyph is never wider than its size; lines are not counted, texts here are short.
   const float scale = std::abs(Owner().LossyScale().y);
   const float lines = float(std::count(text.begin(), text.end(), '\n') + 1);
-  (void)context;
   return Bounds::Around(Position(), glm::vec2(float(text.size()) * size * scale * 0.5f, lines * size * scale));
 }
 
