@@ -1,0 +1,274 @@
+#include "Runner.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "Probe.h"
+#include "app/App.h"
+#include "engine/Services.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/util/Errors.h"
+#include "engine/util/Numbers.h"
+#include "engine/util/Random.h"
+#include "platform/Clock.h"
+#include "platform/Http.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+
+namespace ember::playtest {
+namespace {
+
+/// A line that did not hold.
+struct Failure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+constexpr double kFrame = 1.0 / 60.0;
+// Scripted runs start on the same day, so that dates and cool-downs repeat.
+constexpr int64_t kStartSeconds = 1798761600;  // 2027-01-01 00:00:00 UTC
+
+std::filesystem::path FreshFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "emberguard-play-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary data folder");
+  return pattern;
+}
+
+float Number(const std::string& word) {
+  const float value = ParseFloat(word, NAN);
+  if (std::isnan(value)) throw Failure(fmt::format("'{}' is not a number", word));
+  return value;
+}
+
+}  // namespace
+
+struct Runner::Session {
+  platform::VirtualClock clock{platform::Clock::TimePoint(std::chrono::seconds(kStartSeconds))};
+  std::filesystem::path data;
+  bool ownsData = false;
+  std::unique_ptr<App> app;
+  Random monkeyRandom;
+  int errorsSeen = 0;
+
+  explicit Session(const RunOptions& options) : monkeyRandom(options.seed * 7919 + 1) {
+    ownsData = !options.dataDir;
+    data = ownsData ? FreshFolder() : *options.dataDir;
+    AppOptions appOptions;
+    appOptions.headless = true;
+    appOptions.dataDir = data;
+    appOptions.server = options.server;
+    appOptions.seed = options.seed;
+    appOptions.language = options.language;
+    app = std::make_unique<App>(appOptions, clock);
+    Services::Get().http->SetLockstep(true);
+    Services::Get().http->DelayReplies(options.latency);
+    Errors::Reset();
+    platform::Log::ResetErrorCount();
+  }
+  ~Session() {
+    app.reset();
+    std::error_code ignored;
+    if (ownsData) std::filesystem::remove_all(data, ignored);
+  }
+
+  World& GetWorld() { return app->GetWorld(); }
+  Probe Look() { return Probe(GetWorld()); }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      clock.Advance(kFrame);
+      app->Frame();
+      CheckErrors();
+    }
+  }
+  void CheckErrors() {
+    const int errors = Errors::Count() + platform::Log::ErrorCount();
+    if (errors > errorsSeen) {
+      errorsSeen = errors;
+      throw Failure("the game logged an error (see the log in the data folder)");
+    }
+  }
+  void Push(const platform::InputEvent& event) { app->Input().Push(event); }
+};
+
+Runner::Runner(RunOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {}
+Runner::~Runner() = default;
+
+namespace {
+
+using Session = Runner::Session;
+
+bool Shows(Session& session, const Command& command, size_t word) {
+  Probe probe = session.Look();
+  const std::string& what = command.words.at(word);
+  return command.quoted.at(word) ? probe.ShowsText(what) : probe.ShowsObjectOrScene(what);
+}
+
+Probe::Control Pressable(Session& session, const Command& command) {
+  Probe probe = session.Look();
+  Probe::Control control;
+  if (!probe.FindControl(command.words[0], command.quoted[0], control))
+    throw Failure(fmt::format("no visible control {}", command.words[0]));
+  const std::string why = probe.WhyNotPressable(control);
+  if (!why.empty()) throw Failure(fmt::format("cannot press {}: {}", command.words[0], why));
+  return control;
+}
+
+void Tap(Session& session, const Command& command) {
+  const auto control = Pressable(session, command);
+  using Phase = platform::PointerEvent::Phase;
+  session.Push(platform::PointerEvent{Phase::Down, 0, control.center});
+  session.Frames(1);
+  session.Push(platform::PointerEvent{Phase::Up, 0, control.center});
+  session.Frames(1);
+}
+
+void Drag(Session& session, const Command& command) {
+  const auto control = Pressable(session, command);
+  const glm::vec2 by{Number(command.words[1]), Number(command.words[2])};
+  using Phase = platform::PointerEvent::Phase;
+  constexpr int kSteps = 12;
+  session.Push(platform::PointerEvent{Phase::Down, 0, control.center});
+  session.Frames(1);
+  for (int step = 1; step <= kSteps; ++step) {
+    session.Push(platform::PointerEvent{Phase::Move, 0, control.center + by * (float(step) / kSteps)});
+    session.Frames(1);
+  }
+  session.Push(platform::PointerEvent{Phase::Up, 0, control.center + by});
+  session.Frames(1);
+}
+
+void Key(Session& session, platform::Key key) {
+  session.Push(platform::KeyEvent{key, true, false});
+  session.Frames(1);
+  session.Push(platform::KeyEvent{key, false, false});
+  session.Frames(1);
+}
+
+// The stick is held by a second finger, so that taps can go on meanwhile.
+void Stick(Session& session, const Command& command) {
+  const glm::vec2 direction{Number(command.words[0]), Number(command.words[1])};
+  Joystick* stick = session.GetWorld().FindObjectOfType<Joystick>();
+  if (!stick) throw Failure("there is no joystick on screen");
+  using Phase = platform::PointerEvent::Phase;
+  const glm::vec2 center = RectTransform::Of(stick->Owner()).ScreenCenter();
+  constexpr int64_t kFinger = 1;
+  if (stick->IsHeld()) {
+    session.Push(platform::PointerEvent{Phase::Up, kFinger, center});
+    session.Frames(1);
+  }
+  if (direction == glm::vec2{0, 0}) return;
+  session.Push(platform::PointerEvent{Phase::Down, kFinger, center});
+  session.Frames(1);
+  const glm::vec2 screenward{direction.x, -direction.y};  // the screen's y grows downwards
+  session.Push(platform::PointerEvent{Phase::Move, kFinger, center + screenward * stick->radius * 1.5f});
+  session.Frames(1);
+}
+
+void LookAround(Session& session, std::ostream& out) {
+  Probe probe = session.Look();
+  out << "scene: " << session.GetWorld().ActiveSceneName() << "\n";
+  for (const std::string& text : probe.Texts()) out << "  text: \"" << text << "\"\n";
+  for (const auto& control : probe.Controls())
+    out << "  control: " << control.name << (control.interactable ? "" : " (disabled)") << "\n";
+}
+
+void Shot(Session& session, const Command& command) {
+  if (!session.app->Screenshot().SavePng(command.words[0]))
+    throw Failure(fmt::format("cannot write {}", command.words[0]));
+}
+
+// Random taps, drags and back presses; never the confirmation of a quit.
+void Monkey(Session& session, const Command& command) {
+  const int actions = int(Number(command.words[0]));
+  for (int i = 0; i < actions; ++i) {
+    Probe probe = session.Look();
+    std::vector<Probe::Control> controls;
+    for (auto& control : probe.Controls())
+      if (control.name.find("Quit") == std::string::npos && control.name.find("Exit") == std::string::npos &&
+          probe.WhyNotPressable(control).empty())
+        controls.push_back(control);
+    const int roll = session.monkeyRandom.Range(0, 10);
+    using Phase = platform::PointerEvent::Phase;
+    if (roll == 0 || controls.empty()) {
+      Key(session, platform::Key::Back);
+    } else {
+      const auto& control = controls[size_t(session.monkeyRandom.Range(0, int(controls.size())))];
+      session.Push(platform::PointerEvent{Phase::Down, 0, control.center});
+      session.Frames(1);
+      if (roll == 1) {
+        const glm::vec2 by{session.monkeyRandom.Range(-300.0f, 300.0f), session.monkeyRandom.Range(-300.0f, 300.0f)};
+        session.Push(platform::PointerEvent{Phase::Move, 0, control.center + by});
+        session.Frames(1);
+      }
+      session.Push(platform::PointerEvent{Phase::Up, 0, control.center});
+      session.Frames(1);
+    }
+    session.Frames(session.monkeyRandom.Range(5, 40));
+  }
+}
+
+void Execute(Session& session, const Command& command, std::ostream& out) {
+  const std::string& verb = command.verb;
+  if (verb == "wait") {
+    session.Frames(int(std::lround(Number(command.words[0]) * 60)));
+  } else if (verb == "until") {
+    const float seconds = command.words.size() > 1 ? Number(command.words[1]) : 30;
+    const int frames = int(std::lround(seconds * 60));
+    for (int frame = 0; !Shows(session, command, 0); ++frame) {
+      if (frame >= frames) throw Failure(fmt::format("{} did not show within {} s", command.words[0], seconds));
+      session.Frames(1);
+    }
+  } else if (verb == "expect") {
+    if (!Shows(session, command, 0)) throw Failure(fmt::format("{} is not shown", command.words[0]));
+  } else if (verb == "tap") {
+    Tap(session, command);
+  } else if (verb == "drag") {
+    Drag(session, command);
+  } else if (verb == "type") {
+    std::string text;
+    for (const std::string& word : command.words) text += (text.empty() ? "" : " ") + word;
+    session.Push(platform::TextEvent{text});
+    session.Frames(1);
+  } else if (verb == "back") {
+    Key(session, platform::Key::Back);
+  } else if (verb == "stick") {
+    Stick(session, command);
+  } else if (verb == "look") {
+    LookAround(session, out);
+  } else if (verb == "shot") {
+    Shot(session, command);
+  } else if (verb == "monkey") {
+    Monkey(session, command);
+  } else {
+    throw Failure(fmt::format("'{}' needs parts of the game that this build does not have yet", verb));
+  }
+}
+
+}  // namespace
+
+int Runner::Run(const Script& script) {
+  Session session(options_);
+  try {
+    session.Frames(1);  // the first scene is built at the end of the first frame
+  } catch (const Failure& failure) {
+    out_ << "start: " << failure.what() << "\n";
+    return 1;
+  }
+  for (const Command& command : script.commands) {
+    try {
+      Execute(session, command, out_);
+    } catch (const Failure& failure) {
+      out_ << fmt::format("line {}: {}: {}\n", command.line, command.source, failure.what());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace ember::playtest
