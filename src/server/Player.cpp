@@ -185,6 +185,7 @@ void Player::Grant(const ItemAmount& item) {
 
 void Player::Save() {
   auto& r = record_;
+  if (r == before_) return;  // reads stay reads: nothing to write or sync
   SQLite::Statement update(
       sql_,
       "UPDATE users SET nickname = ?, nickname_changes = ?, level = ?, exp = ?, gold = ?, food = ?, food_max = ?, "

@@ -29,6 +29,8 @@ struct PlayerRecord {
   std::int64_t ad421 = 0, ad422 = 0;
   std::int64_t recruits = 0, teamChanges = 0, adGoods = 0, shopBuys = 0;
   std::int64_t created = 0;
+
+  bool operator==(const PlayerRecord&) const = default;
 };
 
 /// One player's account inside a request: loaded at the start, changed through the methods below (which refuse
