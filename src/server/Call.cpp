@@ -29,6 +29,29 @@ std::string Call::Text(std::string_view key, std::size_t maxCharacters) const {
   return text;
 }
 
+std::string Call::FreeText(std::string_view key, std::size_t maxCharacters) const {
+  const auto found = body_.find(key);
+  if (found == body_.end()) throw ApiError(Result::BadRequest, fmt::format("{} is missing", key));
+  if (!found->is_string()) throw ApiError(Result::BadRequest, fmt::format("{} is not a text", key));
+  const auto& text = found->get_ref<const std::string&>();
+  std::string kept;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const bool starts = (c & 0xC0) != 0x80;
+    if (starts && ++characters > maxCharacters) break;
+    if (c < 0x20 || c == 0x7F) {
+      kept += ' ';
+    } else if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
+      kept += ' ';
+      ++i;
+    } else {
+      kept += text[i];
+    }
+  }
+  return kept;
+}
+
 std::size_t CharacterCount(std::string_view text) {
   std::size_t count = 0;
   for (const char c : text) {

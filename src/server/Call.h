@@ -50,6 +50,9 @@ public:
   int Action() const { return static_cast<int>(Int("actionType", 0, 99999)); }
   /// A quoted text field of at most `maxCharacters` characters without control characters.
   std::string Text(std::string_view key, std::size_t maxCharacters) const;
+  /// A quoted text field where a player typed free prose (a report, a comment): control characters become
+  /// spaces and the text is cut to `maxCharacters`, since refusing it would cost the player the app.
+  std::string FreeText(std::string_view key, std::size_t maxCharacters) const;
 
   SQLite::Database& sql;
   const GameTables& tables;

@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
 #include <thread>
 
 #include "server/ApiRouter.h"
@@ -98,8 +99,17 @@ void GameServer::Start() {
   if (running->port <= 0 || (config_.port != 0 && !http.bind_to_port(config_.host, config_.port))) {
     throw std::runtime_error(fmt::format("the game server cannot listen on {}:{}", config_.host, config_.port));
   }
-  running->thread = std::thread([&http] { http.listen_after_bind(); });
-  while (!http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  auto stopped = std::make_shared<std::atomic<bool>>(false);
+  running->thread = std::thread([&http, stopped] {
+    http.listen_after_bind();
+    *stopped = true;
+  });
+  while (!http.is_running() && !*stopped) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  if (!http.is_running()) {
+    running->thread.join();
+    throw std::runtime_error(
+        fmt::format("the game server stopped before it listened on {}:{}", config_.host, running->port));
+  }
   spdlog::info("game server listening on {}:{}", config_.host, running->port);
   running_ = std::move(running);
 }

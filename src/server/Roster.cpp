@@ -10,9 +10,11 @@ namespace ember::server {
 std::string TeamTimeText(std::int64_t micros) { return fmt::format("{:020}", std::max<std::int64_t>(micros, 0)); }
 
 std::vector<OwnedHero> Roster::Query(const char* where, std::int64_t value) const {
-  SQLite::Statement rows(sql_, fmt::format("SELECT id, code, spare, level, in_team, team_time FROM heroes "
-                                           "WHERE user_id = ? {} ORDER BY in_team DESC, team_time, code",
-                                           where));
+  SQLite::Statement rows(
+      sql_,
+      fmt::format("SELECT id, code, spare, level, in_team, team_time FROM heroes "
+                  "WHERE user_id = ? {} ORDER BY in_team DESC, CASE WHEN in_team = 1 THEN team_time ELSE '' END, code",
+                  where));
   rows.bind(1, userId_);
   if (where[0] != '\0') rows.bind(2, value);
   std::vector<OwnedHero> heroes;

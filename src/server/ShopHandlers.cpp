@@ -20,7 +20,7 @@ std::int64_t ExistingOtherPlayer(Call& call) {
 
 void Report(Call& call) {
   const auto target = ExistingOtherPlayer(call);
-  const std::string text = call.Text("value5", static_cast<std::size_t>(call.tables.account.reportMaxLength));
+  const std::string text = call.FreeText("value5", static_cast<std::size_t>(call.tables.account.reportMaxLength));
   SQLite::Statement add(call.sql, "INSERT INTO reports (user_id, target, text, created) VALUES (?, ?, ?, ?)");
   add.bind(1, call.userId);
   add.bind(2, target);

@@ -370,7 +370,10 @@ TEST_F(AccountWalk, ChatIsSharedOldestFirstAndBlockable) {
   EXPECT_EQ(nothing.at("listInfo").size(), 0u);
   EXPECT_TRUE(nothing.contains("alarmData"));
 
-  EXPECT_EQ(Update(9005, std::stoi(UserInfo(other).at("userSeq").get<std::string>())).at("result"), 0);
+  const int otherSeq = std::stoi(UserInfo(other).at("userSeq").get<std::string>());
+  EXPECT_EQ(Update(9004, otherSeq, "rude\nwords").at("result"), 0) << "a report may hold a line break";
+  EXPECT_NE(Update(9004, 999, "nobody").at("result"), 0);
+  EXPECT_EQ(Update(9005, otherSeq).at("result"), 0);
   say(other, "after the block");
   EXPECT_EQ(poll(player, newest).at("listInfo").size(), 0u);
   EXPECT_EQ(poll(other, newest).at("listInfo").size(), 1u);
