@@ -122,6 +122,36 @@ TEST_F(AccountWalk, InfiniteKeepsTheBestTime) {
   EXPECT_EQ(board.at("commonList").at(0).at("data"), fmt::format("1|1|1|{}|1|300", Field("nickname")));
 }
 
+TEST_F(AccountWalk, RankingsPutTheCallerFirstAndShareRanksOnTies) {
+  const TestPlayer second = Login();
+  const TestPlayer third = Login();
+  const auto win = [&](const TestPlayer& who, int level) {
+    Post("SetGameResult",
+         {{"gameCode", 12},
+          {"stage", 1},
+          {"stageLevel", level},
+          {"winlose", 1},
+          {"gameTime", 0},
+          {"gameResource", 0},
+          {"gameData", ""}},
+         who);
+  };
+  win(player, 1);
+  win(player, 2);
+  win(second, 1);
+  win(second, 2);
+  win(third, 1);
+  const json board = Post("GetCommonList",
+                          {{"actionType", 1}, {"pageNum", 1}, {"pageSize", 100}, {"value1", 0}, {"value2", 0}}, third);
+  std::vector<std::string> rows;
+  for (const auto& row : board.at("commonList")) rows.push_back(row.at("data"));
+  ASSERT_EQ(rows.size(), 4u) << "the caller, then the three players who cleared something";
+  EXPECT_EQ(rows[0].substr(0, rows[0].find('|')), "3");
+  EXPECT_EQ(rows[1].substr(0, 4), "1|1|");
+  EXPECT_EQ(rows[2].substr(0, 4), "1|2|") << "a tie shares the rank; the first to get there is listed first";
+  EXPECT_EQ(rows[3].substr(0, 4), "3|3|");
+}
+
 TEST_F(AccountWalk, BonusHeroForSubLevelFive) {
   for (int level = 1; level <= 5; ++level) Result(12, 1, level, 1, 0, 0);
   bool found = false;

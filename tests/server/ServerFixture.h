@@ -4,10 +4,12 @@
 #include <httplib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "server/GameServer.h"
+#include "server/GameTables.h"
 
 namespace ember::server {
 
