@@ -11,7 +11,8 @@ namespace ember::cipher {
 namespace {
 
 TEST(PassPhraseCipher, RoundTripsAnyText) {
-  for (const std::string& text : std::vector<std::string>{"a", "0123456789abcdef", "보안 코드 🔑", "exactly sixteen!", std::string(300, 'x')}) {
+  for (const std::string& text :
+       std::vector<std::string>{"a", "0123456789abcdef", "보안 코드 🔑", "exactly sixteen!", std::string(300, 'x')}) {
     const std::string sealed = EncryptString(text, "TRM4XQ7K");
     ASSERT_FALSE(sealed.empty()) << text;
     EXPECT_TRUE(DecodeBase64(sealed).has_value());
