@@ -72,7 +72,7 @@ std::int64_t AddCapped(std::int64_t balance, std::int64_t amount) {
 }
 
 Player::Player(SQLite::Database& sql, const GameTables& tables, std::int64_t id, std::int64_t now)
-    : sql_(sql), tables_(tables) {
+    : sql_(sql), tables_(tables), now_(now) {
   SQLite::Statement row(sql_, fmt::format("SELECT {} FROM users WHERE id = ?", kColumns));
   row.bind(1, id);
   if (!row.executeStep()) throw ApiError(Result::NotFound, "no such player");
@@ -114,16 +114,13 @@ std::int64_t Player::Create(SQLite::Database& sql, const GameTables& tables, std
 
 void Player::RegenerateFood(std::int64_t now) {
   auto& r = record_;
+  // While food is full the clock of regeneration stands; taking food starts it (TakeFood).
+  if (r.food >= r.foodMax || now <= r.foodStamp) return;
   const std::int64_t step = tables_.account.foodRegenSeconds;
-  if (r.food >= r.foodMax || now <= r.foodStamp) {
-    // Full food does not store up regeneration for later.
-    if (r.food >= r.foodMax) r.foodStamp = now;
-    return;
-  }
   const std::int64_t gained = (now - r.foodStamp) / step;
   if (gained <= 0) return;
   r.food = std::min(r.foodMax, r.food + gained);
-  r.foodStamp = r.food >= r.foodMax ? now : r.foodStamp + gained * step;
+  r.foodStamp += gained * step;
 }
 
 void Player::SpendGold(std::int64_t amount) {
@@ -147,8 +144,9 @@ void Player::SpendRunePoints(std::int64_t amount) {
 }
 
 void Player::TakeFood() {
-  // Regeneration restarted from now when food was full, so taking one simply starts the wait.
-  if (record_.food > 0) --record_.food;
+  if (record_.food <= 0) return;
+  if (record_.food >= record_.foodMax) record_.foodStamp = now_;
+  --record_.food;
 }
 
 void Player::AddGold(std::int64_t amount) { record_.gold = AddCapped(record_.gold, amount); }

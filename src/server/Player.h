@@ -70,6 +70,7 @@ private:
 
   SQLite::Database& sql_;
   const GameTables& tables_;
+  std::int64_t now_;
   PlayerRecord before_;
   PlayerRecord record_;
 };
