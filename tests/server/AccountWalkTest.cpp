@@ -61,16 +61,14 @@ TEST_F(AccountWalk, IntroAndTutorialFlags) {
 }
 
 TEST_F(AccountWalk, FirstStagesRaiseTheLevelAndPay) {
-  EXPECT_EQ(Post("SetReward", {{"actionType", 302}, {"value1", 1}, {"value2", 0}, {"value3", 0}, {"value4", 0}}, player)
-                .at("result"),
-            0);
-  EXPECT_EQ(Result(12, 1, 1, 1, 200, 150).at("result"), 0);
+  // No coins collected and nothing claimed: the level-ups alone must leave enough gold.
+  EXPECT_EQ(Result(12, 1, 1, 1, 200, 0).at("result"), 0);
   EXPECT_EQ(Number("userLevel"), 2);
   EXPECT_EQ(Field("stage"), "1");
   EXPECT_EQ(Field("stageLevel"), "1");
   EXPECT_EQ(Quest("3").at("clearCount"), Quest("3").at("totalCount"));
   EXPECT_NE(Quest("4").at("clearCount"), Quest("4").at("totalCount"));
-  EXPECT_EQ(Result(12, 1, 2, 1, 200, 150).at("result"), 0);
+  EXPECT_EQ(Result(12, 1, 2, 1, 200, 0).at("result"), 0);
   EXPECT_EQ(Number("userLevel"), 3);
   EXPECT_EQ(Quest("4").at("clearCount"), Quest("4").at("totalCount"));
   EXPECT_GE(Number("goldPoint"), 3800);
