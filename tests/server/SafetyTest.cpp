@@ -214,15 +214,20 @@ TEST(KilledServer, LosesNoAnsweredChangeAndLeavesNoneHalfMade) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    GameServerConfig config;
-    config.database = database;
-    config.tables = TablesFolder();
-    GameServer server(config);
-    server.Start();
-    const int port = server.Port();
-    if (write(portPipe[1], &port, sizeof port) != sizeof port) _exit(1);
-    while (true) pause();
+    try {
+      GameServerConfig config;
+      config.database = database;
+      config.tables = TablesFolder();
+      GameServer server(config);
+      server.Start();
+      const int port = server.Port();
+      if (write(portPipe[1], &port, sizeof port) != sizeof port) _exit(1);
+      while (true) pause();
+    } catch (...) {
+      _exit(1);
+    }
   }
+  close(portPipe[1]);  // so that a child that dies early ends the read below
   int port = 0;
   ASSERT_EQ(read(portPipe[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
 
