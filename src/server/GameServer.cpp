@@ -63,11 +63,7 @@ struct GameServer::Running {
         random(config.random ? config.random : std::make_shared<SecureRandom>()),
         context{database.Sql(), tables, config.settings, *clock, *random, limiter},
         router(context, *clock) {
-    for (const auto add : {AddAccountHandlers, AddPlayerHandlers, AddCharacterHandlers, AddTableHandlers,
-                           AddBattleHandlers, AddRecruitHandlers, AddRelicHandlers, AddRuneHandlers, AddQuestHandlers,
-                           AddBoardHandlers, AddShopHandlers, AddSnsHandlers}) {
-      add(router);
-    }
+    AddAllHandlers(router);
     GreetChat(database.Sql(), tables, clock->NowSeconds());
   }
 };

@@ -18,4 +18,7 @@ void AddBoardHandlers(ApiRouter& router);      // GetBoardList, SetBoardAction
 void AddShopHandlers(ApiRouter& router);       // SetServerUpdate
 void AddSnsHandlers(ApiRouter& router);        // SetSNSAction
 
+/// All of the above: the game's nineteen operations.
+void AddAllHandlers(ApiRouter& router);
+
 }  // namespace ember::server

@@ -69,11 +69,7 @@ struct Stage {
         random(1),
         context{database.Sql(), tables, settings, clock, random, limiter},
         router(context, clock) {
-    for (const auto add : {AddAccountHandlers, AddPlayerHandlers, AddCharacterHandlers, AddTableHandlers,
-                           AddBattleHandlers, AddRecruitHandlers, AddRelicHandlers, AddRuneHandlers, AddQuestHandlers,
-                           AddBoardHandlers, AddShopHandlers, AddSnsHandlers}) {
-      add(router);
-    }
+    AddAllHandlers(router);
     const auto login = nlohmann::json::parse(
         router.Handle("LoginPlayer", R"({"uuid":"bench-device-0","pushid":"","platform":"ANDROID"})", ""));
     token = login.at("token");
