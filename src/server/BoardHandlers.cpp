@@ -13,6 +13,7 @@ namespace ember::server {
 namespace {
 
 constexpr int kChatPage = 100;
+constexpr int kChatKept = 10000;
 
 Reply BoardRow(std::int64_t seq, const char* type, const std::string& title, const std::string& content,
                const std::string& date, const char* rewardState, const std::string& rewards, const std::string& sender,
@@ -122,6 +123,11 @@ void SendChat(Call& call) {
   add.bind(4, text);
   add.bind(5, call.now);
   add.exec();
+  // The room keeps its recent history only; older rows go as new ones come.
+  SQLite::Statement prune(call.sql, "DELETE FROM chat WHERE id <= ? - ?");
+  prune.bind(1, call.sql.getLastInsertRowid());
+  prune.bind(2, kChatKept);
+  prune.exec();
 }
 
 // A mail seq that names another player's mail is refused; one that is gone already is a harmless repeat.
