@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "ReplyTypes.h"
 #include "server/GameServer.h"
 #include "server/GameTables.h"
 
@@ -75,7 +76,9 @@ protected:
       ADD_FAILURE() << operation << ": no reply";
       return {};
     }
-    return nlohmann::json::parse(response->body);
+    auto reply = nlohmann::json::parse(response->body);
+    if (const auto fault = ReplyTypeFault(operation, reply); !fault.empty()) ADD_FAILURE() << fault;
+    return reply;
   }
 
   nlohmann::json Post(const std::string& operation, const nlohmann::json& body, const TestPlayer& player) {
