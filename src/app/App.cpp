@@ -29,6 +29,7 @@
 #include "platform/Settings.h"
 #include "platform/Viewport.h"
 #include "platform/Window.h"
+#include "server/GameServer.h"
 
 namespace ember {
 
@@ -38,6 +39,7 @@ struct App::Parts {
   const platform::Clock& wallClock;
   platform::Files files;
   platform::Settings settings;
+  std::unique_ptr<server::GameServer> localServer;  // when no other server is named
   std::string serverAddress;
   std::unique_ptr<platform::Preferences> preferences;
   platform::Http http;
@@ -85,6 +87,36 @@ void OpenLog(const platform::Files& files, bool verbose) {
   Errors::SetSink([](const std::string& message) { platform::Log::Error("engine: {}", message); });
 }
 
+/// The local server's time is the game's wall clock, so that scripted runs see the same days.
+class WallServerClock final : public server::ServerClock {
+public:
+  explicit WallServerClock(const platform::Clock& clock) : clock_(clock) {}
+  std::int64_t NowMicros() override {
+    return std::chrono::duration_cast<std::chrono::microseconds>(clock_.Now().time_since_epoch()).count();
+  }
+
+private:
+  const platform::Clock& clock_;
+};
+
+std::unique_ptr<server::GameServer> StartLocalServer(const platform::Files& files, uint64_t seed,
+                                                     const platform::Clock& wallClock) {
+  server::GameServerConfig config;
+  config.database = files.Data() / "emberguard.db";
+  config.tables = files.Asset("tables");
+  config.settings = server::ReadSettingsFile(files.Asset("settings/server.conf"));
+  config.clock = std::make_shared<WallServerClock>(wallClock);
+  if (seed) config.random = std::make_shared<server::SeededRandom>(seed);  // scripted runs repeat
+  auto local = std::make_unique<server::GameServer>(std::move(config));
+  try {
+    local->Start();
+  } catch (const std::exception& error) {
+    throw platform::PlatformError(fmt::format("the game's own server cannot start: {}", error.what()));
+  }
+  platform::Log::Info("local server at {}", local->ApiAddress());
+  return local;
+}
+
 }  // namespace
 
 App::App(const AppOptions& options, const platform::Clock& wallClock)
@@ -93,9 +125,16 @@ App::App(const AppOptions& options, const platform::Clock& wallClock)
   OpenLog(p.files, options.verbose);
   platform::Log::Info("Emberguard {} starting; data in {}", kVersion, p.files.Data().string());
   p.settings = platform::Settings::Load(p.files.Asset("settings/emberguard.conf"), p.files.Data() / "emberguard.conf");
-  p.serverAddress = options.server ? *options.server : p.settings.Get("server.base_address");
+  if (options.server) {
+    p.serverAddress = *options.server;
+  } else {
+    p.localServer = StartLocalServer(p.files, options.seed, wallClock);
+    p.serverAddress = p.localServer->ApiAddress();
+  }
+  // The local server's port changes at every start; its account stays under one name.
+  const std::string preferenceKey = options.server ? p.serverAddress : std::string("local");
   p.preferences =
-      std::make_unique<platform::Preferences>(platform::Preferences::FileFor(p.files.Data(), p.serverAddress));
+      std::make_unique<platform::Preferences>(platform::Preferences::FileFor(p.files.Data(), preferenceKey));
   if (!options.headless) {
     // First, so that a missing display ends the start with one line before anything else is opened.
     p.window = platform::Window::Open({"Emberguard", p.files.Asset("art/title/app_icon.svg")});

@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
@@ -44,6 +45,23 @@ std::shared_ptr<spdlog::logger> MakeTerminal() {
   return logger;
 }
 
+/// Lines that other parts of the program write through spdlog's default logger (the local server does)
+/// go through the game's own log, so they share its file, its verbosity and its error count.
+class ForwardingSink final : public spdlog::sinks::base_sink<std::mutex> {
+protected:
+  void sink_it_(const spdlog::details::log_msg& message) override {
+    const std::string_view text(message.payload.data(), message.payload.size());
+    switch (message.level) {
+      case spdlog::level::trace:
+      case spdlog::level::debug: Log::Write(Log::Level::Debug, text); break;
+      case spdlog::level::info: Log::Write(Log::Level::Info, text); break;
+      case spdlog::level::warn: Log::Write(Log::Level::Warning, text); break;
+      default: Log::Write(Log::Level::Error, text); break;
+    }
+  }
+  void flush_() override {}
+};
+
 }  // namespace
 
 void Log::Open(const std::filesystem::path& folder, bool verbose) {
@@ -58,6 +76,9 @@ void Log::Open(const std::filesystem::path& folder, bool verbose) {
     state.file->set_level(spdlog::level::debug);
     state.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %l %v");
     state.file->flush_on(spdlog::level::warn);
+    auto forwarding = std::make_shared<spdlog::logger>("forwarded", std::make_shared<ForwardingSink>());
+    forwarding->set_level(spdlog::level::debug);
+    spdlog::set_default_logger(std::move(forwarding));
   } catch (const std::exception& error) {
     // A log that cannot be written must not stop the game; say so once where it can be seen.
     state.file.reset();
