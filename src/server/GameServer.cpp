@@ -74,6 +74,8 @@ GameServer::~GameServer() { Stop(); }
 
 void GameServer::Start() {
   if (running_) return;
+  if (config_.settings.passPhrase.empty())
+    throw std::runtime_error("no pass phrase is set (pass_phrase in the server's settings file)");
   auto running = std::make_unique<Running>(config_);
   auto& http = running->http;
   http.set_payload_max_length(kMaxBodyBytes);

@@ -12,7 +12,7 @@ struct ServerSettings {
   std::string version = "1.0.0";
   std::string checkDuration;  // shown while closed for maintenance
   std::string message;
-  std::string passPhrase = "TRM4XQ7K";
+  std::string passPhrase;  // from the settings file; the server refuses to start without one
 };
 
 /// Reads "key = value" lines ('#' starts a comment) over the defaults. Unknown keys and bad values are errors

@@ -98,7 +98,7 @@ protected:
   /// Gives a player gold directly in the database, for tests that need a rich account.
   void SetGold(const TestPlayer& player, int gold);
 
-  ServerSettings settings;
+  ServerSettings settings = ServerSettings{.passPhrase = "TRM4XQ7K"};  // the shipped phrase
   ScratchFolder folder;
   std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
   std::unique_ptr<GameServer> server;
