@@ -218,6 +218,7 @@ TEST(KilledServer, LosesNoAnsweredChangeAndLeavesNoneHalfMade) {
       GameServerConfig config;
       config.database = database;
       config.tables = TablesFolder();
+      config.settings.passPhrase = "TRM4XQ7K";
       GameServer server(config);
       server.Start();
       const int port = server.Port();

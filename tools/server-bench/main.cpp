@@ -121,6 +121,7 @@ void OverHttp(benchmark::State& state) {
   GameServerConfig config;
   config.database = std::filesystem::temp_directory_path() / fmt::format("emberguard-bench-{}.db", accounts);
   config.tables = TablesFolder();
+  config.settings.passPhrase = "bench";
   GameServer server(config);
   server.Start();
   httplib::Client client("127.0.0.1", server.Port());
