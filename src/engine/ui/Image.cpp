@@ -43,13 +43,12 @@ void Image::Draw(UiPainter& painter, const UiFrame& frame) {
   platform::Graphics& graphics = painter.Graphics();
   platform::Texture picture = texture;
   platform::Rect source = textureSource;
-  const UiSprite* named = nullptr;
+  std::optional<UiArt::Slice> slice;
   if (!picture && !sprite.empty() && painter.Art()) {
-    named = painter.Art()->Find(sprite, target.Size());
-    if (named) {
-      picture = named->texture;
-      source = named->source;
-    }
+    UiArt& art = *painter.Art();
+    slice = fill == Fill::None ? art.SliceOf(sprite) : std::nullopt;
+    // A sliced picture is loaded at its own size, so that its borders are in the texture's units.
+    picture = slice ? art.Get(sprite, art.NaturalSize(sprite), true) : art.Get(sprite, target.Size());
   }
   if (!picture) {
     if (sprite.empty() && !texture) graphics.FillRect(target, color);  // a plain panel or blocker
@@ -59,13 +58,13 @@ void Image::Draw(UiPainter& painter, const UiFrame& frame) {
     const glm::vec2 size = graphics.TextureSize(picture);
     source = {0, 0, size.x, size.y};
   }
-  if (preserveAspect) target = Fitted(target, source.Size());
-  if (fill != Fill::None) return DrawFilled(graphics, picture, source, target);
-  if (named && named->Sliced()) {
-    graphics.DrawNineSlice(picture, source, named->borders, target, color);
+  if (slice) {
+    graphics.DrawNineSlice(picture, source, {slice->left, slice->top, slice->right, slice->bottom}, target, color);
     return;
   }
-  DrawPart(graphics, picture, source, target, color, Owner().LocalRotation());
+  if (preserveAspect) target = Fitted(target, source.Size());
+  if (fill != Fill::None) return DrawFilled(graphics, picture, source, target);
+  DrawPart(graphics, picture, source, target, color, -Owner().LocalRotation());  // the tree turns counter-clockwise
 }
 
 void Image::DrawFilled(platform::Graphics& graphics, platform::Texture picture, const platform::Rect& source,

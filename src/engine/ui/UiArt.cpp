@@ -20,50 +20,46 @@ UiArt::UiArt(platform::Graphics& graphics, std::filesystem::path folder)
     Entry entry;
     entry.file = asset.value("file", "");
     if (auto size = asset.find("size"); size != asset.end() && size->size() == 2)
-      entry.size = {(*size)[0].get<float>(), (*size)[1].get<float>()};
+      entry.natural = {(*size)[0].get<float>(), (*size)[1].get<float>()};
     if (auto slice = asset.find("slice"); slice != asset.end() && slice->size() == 4)
-      entry.slice = {(*slice)[0].get<float>(), (*slice)[1].get<float>(), (*slice)[2].get<float>(),
-                     (*slice)[3].get<float>()};
+      entry.slice =
+          Slice{(*slice)[0].get<float>(), (*slice)[1].get<float>(), (*slice)[2].get<float>(), (*slice)[3].get<float>()};
     entries_.emplace(name, std::move(entry));
   }
 }
 
 UiArt::~UiArt() {
-  for (auto& [key, sprite] : loaded_)
-    if (sprite.texture) graphics_.Unload(sprite.texture);
+  for (auto& [key, texture] : loaded_)
+    if (texture) graphics_.Unload(texture);
 }
 
-glm::vec2 UiArt::NativeSize(std::string_view name) const {
+glm::vec2 UiArt::NaturalSize(std::string_view name) const {
   auto found = entries_.find(name);
-  return found == entries_.end() ? glm::vec2(0, 0) : found->second.size;
+  return found == entries_.end() ? glm::vec2(0, 0) : found->second.natural;
 }
 
-const UiSprite* UiArt::Find(std::string_view name, glm::vec2 drawSize) {
+std::optional<UiArt::Slice> UiArt::SliceOf(std::string_view name) const {
+  auto found = entries_.find(name);
+  return found == entries_.end() ? std::nullopt : found->second.slice;
+}
+
+platform::Texture UiArt::Get(std::string_view name, glm::vec2 size, bool exact) {
   auto found = entries_.find(name);
   if (found == entries_.end()) {
-    if (!reported_[std::string(name)]) Errors::Report("ui art: no picture named " + std::string(name));
-    reported_[std::string(name)] = true;
-    return nullptr;
+    if (reported_.insert(std::string(name)).second) Errors::Report("ui art: no picture named " + std::string(name));
+    return {};
   }
   const Entry& entry = found->second;
-  const bool sliced = entry.slice.x > 0 || entry.slice.y > 0 || entry.slice.width > 0 || entry.slice.height > 0;
-  glm::vec2 size = sliced || drawSize.x <= 0 || drawSize.y <= 0 ? entry.size : drawSize;
+  if ((!exact && entry.slice) || size.x <= 0 || size.y <= 0) size = entry.natural;
   // Whole units, so that a bar that fills smoothly does not load a new texture every frame.
   const int width = std::max(1, int(std::lround(size.x))), height = std::max(1, int(std::lround(size.y)));
   auto key = std::make_tuple(found->first, width, height);
-  if (auto cached = loaded_.find(key); cached != loaded_.end()) return &cached->second;
-  UiSprite sprite;
-  sprite.size = {float(width), float(height)};
+  if (auto cached = loaded_.find(key); cached != loaded_.end()) return cached->second;
   const auto file = folder_ / entry.file;
-  sprite.texture = file.extension() == ".svg" ? graphics_.LoadSvg(file, sprite.size) : graphics_.LoadImage(file);
-  const glm::vec2 textureSize = sprite.texture ? graphics_.TextureSize(sprite.texture) : sprite.size;
-  sprite.source = {0, 0, textureSize.x, textureSize.y};
-  if (sliced) {
-    const glm::vec2 ratio = textureSize / entry.size;
-    sprite.borders = {entry.slice.x * ratio.x, entry.slice.y * ratio.y, entry.slice.width * ratio.x,
-                      entry.slice.height * ratio.y};
-  }
-  return &loaded_.emplace(key, sprite).first->second;
+  const glm::vec2 rounded{float(width), float(height)};
+  platform::Texture texture = file.extension() == ".svg" ? graphics_.LoadSvg(file, rounded) : graphics_.LoadImage(file);
+  loaded_.emplace(key, texture);
+  return texture;
 }
 
 }  // namespace ember
