@@ -98,6 +98,50 @@ TEST(UiEvents, ADragThatStartsOnAButtonScrollsAndCancelsThePress) {
   EXPECT_FLOAT_EQ(RectTransform::Of(content).ScreenRect().y, before);
 }
 
+TEST(UiEvents, APressFollowsThePointerOutAndBackIn) {
+  UiFixture ui;
+  int clicks = 0;
+  Button& button = AddButton(ui.canvas, "Shop", {0, 0, 300, 300}, clicks);
+  button.pressedSprite = "button_gold_pressed";
+  Object& face = UiFixture::Box(button.Owner(), "Text", {0, 0, 300, 300}, false);
+  ui.Down({100, 100});
+  EXPECT_EQ(button.Get<Image>()->sprite, "button_gold_pressed");
+  EXPECT_FLOAT_EQ(RectTransform::Of(face).position.y, button.sinkDepth);  // the face sinks
+  ui.Move({110, 500});                                                    // out, with no scroll view to take the drag
+  EXPECT_FALSE(button.IsPressed());
+  EXPECT_FLOAT_EQ(RectTransform::Of(face).position.y, 0);
+  ui.Move({120, 120});
+  EXPECT_TRUE(button.IsPressed());
+  ui.Up({120, 120});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button.IsPressed());
+}
+
+// A list row that counts its own clicks, as a screen's row component does.
+struct Row : Behaviour<Row> {
+  int clicks = 0;
+  void Clicked() { ++clicks; }
+};
+
+TEST(UiEvents, CopiedRowsCallTheirOwnCopies) {
+  UiFixture ui;
+  Object& templateRow = UiFixture::Box(ui.canvas, "Line", {0, 0, 1080, 150});
+  auto& row = templateRow.Add<Row>();
+  templateRow.Add<Button>().onClick.Add(Bind(row, &Row::Clicked));
+  Object& copy = ui.world.Instantiate(templateRow, &ui.canvas);
+  RectTransform::Of(copy).position.y = 500;
+  ui.Tap({500, 550});
+  EXPECT_EQ(copy.Get<Row>()->clicks, 1);
+  EXPECT_EQ(row.clicks, 0);
+  // Once its receiver is gone a callback fails loudly, not in silence.
+  const int errors = Errors::Count();
+  ui.world.Destroy(*copy.Get<Row>());
+  ui.world.Tick();
+  ui.Tap({500, 550});
+  EXPECT_EQ(Errors::Count(), errors + 1);
+  Errors::Reset();
+}
+
 TEST(UiEvents, TheUiWorksWhileTheGameIsPaused) {
   UiFixture ui;
   ui.world.GetTime().scale = 0;

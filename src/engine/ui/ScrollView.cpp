@@ -49,7 +49,7 @@ void ScrollView::MoveContent(glm::vec2 screenDelta) {
   const glm::vec3 own = content->Owner().LocalScale();
   const glm::vec2 parentScale = frame.scale / glm::vec2(own.x == 0 ? 1 : own.x, own.y == 0 ? 1 : own.y);
   content->position += screenDelta / parentScale;
-  onValueChanged.Invoke(NormalizedPosition());
+  if (!onValueChanged.Empty()) onValueChanged.Invoke(NormalizedPosition());
 }
 
 glm::vec2 ScrollView::NormalizedPosition() {
