@@ -124,6 +124,7 @@ TEST(UiText, InputFieldsKeepTheirLimitTakePasteAndEndTheEdit) {
   EXPECT_FALSE(ui.text.markup);
   ui.Key(platform::Key::W);  // letters steer nothing while typing
   EXPECT_EQ(ui.events.KeyStick(), glm::vec2(0, 0));
+  ui.Key(platform::Key::W, false);
   ui.Key(platform::Key::Enter);
   EXPECT_EQ(ui.ended, (std::vector<std::string>{"용사 <"}));
   EXPECT_EQ(ui.events.Selected(), nullptr);
@@ -133,6 +134,12 @@ TEST(UiText, InputFieldsKeepTheirLimitTakePasteAndEndTheEdit) {
   ui.Tap({900, 1500});
   EXPECT_EQ(ui.ended.back(), "용사 <");  // the limit held
   EXPECT_EQ(ui.ended.size(), 2u);
+  // A key held before the field took the typing, and let go while typing, stops steering.
+  ui.Key(platform::Key::D);
+  EXPECT_EQ(ui.events.KeyStick(), glm::vec2(1, 0));
+  ui.Tap({200, 150});
+  ui.Key(platform::Key::D, false);
+  EXPECT_EQ(ui.events.KeyStick(), glm::vec2(0, 0));
 }
 
 TEST(UiText, Utf8StepsOverWholeCharactersAndDropsBrokenBytes) {

@@ -92,7 +92,7 @@ void InputField::OnComposition(std::string_view text) {
 
 bool InputField::OnKey(const platform::KeyEvent& key) {
   using platform::Key;
-  if (!key.down) return key.key != Key::Back;
+  if (!key.down) return false;
   switch (key.key) {
     case Key::Backspace:
       // While a syllable is being composed the input method edits it, not the text.

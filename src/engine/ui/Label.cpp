@@ -145,7 +145,8 @@ std::string Label::VisibleText() const {
 
 void Label::Refresh() {
   const glm::vec2 size = Rect().Size();
-  Key key{text, markup, fontSize, minFontSize, size.x, size.y, wrap, lineSpacing};
+  // A label that grows to its text wraps the same at any height.
+  Key key{text, markup, fontSize, minFontSize, size.x, fitHeight ? 0 : size.y, wrap, lineSpacing};
   if (valid_ && key == made_) return;
   made_ = key;
   valid_ = true;

@@ -241,12 +241,17 @@ void UiEvents::Wheel(const platform::WheelEvent& wheel) {
 }
 
 void UiEvents::Key(const platform::KeyEvent& key) {
-  if (UiTextHandler* target = TextTarget(); target && target->OnKey(key)) return;
-  if (key.key == platform::Key::Back) {
-    if (key.down && !key.repeat) onBack.Invoke();
+  // A key let go always counts, or a key held when a field took the typing would steer on for ever.
+  if (!key.down) {
+    if (key.key != platform::Key::Back) held_.reset(KeyBit(key.key));
     return;
   }
-  held_.set(KeyBit(key.key), key.down);
+  if (UiTextHandler* target = TextTarget(); target && target->OnKey(key)) return;
+  if (key.key == platform::Key::Back) {
+    if (!key.repeat) onBack.Invoke();
+    return;
+  }
+  held_.set(KeyBit(key.key));
 }
 
 glm::vec2 UiEvents::KeyStick() const {

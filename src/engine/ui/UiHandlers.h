@@ -57,7 +57,7 @@ public:
   virtual ~UiTextHandler() = default;
   virtual void OnText(std::string_view text) = 0;
   virtual void OnComposition(std::string_view text) = 0;
-  /// Returns whether the key was used, so that it does not also move the joystick.
+  /// A key going down; returns whether it was used, so that it does not also move the joystick.
   virtual bool OnKey(const platform::KeyEvent& key) = 0;
   /// Another object was selected, or none.
   virtual void OnDeselect() = 0;
