@@ -5,6 +5,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalList.h"
 
 namespace ember {
@@ -115,6 +116,34 @@ TEST(UiEvents, APressFollowsThePointerOutAndBackIn) {
   ui.Up({120, 120});
   EXPECT_EQ(clicks, 1);
   EXPECT_FALSE(button.IsPressed());
+  // The picture the game gives the button at rest (a card's colour) survives presses and disabling.
+  button.Get<Image>()->sprite = "card_purple";
+  ui.Tap({100, 100});
+  button.SetInteractable(false);
+  EXPECT_EQ(button.Get<Image>()->color, button.disabledColor);
+  button.SetInteractable(true);
+  EXPECT_EQ(button.Get<Image>()->sprite, "card_purple");
+  EXPECT_EQ(button.Get<Image>()->color, platform::Color::White());
+}
+
+TEST(UiEvents, TogglesFlipWhenTappedAndTellOnlyOfChanges) {
+  UiFixture ui;
+  Object& object = UiFixture::Box(ui.canvas, "Music", {0, 0, 200, 100});
+  Object& mark = UiFixture::Box(object, "Check", {0, 0, 50, 50}, false);
+  auto& toggle = object.Add<Toggle>();
+  toggle.checkmark = mark;
+  toggle.SetIsOn(false, false);
+  std::vector<bool> heard;
+  toggle.onValueChanged.Add([&](bool on) { heard.push_back(on); });
+  ui.Tap({50, 50});
+  EXPECT_TRUE(toggle.IsOn());
+  EXPECT_TRUE(mark.ActiveSelf());
+  EXPECT_EQ(object.Get<Image>()->sprite, toggle.onSprite);
+  toggle.SetIsOn(true);          // no change, no call
+  toggle.SetIsOn(false, false);  // loading a setting: no call
+  ui.Tap({50, 50});
+  EXPECT_EQ(heard, (std::vector<bool>{true, true}));
+  EXPECT_TRUE(toggle.IsOn());
 }
 
 // A list row that counts its own clicks, as a screen's row component does.

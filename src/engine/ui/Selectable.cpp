@@ -7,7 +7,6 @@ namespace ember {
 void Selectable::OnCreate() {
   RectTransform::Of(Owner());
   if (!image) image = Get<Image>();
-  if (image && normalSprite.empty()) normalSprite = image->sprite;
 }
 
 void Selectable::SetInteractable(bool interactable) {
@@ -52,12 +51,24 @@ void Selectable::ApplyLook() {
   Sink(state == State::Pressed);
   Image* target = image.Get();
   if (!target) return;
+  // What the image shows at rest may have been written by the game (a card's colour): keep it for the
+  // way back from pressed or disabled.
+  if (applied_ == State::Normal) {
+    normalSprite = target->sprite;
+    normalColor = target->color;
+  }
+  applied_ = state;
   const std::string* picture = &normalSprite;
   if (state == State::Pressed && !pressedSprite.empty()) picture = &pressedSprite;
   if (state == State::Disabled && !disabledSprite.empty()) picture = &disabledSprite;
   if (!picture->empty()) target->sprite = *picture;
   const bool greyed = state == State::Disabled && disabledSprite.empty();
   target->color = greyed ? disabledColor : normalColor;
+}
+
+void Selectable::SetRestSprite(const std::string& sprite) {
+  normalSprite = sprite;
+  if (Image* target = image.Get(); target && applied_ == State::Normal) target->sprite = sprite;
 }
 
 void Selectable::Sink(bool down) {

@@ -7,16 +7,16 @@
 
 namespace ember {
 
-/// What pressable controls share: the interactable flag, and a look per state on their image (a picture
-/// for normal, pressed and disabled, or a grey tint when no disabled picture is given). While pressed the
-/// control sinks: its children move down by `sinkDepth`, with the pressed picture's lower face.
+/// What pressable controls share: the interactable flag, and a look per state on their image: the picture
+/// and colour that the image has at rest, `pressedSprite` while pressed, and `disabledSprite` or else a
+/// grey tint while not interactable. While pressed the control sinks: its children move down by
+/// `sinkDepth`, with the pressed picture's lower face.
 class Selectable : public Component, public UiPressHandler {
 public:
   enum class State { Normal, Pressed, Disabled };
 
   Ref<Image> image;  ///< the image on the same object unless set
-  std::string normalSprite, pressedSprite, disabledSprite;
-  platform::Color normalColor = platform::Color::White();
+  std::string pressedSprite, disabledSprite;
   platform::Color disabledColor{0.6f, 0.6f, 0.6f, 1};
   float sinkDepth = 6;
 
@@ -37,10 +37,15 @@ public:
 
 protected:
   void ApplyLook();
+  /// Changes the picture at rest, also while pressed or disabled.
+  void SetRestSprite(const std::string& sprite);
 
 private:
   void Sink(bool down);
 
+  std::string normalSprite;  // taken from the image whenever it leaves its rest
+  platform::Color normalColor = platform::Color::White();
+  State applied_ = State::Normal;
   bool interactable_ = true;
   bool pressed_ = false;
   bool inside_ = false;

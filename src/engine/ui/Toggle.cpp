@@ -21,7 +21,7 @@ void Toggle::OnClick(const UiPointer&) {
 }
 
 void Toggle::ShowValue() {
-  normalSprite = isOn_ ? onSprite : offSprite;
+  SetRestSprite(isOn_ ? onSprite : offSprite);
   if (Object* mark = checkmark.Get()) mark->SetActive(isOn_);
   ApplyLook();
 }

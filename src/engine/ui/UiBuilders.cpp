@@ -23,7 +23,6 @@ Button& TextButton(Object& parent, std::string name, std::string text, Action on
   Object& object = Made(parent, std::move(name), {Space::kButtonWidth, Space::kButtonHeight});
   object.Add<Image>(sprite);
   auto& button = object.Add<Button>();
-  button.normalSprite = sprite;
   button.pressedSprite = pressed;
   button.disabledSprite = Art::kDisabledButton;
   if (onClick) button.onClick.Add(std::move(onClick));
