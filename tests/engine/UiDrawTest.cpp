@@ -4,9 +4,11 @@
 #include <fstream>
 
 #include "UiFixture.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/UiArt.h"
+#include "engine/ui/UiScreenPass.h"
 #include "platform/Graphics.h"
 
 namespace ember {
@@ -17,17 +19,33 @@ using Pixel = std::array<std::uint8_t, 4>;
 constexpr platform::Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kWhite{1, 1, 1, 1};
 constexpr Pixel kBackground{0, 0, 0, 255};
 
+// Draws the way the game does: the renderer, with the UI as its screen pass, into a half-size image.
 struct DrawFixture : UiFixture {
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / "ember-ui-art";
   std::unique_ptr<platform::Graphics> graphics = platform::Graphics::Offscreen(540, 960);
+  std::unique_ptr<TextureCache> art;
+
+  DrawFixture() {
+    std::filesystem::create_directories(folder);
+    // A red frame 10 wide around a green middle, sliced at its frame.
+    std::ofstream(folder / "manifest.json")
+        << R"({"version": 1, "assets": {"frame": {"file": "frame.svg", "size": [40, 40], "slice": [10, 10, 10, 10]}}})";
+    std::ofstream(folder / "frame.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
+      <rect width="40" height="40" fill="#ff0000"/><rect x="10" y="10" width="20" height="20" fill="#00ff00"/></svg>)";
+    art = std::make_unique<TextureCache>(*graphics, folder);
+  }
+  ~DrawFixture() { std::filesystem::remove_all(folder); }
 
   Image& Fill(Object& parent, std::string name, platform::Rect rect, platform::Color color) {
     Image& image = *Box(parent, std::move(name), rect).Get<Image>();
     image.color = color;
     return image;
   }
-  platform::Image Draw(UiArt* art = nullptr) {
-    graphics->BeginFrame(platform::Color::Black());
-    Canvas::DrawAll(world, *graphics, art);
+  platform::Image Draw() {
+    RenderSystem renderer(world, *graphics, *art);
+    UiScreenPass pass(world, *art);
+    renderer.AddScreenPass(pass);
+    renderer.DrawFrame();
     return graphics->ReadPixels();
   }
   static Pixel At(const platform::Image& image, glm::vec2 reference) {
@@ -61,15 +79,6 @@ TEST(UiDraw, SiblingsDrawInOrderMasksClipAndCanvasesSort) {
 
 TEST(UiDraw, NamedPicturesSliceAndFillAndLabelsDraw) {
   DrawFixture ui;
-  const auto folder = std::filesystem::temp_directory_path() / "ember-ui-art";
-  std::filesystem::create_directories(folder);
-  std::ofstream(folder / "manifest.json")
-      << R"({"version": 1, "assets": {"frame": {"file": "frame.svg", "size": [40, 40], "slice": [10, 10, 10, 10]}}})";
-  // A red frame 10 wide around a green middle.
-  std::ofstream(folder / "frame.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40">
-    <rect width="40" height="40" fill="#ff0000"/><rect x="10" y="10" width="20" height="20" fill="#00ff00"/></svg>)";
-  UiArt art(*ui.graphics, folder);
-  EXPECT_EQ(art.NaturalSize("frame"), glm::vec2(40, 40));
   Image& frame = *UiFixture::Box(ui.canvas, "Frame", {0, 0, 1000, 400}).Get<Image>();
   frame.sprite = "frame";
   Image& bar = *UiFixture::Box(ui.canvas, "Bar", {0, 600, 1000, 100}).Get<Image>();
@@ -80,7 +89,7 @@ TEST(UiDraw, NamedPicturesSliceAndFillAndLabelsDraw) {
   label.SetText("<color=#ffffff>Level up!</color>");
   label.fontSize = 120;
 
-  const auto image = ui.Draw(&art);
+  const auto image = ui.Draw();
   EXPECT_EQ(DrawFixture::At(image, {4, 200}), (Pixel{255, 0, 0, 255})) << "the border keeps its 10 units";
   EXPECT_EQ(DrawFixture::At(image, {30, 200}), (Pixel{0, 255, 0, 255})) << "the middle stretches";
   EXPECT_EQ(DrawFixture::At(image, {990, 390}), (Pixel{255, 0, 0, 255}));
@@ -89,7 +98,6 @@ TEST(UiDraw, NamedPicturesSliceAndFillAndLabelsDraw) {
   int lit = 0;
   for (int x = 0; x < 540; ++x) lit += image.At(x, 550) != kBackground;
   EXPECT_GT(lit, 20) << "the label's text crosses its middle line";
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

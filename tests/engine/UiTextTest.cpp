@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/Services.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextMarkup.h"
@@ -80,9 +81,10 @@ struct FieldFixture : UiFixture {
   FieldFixture() {
     field.textLabel = text;
     field.onEndEdit.Add([this](const std::string& value) { ended.push_back(value); });
-    events.SetClipboard(clipboard.get());
+    Services::Get().clipboard = clipboard.get();
     Tap({200, 150});
   }
+  ~FieldFixture() { Services::Get().clipboard = nullptr; }
   void Type(std::string text) { events.Handle(platform::TextEvent{std::move(text)}); }
   void Compose(std::string text) { events.Handle(platform::CompositionEvent{std::move(text), 0}); }
 };

@@ -62,7 +62,7 @@ void Canvas::OnCreate() {
 
 void Canvas::Layout() { UiLayout::Run(Owner()); }
 
-void Canvas::Draw(platform::Graphics& graphics, UiArt* art) {
+void Canvas::Draw(platform::Graphics& graphics, TextureCache* art) {
   UiPainter painter(graphics, art);
   DrawNode(Owner(), Owner(), AboveFrame(Owner()), painter);
 }
@@ -78,7 +78,7 @@ std::vector<Canvas*> Canvas::InDrawOrder(const World& world) {
   return canvases;
 }
 
-void Canvas::DrawAll(const World& world, platform::Graphics& graphics, UiArt* art) {
+void Canvas::DrawAll(const World& world, platform::Graphics& graphics, TextureCache* art) {
   for (Canvas* canvas : InDrawOrder(world)) {
     canvas->Layout();
     canvas->Draw(graphics, art);

@@ -6,7 +6,7 @@
 
 namespace ember {
 
-class UiArt;
+class TextureCache;
 class World;
 namespace platform {
 class Graphics;
@@ -22,14 +22,14 @@ public:
   void OnCreate() override;
   /// Places lists and fits labels in this subtree.
   void Layout();
-  void Draw(platform::Graphics& graphics, UiArt* art);
+  void Draw(platform::Graphics& graphics, TextureCache* art);
   /// The object whose graphic is top-most under a point of the screen, within the masks around it.
   Object* Raycast(glm::vec2 point) const;
 
   /// The active canvases from the bottom up: by sort order, then in creation order.
   static std::vector<Canvas*> InDrawOrder(const World& world);
   /// The drawing entry for the frame: lays out and draws every canvas of the world.
-  static void DrawAll(const World& world, platform::Graphics& graphics, UiArt* art);
+  static void DrawAll(const World& world, platform::Graphics& graphics, TextureCache* art);
   /// Across all canvases, from the top one down.
   static Object* RaycastAll(const World& world, glm::vec2 point);
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Object.h"
-#include "engine/ui/UiArt.h"
 #include "engine/ui/UiPainter.h"
 
 namespace ember {
@@ -43,9 +43,9 @@ void Image::Draw(UiPainter& painter, const UiFrame& frame) {
   platform::Graphics& graphics = painter.Graphics();
   platform::Texture picture = texture;
   platform::Rect source = textureSource;
-  std::optional<UiArt::Slice> slice;
+  std::optional<TextureCache::Slice> slice;
   if (!picture && !sprite.empty() && painter.Art()) {
-    UiArt& art = *painter.Art();
+    TextureCache& art = *painter.Art();
     slice = fill == Fill::None ? art.SliceOf(sprite) : std::nullopt;
     // A sliced picture is loaded at its own size, so that its borders are in the texture's units.
     picture = slice ? art.Get(sprite, art.NaturalSize(sprite), true) : art.Get(sprite, target.Size());

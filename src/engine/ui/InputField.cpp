@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiFont.h"
@@ -114,9 +115,9 @@ bool InputField::OnKey(const platform::KeyEvent& key) {
     case Key::Home: caret_ = 0, Show(); return true;
     case Key::End: caret_ = text_.size(), Show(); return true;
     case Key::Paste:
-      if (UiEvents* events = UiEvents::Current(); events && events->Clipboard()) {
+      if (platform::Clipboard* clipboard = Services::Get().clipboard) {
         composition_.clear();
-        Insert(events->Clipboard()->Text());
+        Insert(clipboard->Text());
       }
       return true;
     case Key::Enter:

@@ -13,9 +13,8 @@ namespace ember {
 
 class World;
 namespace platform {
-class Clipboard;
 class Input;
-}  // namespace platform
+}
 
 /// Brings the player's input to the UI. Pointers find their control by real hit testing through the
 /// canvases from the top down; the control pressed becomes the selected object before any of its
@@ -47,8 +46,6 @@ public:
   void SetSelected(Object* object);
   /// WASD and the arrows as a stick: x to the right, y up, length at most 1.
   glm::vec2 KeyStick() const;
-  void SetClipboard(platform::Clipboard* clipboard) { clipboard_ = clipboard; }
-  platform::Clipboard* Clipboard() const { return clipboard_; }
 
   /// What a pointer at this point would press, drag and scroll: found from the top-most graphic up.
   struct Reach {
@@ -86,7 +83,6 @@ private:
   std::map<std::int64_t, Pointer> pointers_;
   Ref<Object> selected_;
   std::bitset<16> held_;
-  platform::Clipboard* clipboard_ = nullptr;
   UiEvents* previous_ = nullptr;
 };
 

@@ -2,19 +2,16 @@
 
 #include <memory>
 
+#include "engine/Services.h"
+#include "platform/Graphics.h"
 #include "platform/Typeface.h"
 
 namespace ember {
-namespace {
-platform::Typeface* chosen = nullptr;
-}  // namespace
 
 platform::Typeface& UiFont::Get() {
-  if (chosen) return *chosen;
+  if (platform::Graphics* graphics = Services::Get().graphics) return graphics->Fonts();
   static std::unique_ptr<platform::Typeface> own = std::make_unique<platform::Typeface>();
   return *own;
 }
-
-void UiFont::Use(platform::Typeface* typeface) { chosen = typeface; }
 
 }  // namespace ember

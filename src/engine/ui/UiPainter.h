@@ -6,17 +6,17 @@
 
 namespace ember {
 
-class UiArt;
+class TextureCache;
 
 /// What a canvas hands to each graphic while it draws: the graphics device, the pictures, and the clip
 /// of the masks around it.
 class UiPainter {
 public:
-  UiPainter(platform::Graphics& graphics, UiArt* art) : graphics_(graphics), art_(art) {}
+  UiPainter(platform::Graphics& graphics, TextureCache* art) : graphics_(graphics), art_(art) {}
   ~UiPainter() { graphics_.SetClip(std::nullopt); }
 
   platform::Graphics& Graphics() { return graphics_; }
-  UiArt* Art() { return art_; }
+  TextureCache* Art() { return art_; }
 
   /// Narrows the clip to a rectangle until the matching PopClip.
   void PushClip(const platform::Rect& rect);
@@ -25,7 +25,7 @@ public:
 
 private:
   platform::Graphics& graphics_;
-  UiArt* art_;
+  TextureCache* art_;
   std::optional<platform::Rect> clip_;
   std::vector<std::optional<platform::Rect>> stack_;
 };
