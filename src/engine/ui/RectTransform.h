@@ -28,7 +28,8 @@ struct UiFrame {
 /// rectangle stretches with the parent and `size` is added to the anchored span. `position` moves the
 /// pivot from where the anchors put it. The rectangle is worked out whenever it is asked for, so an
 /// object that is switched off can be written to and measured at once. The object's local scale scales
-/// the rectangle about its pivot (buttons sink, pop-ups spring), and its subtree with it.
+/// the rectangle about its pivot, and its subtree with it (pop-ups spring open so). The object's own
+/// position is not used: a UI object is where its rectangle is.
 class RectTransform : public Behaviour<RectTransform> {
 public:
   glm::vec2 anchorMin{0.5f, 0.5f};
@@ -66,7 +67,8 @@ public:
   /// Re-parents the object; with keepScreenRect its rectangle stays where it is on screen.
   void SetParent(Object& parent, bool keepScreenRect = true);
 
-  /// Lays out this subtree now, inactive parts too: lists place their children, fitted labels grow.
+  /// Lays out this subtree now, also while it is switched off: lists place their children, fitted labels
+  /// grow. Children that are switched off take no room.
   void LayoutNow();
   /// The RectTransform of an object, added on demand.
   static RectTransform& Of(Object& object);
