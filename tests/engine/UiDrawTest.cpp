@@ -85,6 +85,10 @@ TEST(UiDraw, NamedPicturesSliceAndFillAndLabelsDraw) {
   bar.sprite = "frame";
   bar.fill = Image::Fill::Horizontal;
   bar.fillAmount = 0.25f;
+  Image& dial = *UiFixture::Box(ui.canvas, "Dial", {600, 1400, 400, 400}).Get<Image>();
+  dial.sprite = "frame";
+  dial.fill = Image::Fill::Radial;
+  dial.fillAmount = 0.375f;  // clockwise from the top: the top-right quarter and half the next
   Label& label = UiFixture::Box(ui.canvas, "Title", {0, 1000, 1080, 200}, false).Add<Label>();
   label.SetText("<color=#ffffff>Level up!</color>");
   label.fontSize = 120;
@@ -95,6 +99,10 @@ TEST(UiDraw, NamedPicturesSliceAndFillAndLabelsDraw) {
   EXPECT_EQ(DrawFixture::At(image, {990, 390}), (Pixel{255, 0, 0, 255}));
   EXPECT_NE(DrawFixture::At(image, {200, 650}), kBackground) << "a quarter of the bar";
   EXPECT_EQ(DrawFixture::At(image, {300, 650}), kBackground);
+  EXPECT_NE(DrawFixture::At(image, {900, 1500}), kBackground);
+  EXPECT_NE(DrawFixture::At(image, {900, 1640}), kBackground);
+  EXPECT_EQ(DrawFixture::At(image, {900, 1760}), kBackground);
+  EXPECT_EQ(DrawFixture::At(image, {700, 1500}), kBackground);
   int lit = 0;
   for (int x = 0; x < 540; ++x) lit += image.At(x, 550) != kBackground;
   EXPECT_GT(lit, 20) << "the label's text crosses its middle line";

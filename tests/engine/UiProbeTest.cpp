@@ -39,6 +39,21 @@ TEST(UiProbe, ListsWhatAPlayerCanReadAndPress) {
   EXPECT_TRUE(ui.probe.LookFaults().empty()) << ui.probe.LookFaults()[0];
 }
 
+TEST(UiProbe, SheetsSpringOpenWhileTheGameIsPaused) {
+  PauseFixture ui;
+  ui.world.GetTime().scale = 0;
+  ui.sheet.SetActive(false);
+  ui.sheet.SetActive(true);
+  EXPECT_LT(ui.sheet.LocalScale().x, 1);
+  float largest = 0;
+  for (int i = 0; i < 30; ++i) {
+    ui.world.Tick();
+    largest = std::max(largest, ui.sheet.LocalScale().x);
+  }
+  EXPECT_GT(largest, 1.01f);  // past its size, then back
+  EXPECT_FLOAT_EQ(ui.sheet.LocalScale().x, 1);
+}
+
 TEST(UiProbe, TapsThroughRealHitTestingAndSaysWhyNot) {
   PauseFixture ui;
   ASSERT_TRUE(ui.probe.Tap(ui.events, "Continue"));

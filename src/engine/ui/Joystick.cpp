@@ -10,6 +10,7 @@ namespace ember {
 void Joystick::OnCreate() { RectTransform::Of(Owner()); }
 
 glm::vec2 Joystick::Direction() const {
+  if (radius <= 0) return {0, 0};
   glm::vec2 stick = offset_ / radius;
   stick.y = -stick.y;  // screens count down, the battle counts up
   const float length = glm::length(stick);
