@@ -90,6 +90,12 @@ TEST(UiEvents, ADragThatStartsOnAButtonScrollsAndCancelsThePress) {
   EXPECT_EQ(clicks, 0);
   EXPECT_FALSE(rows[3]->IsPressed());
   EXPECT_LT(RectTransform::Of(content).ScreenRect().y, 200 - 350);
+  // A touch on the coasting list stops it and presses nothing.
+  ui.world.Tick();
+  ASSERT_GT(std::abs(scroll.Velocity().y), scroll.catchSpeed);
+  ui.Tap({500, 700});
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(scroll.Velocity().y, 0);
   // A sideways drag is not the list's: the press holds and the tap lands.
   const float before = RectTransform::Of(content).ScreenRect().y;
   ui.Down({500, 700});

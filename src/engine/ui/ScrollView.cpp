@@ -82,6 +82,12 @@ bool ScrollView::WantsDrag(glm::vec2 delta) const {
   return false;
 }
 
+bool ScrollView::CatchPress() {
+  const bool coasting = std::abs(velocity_.x) > catchSpeed || std::abs(velocity_.y) > catchSpeed;
+  velocity_ = {0, 0};
+  return coasting;
+}
+
 void ScrollView::OnBeginDrag(const UiPointer& pointer) {
   if (!content) return;
   dragging_ = true;

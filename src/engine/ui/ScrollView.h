@@ -37,7 +37,11 @@ public:
   void SetVerticalPosition(float position);
   void ScrollToTop() { SetVerticalPosition(1); }
 
+  /// Below this speed a touch presses what it lands on; above it, it only stops the list.
+  float catchSpeed = 300;
+
   bool WantsDrag(glm::vec2 delta) const override;
+  bool CatchPress() override;
   void OnBeginDrag(const UiPointer& pointer) override;
   void OnDrag(const UiPointer& pointer) override;
   void OnEndDrag(const UiPointer& pointer) override;

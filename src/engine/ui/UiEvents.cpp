@@ -137,6 +137,7 @@ void UiEvents::PointerDown(const platform::PointerEvent& event) {
   state.hit = reach.hit;
   Component* pressOwner = nullptr;
   UiPressHandler* press = FindUp<UiPressHandler>(reach.hit, &pressOwner);
+  if (CaughtByDrag(reach.hit)) press = nullptr;
   // The selected object is known before any callback of the press runs.
   SetSelected(press && press->IsInteractable() ? &pressOwner->Owner() : nullptr);
   if (press) {
@@ -155,6 +156,16 @@ void UiEvents::PointerDown(const platform::PointerEvent& event) {
       drag->OnBeginDrag(pointer);
     }
   }
+}
+
+bool UiEvents::CaughtByDrag(Object* hit) {
+  bool caught = false;
+  for (Object* at = hit; at; at = at->Parent()) {
+    for (UiDragHandler* drag : at->GetAll<UiDragHandler>())
+      if (dynamic_cast<Component*>(drag)->IsActiveAndEnabled()) caught = drag->CatchPress() || caught;
+    if (at->Get<Canvas>()) break;
+  }
+  return caught;
 }
 
 void UiEvents::PointerMove(const platform::PointerEvent& event) {

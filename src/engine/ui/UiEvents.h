@@ -70,6 +70,8 @@ private:
   };
 
   void PointerDown(const platform::PointerEvent& event);
+  /// Tells the drag handlers above the hit of a press; true when one of them catches it.
+  bool CaughtByDrag(Object* hit);
   void PointerMove(const platform::PointerEvent& event);
   void PointerUp(const platform::PointerEvent& event);
   void Hover(Pointer& state, const UiPointer& pointer, UiPressHandler* now);

@@ -39,6 +39,9 @@ public:
   virtual bool WantsDrag(glm::vec2 /*delta*/) const { return true; }
   /// Whether it takes the pointer at once on press (the joystick and sliders), before any movement.
   virtual bool DragsOnPress() const { return false; }
+  /// A finger went down on or inside it. Returns true to catch the press, as a coasting list does: the
+  /// touch stops it, and presses nothing beneath.
+  virtual bool CatchPress() { return false; }
   virtual void OnBeginDrag(const UiPointer&) {}
   virtual void OnDrag(const UiPointer&) {}
   virtual void OnEndDrag(const UiPointer&) {}
