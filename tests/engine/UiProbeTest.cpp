@@ -28,6 +28,10 @@ TEST(UiProbe, ListsWhatAPlayerCanReadAndPress) {
   std::vector<std::string> texts;
   for (const auto& text : ui.probe.VisibleTexts()) texts.push_back(text.text);
   EXPECT_EQ(texts, (std::vector<std::string>{"Paused", "Continue", "Back to the lobby"}));
+  EXPECT_EQ(ui.probe.FindText("lobby")->path, "Canvas/Pause/Panel/Quit/Text");
+  ui.leave.Owner().SetActive(false);
+  EXPECT_FALSE(ui.probe.FindText("lobby"));
+  ui.leave.Owner().SetActive(true);
   const auto controls = ui.probe.Controls();
   ASSERT_EQ(controls.size(), 2u);
   EXPECT_EQ(controls[0].path, "Canvas/Pause/Panel/Continue");
@@ -37,6 +41,23 @@ TEST(UiProbe, ListsWhatAPlayerCanReadAndPress) {
   const auto title = ui.probe.VisibleTexts()[0].rect;
   EXPECT_LE(title.y + title.height, controls[0].rect.y);
   EXPECT_TRUE(ui.probe.LookFaults().empty()) << ui.probe.LookFaults()[0];
+}
+
+TEST(UiProbe, RowsScrolledOutOfTheirWindowAreNotSeen) {
+  UiFixture ui;
+  Object& window = ui.canvas.Child("Ranking");
+  RectTransform::Of(window).Anchor({0, 0}, {1080, 500});
+  ScrollView& list = ui::ScrollList(window, "List", 0);
+  for (int i = 0; i < 10; ++i) {
+    Label& line = ui::Caption(list.content->Owner(), "Line" + std::to_string(i), "Player " + std::to_string(i));
+    RectTransform::Of(line.Owner()).SetSize({1080, 100});
+  }
+  UiProbe probe(ui.world);
+  EXPECT_TRUE(probe.FindText("Player 4"));
+  EXPECT_FALSE(probe.FindText("Player 5"));
+  list.SetVerticalPosition(0);
+  EXPECT_FALSE(probe.FindText("Player 4"));
+  EXPECT_TRUE(probe.FindText("Player 9"));
 }
 
 TEST(UiProbe, SheetsSpringOpenWhileTheGameIsPaused) {

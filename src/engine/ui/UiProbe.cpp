@@ -92,6 +92,12 @@ std::vector<UiProbe::Text> UiProbe::VisibleTexts() const {
   return texts;
 }
 
+std::optional<UiProbe::Text> UiProbe::FindText(std::string_view fragment) const {
+  for (Text& text : VisibleTexts())
+    if (text.text.find(fragment) != std::string::npos) return std::move(text);
+  return std::nullopt;
+}
+
 std::vector<UiProbe::Control> UiProbe::Controls() const {
   std::vector<Control> controls;
   UiEvents* events = UiEvents::Current();

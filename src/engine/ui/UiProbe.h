@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,8 @@ public:
 
   /// Every label with text that shows on screen, from the bottom canvas up, in drawing order.
   std::vector<Text> VisibleTexts() const;
+  /// The first visible text that contains `fragment`, for a script that waits for a line to appear.
+  std::optional<Text> FindText(std::string_view fragment) const;
   /// Every pressable control that shows on screen.
   std::vector<Control> Controls() const;
   /// Whether the control with this name (or path ending, "Pause/Continue") can be tapped now.
