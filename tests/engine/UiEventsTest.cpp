@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalList.h"
+#include "platform/Input.h"
 
 namespace ember {
 namespace {
@@ -51,6 +52,22 @@ TEST(UiEvents, TheTopMostGraphicTakesThePress) {
     ui.Tap({200, 150});
     EXPECT_EQ(clicks, c.expectedClicks);
   }
+}
+
+TEST(UiEvents, TheFramesInputReachesTheUiAtTheStartOfTheFrame) {
+  UiFixture ui;
+  platform::Input input;
+  ui.events.Attach(input);
+  int clicks = 0;
+  Button& button = AddButton(ui.canvas, "Open", {0, 0, 200, 200}, clicks);
+  // The first tap opens a pop-up over the button; a tap later in the same frame meets the pop-up.
+  button.onClick.Add([&] { UiFixture::Box(ui.canvas, "Popup", {0, 0, 1080, 1920}); });
+  for (auto phase :
+       {platform::PointerEvent::Phase::Down, platform::PointerEvent::Phase::Move, platform::PointerEvent::Phase::Up,
+        platform::PointerEvent::Phase::Down, platform::PointerEvent::Phase::Up})
+    input.Push(platform::PointerEvent{phase, 1, {100, 100}});
+  ui.world.Tick();
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(UiEvents, TheButtonIsSelectedBeforeItsCallbackRuns) {

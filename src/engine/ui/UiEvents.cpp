@@ -65,15 +65,32 @@ void UiEvents::Attach(platform::Input& input) {
   world_.AddHook(World::Phase::BeforeFrame, [this, &input] { HandleAll(input); });
 }
 
-void UiEvents::LayOut() const {
+void UiEvents::LayOut() {
+  // Moves only move what is laid out already; anything else may have run a callback that changed it.
+  if (!layoutDirty_) return;
   for (Canvas* canvas : Canvas::InDrawOrder(world_)) canvas->Layout();
+  layoutDirty_ = false;
 }
 
 void UiEvents::HandleAll(const platform::Input& input) {
-  for (const platform::InputEvent& event : input.Events()) Handle(event);
+  layoutDirty_ = true;  // the game ran a frame since the last events
+  for (const platform::InputEvent& event : input.Events()) Dispatch(event);
 }
 
 void UiEvents::Handle(const platform::InputEvent& event) {
+  layoutDirty_ = true;
+  Dispatch(event);
+}
+
+void UiEvents::Dispatch(const platform::InputEvent& event) {
+  const auto* pointer = std::get_if<platform::PointerEvent>(&event);
+  const bool move = pointer && pointer->phase == platform::PointerEvent::Phase::Move;
+  if (!move) layoutDirty_ = true;
+  Route(event);
+  if (!move) layoutDirty_ = true;  // its callbacks may have opened or moved something
+}
+
+void UiEvents::Route(const platform::InputEvent& event) {
   if (auto* pointer = std::get_if<platform::PointerEvent>(&event)) {
     LayOut();
     switch (pointer->phase) {

@@ -78,13 +78,16 @@ private:
   void StartDrag(Pointer& state, UiPointer& pointer, UiDragHandler& handler);
   void Key(const platform::KeyEvent& key);
   void Wheel(const platform::WheelEvent& wheel);
-  void LayOut() const;
+  void Dispatch(const platform::InputEvent& event);
+  void Route(const platform::InputEvent& event);
+  void LayOut();
   UiTextHandler* TextTarget() const;
 
   World& world_;
   std::map<std::int64_t, Pointer> pointers_;
   Ref<Object> selected_;
   std::bitset<16> held_;
+  bool layoutDirty_ = true;
   UiEvents* previous_ = nullptr;
 };
 
