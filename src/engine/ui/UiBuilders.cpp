@@ -73,7 +73,7 @@ Object& Sheet(Object& parent, std::string name, std::string title) {
   sheet.Add<Image>(Art::kPopupFrame);  // catches pointers, so the sheet's gaps press nothing behind it
   sheet.Add<PopupSpring>();
   auto& list = sheet.Add<VerticalList>();
-  list.padding = {Space::kLarge, Space::kSmall, Space::kLarge, Space::kLarge};
+  list.padding = {Space::kLarge, 0, Space::kLarge, Space::kLarge};  // the title fills the frame's band
   list.spacing = Space::kMedium;
   list.stretchAcross = false;
   list.fitContent = true;
@@ -182,7 +182,7 @@ Toggle& Switch(Object& parent, std::string name) {
 
 InputField& TextField(Object& parent, std::string name, std::string hint, int characterLimit, glm::vec2 size) {
   Object& object = Made(parent, std::move(name), size);
-  object.Add<Image>(Art::kPaper);
+  object.Add<Image>(Art::kSlot);  // a dark well reads as a place to write, on paper and on panels alike
   auto& field = object.Add<InputField>();
   field.characterLimit = characterLimit;
   field.sinkDepth = 0;
@@ -193,15 +193,15 @@ InputField& TextField(Object& parent, std::string name, std::string hint, int ch
   RectTransform::Of(text.Owner()).Stretch();
   text.horizontal = Label::Align::Start;
   text.wrap = false;
-  text.color = UiTheme::Colors::kInk;
+  text.color = UiTheme::Colors::kPaper;
   text.markup = false;
   Label& placeholder = Caption(area, "Hint", std::move(hint), UiTheme::Type::kBody);
   RectTransform::Of(placeholder.Owner()).Stretch();
   placeholder.horizontal = Label::Align::Start;
-  placeholder.color = UiTheme::Colors::kInk.WithAlpha(0.45f);
+  placeholder.color = UiTheme::Colors::kPaper.WithAlpha(0.45f);
   Object& caret = text.Owner().Child("Caret");
   RectTransform::Of(caret).Anchor({0, 0.5f}, {4, UiTheme::Type::kBody * 1.2f});
-  caret.Add<Image>().color = UiTheme::Colors::kInk;
+  caret.Add<Image>().color = UiTheme::Colors::kPaper;
   caret.Get<Image>()->raycastTarget = false;
   caret.SetActive(false);
   field.textLabel = text;
