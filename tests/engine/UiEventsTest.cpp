@@ -130,10 +130,10 @@ TEST(UiEvents, APressFollowsThePointerOutAndBackIn) {
   Object& face = UiFixture::Box(button.Owner(), "Text", {0, 0, 300, 300}, false);
   ui.Down({100, 100});
   EXPECT_EQ(button.Get<Image>()->sprite, "button_gold_pressed");
-  EXPECT_FLOAT_EQ(RectTransform::Of(face).position.y, button.sinkDepth);  // the face sinks
-  ui.Move({110, 500});                                                    // out, with no scroll view to take the drag
+  EXPECT_FLOAT_EQ(RectTransform::Of(face).ScreenRect().y, button.sinkDepth);  // the face sinks
+  ui.Move({110, 500});  // out, with no scroll view to take the drag
   EXPECT_FALSE(button.IsPressed());
-  EXPECT_FLOAT_EQ(RectTransform::Of(face).position.y, 0);
+  EXPECT_FLOAT_EQ(RectTransform::Of(face).ScreenRect().y, 0);
   ui.Move({120, 120});
   EXPECT_TRUE(button.IsPressed());
   ui.Up({120, 120});

@@ -28,7 +28,8 @@ void DrawNode(Object& object, const Object& root, const UiFrame& parent, UiPaint
   Mask* mask = object.Get<Mask>();
   const bool clips = mask && mask->Enabled();
   if (clips) painter.PushClip(frame.Screen());
-  for (size_t i = 0; i < object.ChildCount(); ++i) DrawNode(object.ChildAt(i), root, frame, painter);
+  const UiFrame inner = RectTransform::ChildrenFrame(object, frame);
+  for (size_t i = 0; i < object.ChildCount(); ++i) DrawNode(object.ChildAt(i), root, inner, painter);
   if (clips) painter.PopClip();
 }
 
@@ -38,8 +39,9 @@ Object* HitNode(Object& object, const Object& root, const UiFrame& parent, glm::
   Mask* mask = object.Get<Mask>();
   const bool inside = frame.Screen().Contains(point);
   if (!(mask && mask->Enabled() && !inside)) {
+    const UiFrame inner = RectTransform::ChildrenFrame(object, frame);
     for (size_t i = object.ChildCount(); i-- > 0;)
-      if (Object* hit = HitNode(object.ChildAt(i), root, frame, point)) return hit;
+      if (Object* hit = HitNode(object.ChildAt(i), root, inner, point)) return hit;
   }
   if (!inside) return nullptr;
   for (Graphic* graphic : object.GetAll<Graphic>())
@@ -49,7 +51,8 @@ Object* HitNode(Object& object, const Object& root, const UiFrame& parent, glm::
 
 UiFrame AboveFrame(const Object& canvas) {
   const Object* parent = canvas.Parent();
-  if (parent && parent->Get<RectTransform>()) return parent->Get<RectTransform>()->Frame();
+  if (parent && parent->Get<RectTransform>())
+    return RectTransform::ChildrenFrame(*parent, parent->Get<RectTransform>()->Frame());
   return UiFrame::FullScreen();
 }
 

@@ -26,7 +26,7 @@ namespace {
 // The frame that the children of `object` live in: its own, or the screen above a UI tree.
 UiFrame ChildFrameOf(const Object* object) {
   if (!object) return UiFrame::FullScreen();
-  if (auto* rect = object->Get<RectTransform>()) return rect->Frame();
+  if (auto* rect = object->Get<RectTransform>()) return RectTransform::ChildrenFrame(*object, rect->Frame());
   return UiFrame::FullScreen();
 }
 }  // namespace
@@ -124,6 +124,12 @@ void RectTransform::SetParent(Object& parent, bool keepScreenRect) {
 }
 
 void RectTransform::LayoutNow() { UiLayout::Run(Owner()); }
+
+UiFrame RectTransform::ChildrenFrame(const Object& object, const UiFrame& own) {
+  UiFrame inner = own;
+  if (auto* rect = object.Get<RectTransform>()) inner.offset += rect->childShift * own.scale;
+  return inner;
+}
 
 RectTransform& RectTransform::Of(Object& object) {
   if (auto* rect = object.Get<RectTransform>()) return *rect;

@@ -37,6 +37,8 @@ public:
   glm::vec2 pivot{0.5f, 0.5f};
   glm::vec2 position{0, 0};
   glm::vec2 size{100, 100};
+  /// Moves what is inside, not the rectangle itself: a pressed button's face sinks so, whatever lays it out.
+  glm::vec2 childShift{0, 0};
 
   /// The rectangle on the reference screen.
   platform::Rect ScreenRect() const { return Frame().Screen(); }
@@ -72,6 +74,8 @@ public:
   void LayoutNow();
   /// The RectTransform of an object, added on demand.
   static RectTransform& Of(Object& object);
+  /// The frame that an object's children live in, given the object's own: moved by its childShift.
+  static UiFrame ChildrenFrame(const Object& object, const UiFrame& own);
 };
 
 }  // namespace ember

@@ -71,12 +71,6 @@ void Selectable::SetRestSprite(const std::string& sprite) {
   if (Image* target = image.Get(); target && applied_ == State::Normal) target->sprite = sprite;
 }
 
-void Selectable::Sink(bool down) {
-  const float wanted = down ? sinkDepth : 0;
-  if (wanted == sunk_) return;
-  for (size_t i = 0; i < Owner().ChildCount(); ++i)
-    if (auto* rect = Owner().ChildAt(i).Get<RectTransform>()) rect->position.y += wanted - sunk_;
-  sunk_ = wanted;
-}
+void Selectable::Sink(bool down) { RectTransform::Of(Owner()).childShift.y = down ? sinkDepth : 0; }
 
 }  // namespace ember

@@ -9,7 +9,7 @@ namespace ember {
 
 /// What pressable controls share: the interactable flag, and a look per state on their image: the picture
 /// and colour that the image has at rest, `pressedSprite` while pressed, and `disabledSprite` or else a
-/// grey tint while not interactable. While pressed the control sinks: its children move down by
+/// grey tint while not interactable. While pressed the control sinks: what is inside it moves down by
 /// `sinkDepth`, with the pressed picture's lower face.
 class Selectable : public Component, public UiPressHandler {
 public:
@@ -49,7 +49,6 @@ private:
   bool interactable_ = true;
   bool pressed_ = false;
   bool inside_ = false;
-  float sunk_ = 0;
 };
 
 }  // namespace ember

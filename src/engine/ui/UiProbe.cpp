@@ -40,7 +40,7 @@ void Walk(const World& world, const std::function<void(const Visit&)>& visit) {
         const platform::Rect inner = clips ? Intersect(frame.Screen(), clip) : clip;
         for (size_t i = 0; i < object.ChildCount(); ++i) {
           Object& child = object.ChildAt(i);
-          if (!child.Get<Canvas>()) step(child, path, frame, inner);
+          if (!child.Get<Canvas>()) step(child, path, RectTransform::ChildrenFrame(object, frame), inner);
         }
       };
   for (Canvas* canvas : Canvas::InDrawOrder(world)) {
