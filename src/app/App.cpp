@@ -11,7 +11,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiEvents.h"
-#include "engine/ui/UiFont.h"
 #include "engine/util/Errors.h"
 #include "platform/Ads.h"
 #include "platform/Audio.h"
@@ -172,9 +171,7 @@ App::App(const AppOptions& options, const platform::Clock& wallClock)
   p.world->GetRandom().Seed(seed);
   p.physics = std::make_unique<PhysicsWorld>(*p.world);
   p.ui = std::make_unique<UiEvents>(*p.world);
-  p.ui->SetClipboard(p.clipboard.get());
   p.ui->Attach(p.input);
-  UiFont::Use(&services.graphics->Fonts());
   if (p.windowGraphics) p.windowDrawing = std::make_unique<Drawing>(*p.world, *p.windowGraphics);
   p.offscreenDrawing = std::make_unique<Drawing>(*p.world, *p.offscreen);
   content::RegisterScenes(*p.world);

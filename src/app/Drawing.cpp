@@ -2,27 +2,13 @@
 
 #include "engine/Services.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/ScreenPass.h"
 #include "engine/render/TextureCache.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/UiArt.h"
+#include "engine/ui/UiScreenPass.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 
 namespace ember {
 namespace {
-
-/// Puts every canvas of the UI over the world, in their sort order.
-class CanvasPass : public ScreenPass {
-public:
-  CanvasPass(World& world, UiArt& art) : world_(world), art_(art) {}
-  int ScreenOrder() const override { return 0; }
-  void DrawScreen(platform::Graphics& graphics) override { Canvas::DrawAll(world_, graphics, &art_); }
-
-private:
-  World& world_;
-  UiArt& art_;
-};
 
 std::filesystem::path ArtFolder() {
   const auto* files = Services::Get().files;
@@ -34,16 +20,11 @@ std::filesystem::path ArtFolder() {
 struct Drawing::Parts {
   platform::Graphics& graphics;
   TextureCache textures;
-  UiArt art;
   RenderSystem renderer;
-  CanvasPass canvases;
+  UiScreenPass canvases;
 
   Parts(World& world, platform::Graphics& target)
-      : graphics(target),
-        textures(target, ArtFolder()),
-        art(target, ArtFolder()),
-        renderer(world, target, textures),
-        canvases(world, art) {
+      : graphics(target), textures(target, ArtFolder()), renderer(world, target, textures), canvases(world, textures) {
     renderer.AddScreenPass(canvases);
   }
   ~Parts() { renderer.RemoveScreenPass(canvases); }

@@ -95,7 +95,6 @@ void BuildCanvas(World& world) {
   auto& image = button.Add<Image>("button_gold");
   auto& press = button.Add<Button>();
   press.image = image;
-  press.normalSprite = "button_gold";
   press.pressedSprite = "button_gold_pressed";
   RectTransform::Of(button).Anchor({0.5f, 0}, {600, 150}, {0, 1620});
   Text(button, "Caption", "Tap me · 눌러 보세요", 46, {0, 40});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 
@@ -21,7 +22,8 @@ constexpr Pixel kBackground{0, 0, 0, 255};
 
 // Draws the way the game does: the renderer, with the UI as its screen pass, into a half-size image.
 struct DrawFixture : UiFixture {
-  std::filesystem::path folder = std::filesystem::temp_directory_path() / "ember-ui-art";
+  // One folder per test process: tests run side by side.
+  std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("ember-ui-art-{}", getpid());
   std::unique_ptr<platform::Graphics> graphics = platform::Graphics::Offscreen(540, 960);
   std::unique_ptr<TextureCache> art;
 
