@@ -15,6 +15,7 @@ class Graphics;
 /// The root of a screen-space UI tree, drawn over the world. Its subtree draws in sibling order, each
 /// object before its children, so later siblings lie on top; canvases draw by `sortOrder`, higher on top.
 /// Pointers meet the same order from the top down: the top-most raycast target under a point wins.
+/// A canvas at the top of the tree fills the screen; one inside another UI object keeps its rectangle.
 class Canvas : public Behaviour<Canvas> {
 public:
   int sortOrder = 0;
