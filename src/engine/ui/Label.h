@@ -29,8 +29,9 @@ public:
   bool fitHeight = false;
   float lineSpacing = 1;
 
-  Label() = default;
-  explicit Label(std::string initial) : text(std::move(initial)) {}
+  // Words do not catch pointers unless asked: a title stretched over a row must not cover its buttons.
+  Label() { raycastTarget = false; }
+  explicit Label(std::string initial) : text(std::move(initial)) { raycastTarget = false; }
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Label>(*this); }
 
   /// A game text, markup allowed.

@@ -32,7 +32,6 @@ Button& TextButton(Object& parent, std::string name, std::string text, Action on
   RectTransform::Of(label.Owner()).position.y = -6;
   label.color = textColor;
   label.minFontSize = UiTheme::Type::kSmall;
-  label.raycastTarget = false;
   return button;
 }
 
@@ -64,7 +63,6 @@ Label& Caption(Object& parent, std::string name, std::string text, float size) {
   auto& label = object.Add<Label>();
   label.SetText(std::move(text));
   label.fontSize = size;
-  label.raycastTarget = false;
   return label;
 }
 
