@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -23,15 +24,16 @@ Button& AddButton(Object& parent, std::string name, platform::Rect rect, int& cl
 TEST(UiEvents, TheTopMostGraphicTakesThePress) {
   struct Case {
     const char* what;
-    bool coverOn, coverCatches, disabled, coverOnHigherCanvas;
+    bool coverOn, coverCatches, disabled, coverOnHigherCanvas, coverIsLabel;
     int expectedClicks;
   };
   const Case cases[] = {
-      {"free", false, false, false, false, 1},
-      {"covered by a later sibling", true, true, false, false, 0},
-      {"under a picture that lets pointers through", true, false, false, false, 1},
-      {"disabled", false, false, true, false, 0},
-      {"covered by a canvas sorted above", true, true, false, true, 0},
+      {"free", false, false, false, false, false, 1},
+      {"covered by a later sibling", true, true, false, false, false, 0},
+      {"under a picture that lets pointers through", true, false, false, false, false, 1},
+      {"under a title stretched over it", true, false, false, false, true, 1},
+      {"disabled", false, false, true, false, false, 0},
+      {"covered by a canvas sorted above", true, true, false, true, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
