@@ -86,6 +86,17 @@ TEST(UiEvents, TheButtonIsSelectedBeforeItsCallbackRuns) {
   EXPECT_EQ(clicks, 1);
   ui.Tap({900, 900});
   EXPECT_EQ(ui.events.Selected(), nullptr);
+  // A lost lift, or the window losing the focus, leaves no press stuck and clicks nothing.
+  ui.Down({50, 50});
+  ui.Down({900, 900});
+  EXPECT_FALSE(button.IsPressed());
+  ui.Up({900, 900});
+  ui.Down({50, 50});
+  ui.events.CancelPointers();
+  EXPECT_FALSE(button.IsPressed());
+  EXPECT_FALSE(ui.events.AnyPointerDown());
+  ui.Up({50, 50});
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST(UiEvents, ADragThatStartsOnAButtonScrollsAndCancelsThePress) {

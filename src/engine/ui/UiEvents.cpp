@@ -141,9 +141,28 @@ UiTextHandler* UiEvents::TextTarget() const {
   return nullptr;
 }
 
+void UiEvents::Cancel(std::int64_t id, Pointer& state) {
+  UiPointer pointer{id, state.last, state.pressPosition, {0, 0}};
+  if (state.dragging)
+    if (auto* drag = As<UiDragHandler>(state.drag)) drag->OnEndDrag(pointer);
+  if (auto* press = As<UiPressHandler>(state.press)) {
+    press->OnPointerExit(pointer);
+    press->OnPointerUp(pointer);
+  }
+  state.down = state.dragging = false;
+  state.press.Reset();
+  state.drag.Reset();
+}
+
+void UiEvents::CancelPointers() {
+  for (auto& [id, state] : pointers_)
+    if (state.down) Cancel(id, state);
+}
+
 void UiEvents::PointerDown(const platform::PointerEvent& event) {
   Pointer& state = pointers_[event.pointer];
-  const Ref<Component> hovered = state.hover;  // the mouse keeps what it hovers
+  if (state.down) Cancel(event.pointer, state);  // its lift was lost: no press stays stuck
+  const Ref<Component> hovered = state.hover;    // the mouse keeps what it hovers
   state = Pointer{};
   state.hover = hovered;
   state.down = true;

@@ -56,6 +56,8 @@ public:
   Reach ReachAt(glm::vec2 point) const;
   /// Whether any pointer is down.
   bool AnyPointerDown() const;
+  /// Lets go of every pointer without a click, as when the window loses the focus.
+  void CancelPointers();
 
 private:
   struct Pointer {
@@ -69,6 +71,7 @@ private:
     glm::vec2 last{0, 0};
   };
 
+  void Cancel(std::int64_t id, Pointer& state);
   void PointerDown(const platform::PointerEvent& event);
   /// Tells the drag handlers above the hit of a press; true when one of them catches it.
   bool CaughtByDrag(Object* hit);
