@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiProbe.h"
 #include "engine/util/Errors.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Random.h"
@@ -176,6 +177,7 @@ void LookAround(Session& session, std::ostream& out) {
   for (const std::string& text : probe.Texts()) out << "  text: \"" << text << "\"\n";
   for (const auto& control : probe.Controls())
     out << "  control: " << control.name << (control.interactable ? "" : " (disabled)") << "\n";
+  for (const std::string& fault : UiProbe(session.GetWorld()).LookFaults()) out << "  look fault: " << fault << "\n";
 }
 
 void Shot(Session& session, const Command& command) {
