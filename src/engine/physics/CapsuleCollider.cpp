@@ -15,7 +15,9 @@ void CapsuleCollider::SetDirection(Direction direction) {
   ShapeChanged();
 }
 
-// Two circles at the ends of the long axis and a box between them: the physics has no round-ended shape.
+// The physics has no round-ended shape, and three pieces (two circles and a box) would triple the contacts
+// of a crowd. So a capsule is one eight-sided outline, each end a half hexagon a little larger than the half
+// circle it stands for: it errs by under 8% of the radius, in and out.
 void CapsuleCollider::BuildShape(const Affine& toBody, ColliderShape& shape) const {
   const glm::vec2 scale{glm::length(glm::vec2(toBody.a, toBody.b)), glm::length(glm::vec2(toBody.c, toBody.d))};
   const bool vertical = direction_ == Direction::Vertical;
@@ -29,10 +31,13 @@ void CapsuleCollider::BuildShape(const Affine& toBody, ColliderShape& shape) con
   }
   const glm::vec2 axis = (vertical ? glm::vec2(0, 1) : glm::vec2(1, 0)) * (halfSegment / axisScale);
   const glm::vec2 from = toBody.Apply(Offset() - axis), to = toBody.Apply(Offset() + axis);
-  shape.circles.push_back({from, radius});
-  shape.circles.push_back({to, radius});
-  const glm::vec2 along = glm::normalize(to - from), across{-along.y * radius, along.x * radius};
-  shape.polygons.push_back({from - across, to - across, to + across, from + across});
+  constexpr float kOutline = 1.077f;  // between the inscribed and the circumscribed half hexagon
+  const glm::vec2 along = glm::normalize(to - from) * radius * kOutline;
+  const glm::vec2 across{-along.y, along.x};
+  constexpr float kCos = 0.5f, kSin = 0.8660254f;  // 60 degrees
+  shape.polygons.push_back({from + across, from + kCos * across - kSin * along, from - kCos * across - kSin * along,
+                            from - across, to - across, to - kCos * across + kSin * along,
+                            to + kCos * across + kSin * along, to + across});
 }
 
 }  // namespace ember

@@ -44,6 +44,9 @@ private:
   bool trigger_ = false;
   PhysicsCore* core_ = nullptr;
   int slot_ = -1;
+  Body* body_ = nullptr;
+  Object* object_ = nullptr;  // the owner, kept at hand for the contact loop  // as last attached: where contacts go
+                              // besides the collider's object
 };
 
 }  // namespace ember

@@ -23,6 +23,8 @@ public:
   uint32_t Mask(std::initializer_list<std::string_view> names) const;
   void SetCollide(int a, int b, bool collide);
   bool Collide(int a, int b) const { return (meets_[Checked(a)] >> Checked(b)) & 1u; }
+  /// The mask of the layers that this one meets.
+  uint32_t Meets(int layer) const { return meets_[Checked(layer)]; }
   /// Grows at every change of the matrix, so that the physics knows to filter again.
   uint64_t Version() const { return version_; }
 

@@ -33,7 +33,7 @@ void ContactList::Update(const std::vector<Pair>& touching) {
   records_ = std::move(next);
 }
 
-void ContactList::Dispatch(const Send& send, const Awake& awake) {
+void ContactList::Dispatch(const Send& send, Awake awake) {
   for (const Event& event : exits_) send(Kind::Exit, *event.pair.a, *event.pair.b, event.pair.trigger);
   for (const auto* queue : {&enters_, &stays_})
     for (const Event& event : *queue) {

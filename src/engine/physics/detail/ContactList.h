@@ -22,7 +22,7 @@ public:
   /// Sends one event about a pair to both sides.
   using Send = std::function<void(Kind, Collider& a, Collider& b, bool trigger)>;
   /// Whether a collider may still get enters and stays in this step.
-  using Awake = std::function<bool(const Collider&)>;
+  using Awake = bool (*)(const Collider&);
 
   static uint64_t Key(uint32_t idA, uint32_t idB) {
     return idA < idB ? (uint64_t(idA) << 32) | idB : (uint64_t(idB) << 32) | idA;
@@ -30,7 +30,7 @@ public:
 
   /// Takes the pairs touching after a step, sorted by key without repeats, and queues what changed.
   void Update(const std::vector<Pair>& touching);
-  void Dispatch(const Send& send, const Awake& awake);
+  void Dispatch(const Send& send, Awake awake);
   /// Ends every contact of this collider now, sending exits for those that were entered.
   void End(const Collider& collider, const Send& send);
   /// Drops the collider's contacts without a word (the world is going away).

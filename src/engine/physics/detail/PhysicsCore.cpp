@@ -102,6 +102,7 @@ void PhysicsCore::AddBody(Body& body) {
   BodySlot& slot = bodies_[index];
   slot = {};
   slot.body = &body;
+  slot.object = &object;
   slot.b2 = world2d_.CreateBody(&def);
   slot.stamp = object.PoseStamp();
   slot.position = slot.b2->GetPosition();
@@ -149,7 +150,7 @@ void PhysicsCore::Forget(Body& body) {
   for (ColliderSlot& slot : colliders_)
     if (slot.collider && slot.body == &body) {
       slot.fixtures.clear();  // freed with the Box2D body below
-      slot.body = nullptr;
+      slot.body = slot.collider->body_ = nullptr;
     }
   world2d_.DestroyBody(bodies_[body.slot_].b2);
   freeBodies_.push_back(body.slot_);
@@ -198,7 +199,7 @@ void PhysicsCore::SetAngularVelocity(Body& body, float degreesPerSecond) {
 }
 
 void PhysicsCore::Teleport(BodySlot& slot) {
-  Object& object = slot.body->Owner();
+  Object& object = *slot.object;
   slot.b2->SetTransform(B2(object.Position()), object.Rotation() * kRadians);
   slot.b2->SetAwake(true);
   slot.position = slot.b2->GetPosition();
@@ -221,7 +222,8 @@ void PhysicsCore::AddCollider(Collider& collider) {
   ColliderSlot& slot = colliders_[index];
   slot = {};
   slot.collider = &collider;
-  slot.body = collider.Owner().GetInParent<Body>();
+  slot.object = collider.object_ = &collider.Owner();
+  slot.body = collider.body_ = collider.Owner().GetInParent<Body>();
   slot.id = ++nextId_;
   collider.core_ = this;
   collider.slot_ = index;
@@ -255,7 +257,7 @@ void PhysicsCore::Reattach(Collider& collider) {
   Body* body = collider.Owner().GetInParent<Body>();
   if (body == slot.body && !slot.fixtures.empty()) return;
   DestroyFixtures(slot);
-  slot.body = body;  // its contacts go on: they belong to the collider, not to the body
+  slot.body = collider.body_ = body;  // its contacts go on: they belong to the collider, not to the body
   BuildFixtures(collider.slot_);
 }
 
@@ -275,7 +277,7 @@ b2Body* PhysicsCore::Host(const ColliderSlot& slot) const {
 }
 
 void PhysicsCore::ComputeShape(const ColliderSlot& slot, ColliderShape& shape) const {
-  const Object& object = slot.collider->Owner();
+  const Object& object = *slot.object;
   Affine toBody;
   if (!slot.body) {
     toBody = object.WorldMatrix();
@@ -352,14 +354,20 @@ void PhysicsCore::SyncIn() {
       for (b2Fixture* fixture : slot.fixtures) fixture->Refilter();
   }
   for (BodySlot& slot : bodies_)
-    if (slot.body && slot.body->Owner().PoseStamp() != slot.stamp) Teleport(slot);
+    if (slot.body && slot.object->PoseStamp() != slot.stamp) Teleport(slot);
+  stillLayers_ = 0;
+  stillTriggers_.clear();
   for (size_t i = 0; i < colliders_.size(); ++i) {
     ColliderSlot& slot = colliders_[i];
     if (!slot.collider) continue;
-    const Object& object = slot.collider->Owner();
+    const Object& object = *slot.object;
     if (object.Layer() != slot.layer) {
       slot.layer = object.Layer();
       for (b2Fixture* fixture : slot.fixtures) fixture->Refilter();
+    }
+    if (const b2Body* host = Host(slot); host && host->GetType() != b2_dynamicBody) {
+      stillLayers_ |= 1u << slot.layer;
+      if (slot.collider->IsTrigger()) stillTriggers_.push_back(int(i));
     }
     const uint64_t stamp = object.PoseStamp();
     if (!slot.dirty && stamp == slot.stamp) continue;
@@ -391,7 +399,7 @@ void PhysicsCore::WriteBack() {
       slot.b2->SetLinearVelocity(slot.savedVelocity);
       slot.moving = false;
     }
-    Object& object = body.Owner();
+    Object& object = *slot.object;
     if (object.PoseStamp() != slot.stamp) {
       Teleport(slot);  // a parent's body carried it
       continue;
@@ -424,7 +432,7 @@ void PhysicsCore::Step() {
   WriteBack();
   contacts_.Update(Touching());
   world_.RunFirstFrames();
-  contacts_.Dispatch(send_, [](const Collider& collider) { return Awake(collider); });
+  contacts_.Dispatch(send_, &PhysicsCore::Awake);
 }
 
 std::vector<ContactList::Pair> PhysicsCore::Touching() {
@@ -449,10 +457,11 @@ std::vector<ContactList::Pair> PhysicsCore::Touching() {
 // Box2D only pairs fixtures where one body is dynamic. Triggers on kinematic and static bodies still
 // meet each other and kinematic solids: look those pairs up in the broad-phase ourselves.
 void PhysicsCore::FindStillPairs(std::vector<ContactList::Pair>& pairs) {
-  for (const ColliderSlot& slot : colliders_) {
-    if (!slot.collider || slot.fixtures.empty() || !slot.collider->IsTrigger()) continue;
+  for (int index : stillTriggers_) {
+    const ColliderSlot& slot = colliders_[index];
+    if (!slot.collider || slot.fixtures.empty()) continue;  // switched off since
     const b2Body& host = *slot.fixtures.front()->GetBody();
-    if (host.GetType() == b2_dynamicBody) continue;
+    if (host.GetType() == b2_dynamicBody || !(layers_.Meets(slot.layer) & stillLayers_)) continue;
     for (b2Fixture* fixture : slot.fixtures) {
       auto visit = [&](b2Fixture& other) {
         const b2Body& otherHost = *other.GetBody();
@@ -474,7 +483,7 @@ void PhysicsCore::FindStillPairs(std::vector<ContactList::Pair>& pairs) {
 }
 
 bool PhysicsCore::Awake(const Collider& collider) {
-  return collider.IsActiveAndEnabled() && !collider.IsPendingDestroy() && !collider.Owner().IsPendingDestroy();
+  return collider.IsActiveAndEnabled() && !collider.IsPendingDestroy() && !collider.object_->IsPendingDestroy();
 }
 
 void PhysicsCore::Send(ContactList::Kind kind, Collider& a, Collider& b, bool trigger) {
@@ -490,8 +499,8 @@ void PhysicsCore::SendSide(ContactList::Kind kind, bool trigger, Collider& self,
   static constexpr Callback kCollision[] = {&Component::OnCollisionEnter, &Component::OnCollisionStay,
                                             &Component::OnCollisionExit};
   const Callback callback = (trigger ? kTrigger : kCollision)[int(kind)];
-  Object* targets[2] = {&self.Owner(), nullptr};
-  if (Body* body = self.Owner().GetInParent<Body>(); body && &body->Owner() != targets[0]) targets[1] = &body->Owner();
+  Object* targets[2] = {self.object_, nullptr};
+  if (self.body_ && &self.body_->Owner() != targets[0]) targets[1] = &self.body_->Owner();
   for (Object* object : targets) {
     if (!object || !object->ActiveInHierarchy()) continue;
     for (size_t i = 0; i < object->ComponentCount(); ++i) {

@@ -57,6 +57,7 @@ public:
 private:
   struct BodySlot {
     Body* body = nullptr;
+    Object* object = nullptr;
     b2Body* b2 = nullptr;
     uint64_t stamp = 0;  // the object's pose stamp when the two last agreed
     b2Vec2 position{0, 0};
@@ -67,6 +68,7 @@ private:
   };
   struct ColliderSlot {
     Collider* collider = nullptr;
+    Object* object = nullptr;
     Body* body = nullptr;  // nullptr: the world's static body
     std::vector<b2Fixture*> fixtures;
     ColliderShape built;
@@ -97,11 +99,13 @@ private:
   b2Body* ground_;
   PhysicsLayers layers_;
   uint64_t filteredVersion_ = 0;
+  uint32_t stillLayers_ = 0;  // layers with colliders on bodies that are not dynamic
   std::vector<BodySlot> bodies_;
   std::vector<int> freeBodies_;
   std::vector<ColliderSlot> colliders_;
   std::vector<int> freeColliders_;
   std::vector<int> bodyOrder_;
+  std::vector<int> stillTriggers_;  // triggers on bodies that are not dynamic, found by SyncIn
   bool orderDirty_ = true;
   uint32_t nextId_ = 0;
   ContactList contacts_;
