@@ -214,5 +214,16 @@ TEST_F(PhysicsTest, AThrowEndsOnlyThatCallback) {
   EXPECT_EQ(Count("visitor:TriggerEnter:zone"), 1);
 }
 
+TEST_F(PhysicsTest, ChangingTheTriggerFlagEndsOneKindOfContactAndStartsTheOther) {
+  Round("wall", {0, 0}, 1, false, BodyType::Kinematic);
+  Object& ball = Round("ball", {0.5f, 0}, 0.3f, false, BodyType::Dynamic);
+  Steps(1);
+  EXPECT_EQ(Take(), (Log{"wall:CollisionEnter:ball", "ball:CollisionEnter:wall"}));
+  ball.Get<CircleCollider>()->SetTrigger(true);
+  Steps(1);
+  EXPECT_EQ(Take(), (Log{"wall:CollisionExit:ball", "ball:CollisionExit:wall", "wall:TriggerEnter:ball",
+                         "ball:TriggerEnter:wall"}));
+}
+
 }  // namespace
 }  // namespace ember

@@ -15,6 +15,8 @@ constexpr float kRadians = 3.14159265358979f / 180.0f;
 constexpr int kVelocityIterations = 8, kPositionIterations = 3;
 
 b2Vec2 B2(glm::vec2 v) { return {v.x, v.y}; }
+// The contact filter runs inside Box2D's step, where nothing may throw: a layer out of range counts as the last.
+int LayerOf(const Object& object) { return std::clamp(object.Layer(), 0, PhysicsLayers::kCount - 1); }
 glm::vec2 Vec(b2Vec2 v) { return {v.x, v.y}; }
 b2BodyType B2(BodyType type) {
   switch (type) {
@@ -296,7 +298,7 @@ void PhysicsCore::BuildFixtures(int index) {
   ColliderSlot& slot = colliders_[index];
   const Object& object = slot.collider->Owner();
   slot.stamp = object.PoseStamp();
-  slot.layer = object.Layer();
+  slot.layer = LayerOf(object);
   slot.dirty = false;
   ComputeShape(slot, slot.built);
   if (b2Body* host = Host(slot)) CreateFixtures(index, *host, slot.built);
@@ -361,8 +363,8 @@ void PhysicsCore::SyncIn() {
     ColliderSlot& slot = colliders_[i];
     if (!slot.collider) continue;
     const Object& object = *slot.object;
-    if (object.Layer() != slot.layer) {
-      slot.layer = object.Layer();
+    if (const int layer = LayerOf(object); layer != slot.layer) {
+      slot.layer = layer;
       for (b2Fixture* fixture : slot.fixtures) fixture->Refilter();
     }
     if (const b2Body* host = Host(slot); host && host->GetType() != b2_dynamicBody) {
