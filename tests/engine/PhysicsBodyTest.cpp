@@ -67,6 +67,24 @@ TEST_F(PhysicsTest, MassDecidesWhoPushesWhom) {
   EXPECT_LT(light.Position().x, -0.5f);
 }
 
+TEST_F(PhysicsTest, CollidersOfARemovedBodyFallToTheNextBodyUpOrToTheWorld) {
+  Object& cart = world.Create("cart");
+  cart.Add<Body>(BodyType::Kinematic).SetVelocity({1, 0});
+  Object& crate = cart.Child("crate");
+  Body& own = crate.Add<Body>(BodyType::Dynamic);
+  auto& box = crate.Add<BoxCollider>(glm::vec2(0.5f, 0.5f));
+  EXPECT_EQ(box.AttachedBody(), &own);
+  world.Destroy(own);
+  world.Tick();
+  EXPECT_EQ(box.AttachedBody(), cart.Get<Body>());
+  Steps(5);
+  EXPECT_EQ(physics.OverlapCircle(cart.Position(), 0.01f), std::vector<Collider*>{&box});  // carried along
+  world.Destroy(*cart.Get<Body>());
+  world.Tick();
+  EXPECT_EQ(box.AttachedBody(), nullptr);
+  EXPECT_EQ(physics.OverlapCircle(cart.Position(), 0.01f), std::vector<Collider*>{&box});
+}
+
 struct Pose {
   const char* name;
   glm::vec3 scale;

@@ -101,6 +101,7 @@ TEST_F(PhysicsTest, SwitchingOffOrDestroyingSendsExitAndOffAndOnResetsTheContact
     SCOPED_TRACE(change.name);
     Object& zone = Round("zone", {0, 0}, 1, true, BodyType::Kinematic);
     Object& visitor = Round("visitor", {0.5f, 0}, 0.3f, false, BodyType::Dynamic);
+    Ref<Object> left = visitor;
     Steps(3);
     Take();
     change.apply(world, visitor);
@@ -111,7 +112,7 @@ TEST_F(PhysicsTest, SwitchingOffOrDestroyingSendsExitAndOffAndOnResetsTheContact
       if (entry.find("Stay") == std::string::npos) seen.push_back(entry);
     EXPECT_EQ(seen, change.expected);
     world.Destroy(zone);
-    world.Destroy(visitor);
+    if (left) world.Destroy(*left);
     world.Tick();
     Take();
   }

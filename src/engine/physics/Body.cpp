@@ -82,7 +82,7 @@ void Body::OnDisable() {
 }
 
 void Body::OnDestroy() {
-  if (core_) core_->ReleaseColliders(*this);
+  if (PhysicsCore* core = PhysicsWorld::Find(GetWorld())) core->ReleaseColliders(*this);
 }
 
 void Body::OnParentChanged() {

@@ -54,7 +54,7 @@ private:
   float linearDamping_ = 0;
   bool fixedRotation_ = false;
   float gravityScale_ = 0;
-  // Kept by the physics while the body is simulated.
+  // Set by the physics while the body is simulated, and only then.
   PhysicsCore* core_ = nullptr;
   int slot_ = -1;
   bool moving_ = false;

@@ -38,6 +38,12 @@ PhysicsWorld& PhysicsWorld::Of(World& world) {
   throw EngineError("no PhysicsWorld is installed for this world");
 }
 
+PhysicsCore* PhysicsWorld::Find(World& world) {
+  for (auto& [installedWorld, physics] : Installed())
+    if (installedWorld == &world) return physics->core_.get();
+  return nullptr;
+}
+
 PhysicsLayers& PhysicsWorld::Layers() { return core_->Layers(); }
 
 void PhysicsWorld::SetGravity(glm::vec2 gravity) { core_->SetGravity(gravity); }

@@ -51,6 +51,8 @@ private:
   friend class Body;
   friend class Collider;
   PhysicsCore& Core() { return *core_; }
+  /// The physics of this world, or nullptr: for components going away, which must not throw.
+  static PhysicsCore* Find(World& world);
   std::unique_ptr<PhysicsCore> core_;
   std::shared_ptr<PhysicsWorld*> alive_;  // the step hook outlives us in the World
 };

@@ -134,6 +134,7 @@ void PhysicsCore::RemoveBody(Body& body) {
   freeBodies_.push_back(body.slot_);
   slot = {};
   body.slot_ = -1;
+  body.core_ = nullptr;
   body.velocity_ = {0, 0};
   body.angularVelocity_ = 0;
   body.moving_ = false;
@@ -148,17 +149,17 @@ void PhysicsCore::ReleaseColliders(Body& body) {
 }
 
 void PhysicsCore::Forget(Body& body) {
-  if (body.slot_ < 0) return;
   for (ColliderSlot& slot : colliders_)
     if (slot.collider && slot.body == &body) {
-      slot.fixtures.clear();  // freed with the Box2D body below
+      slot.fixtures.clear();  // freed with the Box2D body below, if it has one
       slot.body = slot.collider->body_ = nullptr;
     }
+  body.core_ = nullptr;
+  if (body.slot_ < 0) return;
   world2d_.DestroyBody(bodies_[body.slot_].b2);
   freeBodies_.push_back(body.slot_);
   bodies_[body.slot_] = {};
   body.slot_ = -1;
-  body.core_ = nullptr;
   orderDirty_ = true;
 }
 
@@ -241,6 +242,7 @@ void PhysicsCore::RemoveCollider(Collider& collider) {
   freeColliders_.push_back(collider.slot_);
   slot = {};
   collider.slot_ = -1;
+  collider.core_ = nullptr;
 }
 
 void PhysicsCore::Forget(Collider& collider) {
