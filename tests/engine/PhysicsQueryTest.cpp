@@ -36,6 +36,11 @@ TEST_F(PhysicsQueryTest, OverlapsFindEachColliderOnceWithinTheMask) {
   enemies[0]->Owner().SetActive(false);
   EXPECT_EQ(physics.OverlapCircle({1, 5}, 0.1f), std::vector<Collider*>{enemies[3]});
   EXPECT_EQ(physics.OverlapCircle({0, 0}, 0.1f), std::vector<Collider*>{});
+  // So are a new size and a new layer, with no pose written in between.
+  static_cast<CircleCollider*>(enemies[2])->SetRadius(1.5f);
+  EXPECT_EQ(physics.OverlapCircle({4, 1.2f}, 0.1f), std::vector<Collider*>{enemies[2]});
+  enemies[2]->Owner().SetLayer(0);
+  EXPECT_EQ(physics.OverlapCircle({4, 1.2f}, 0.1f, Mask({"Enemy"})), std::vector<Collider*>{});
 }
 
 TEST_F(PhysicsQueryTest, LineCastsHitNearestFirstWithinTheMask) {

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -148,7 +149,22 @@ void EngineCapsules(benchmark::State& state) { EngineStep(state, true); }
 
 }  // namespace
 
-BENCHMARK(BareBox2dStep)->Args({300, 2000})->Unit(benchmark::kMillisecond);
-BENCHMARK(EngineCircles)->Args({300, 2000})->Unit(benchmark::kMillisecond);
-BENCHMARK(EngineCapsules)->Args({300, 2000})->Unit(benchmark::kMillisecond);
+// The machine is shared: the fastest of ten runs is the steadiest figure.
+double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
+
+BENCHMARK(BareBox2dStep)
+    ->Args({300, 2000})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(EngineCircles)
+    ->Args({300, 2000})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(EngineCapsules)
+    ->Args({300, 2000})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10)
+    ->ComputeStatistics("min", Fastest);
 BENCHMARK_MAIN();

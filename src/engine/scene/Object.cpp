@@ -44,6 +44,8 @@ void Object::SetActive(bool active) {
 
 void Object::Stamp() { poseStamp_ = ++poseClock; }
 
+uint64_t Object::PoseClock() { return poseClock; }
+
 void Object::SetLocalPosition(glm::vec2 position) {
   localPosition_ = position;
   Stamp();

@@ -63,6 +63,8 @@ public:
   glm::vec2 InverseTransformPoint(glm::vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
   /// Grows whenever this object's world pose may have changed: a write here or above, or a new parent.
   uint64_t PoseStamp() const;
+  /// The latest pose stamp of any object: when it has not grown, no pose was written anywhere.
+  static uint64_t PoseClock();
 
   // Tree.
   Object* Parent() const { return parent_; }

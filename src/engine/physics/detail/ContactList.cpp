@@ -3,8 +3,8 @@
 namespace ember {
 
 void ContactList::Update(const std::vector<Pair>& touching) {
-  std::vector<Record> next;
-  next.reserve(touching.size());
+  std::vector<Record>& next = spare_;  // kept between steps, with its room
+  next.clear();
   exits_.clear();
   enters_.clear();
   stays_.clear();
@@ -30,7 +30,7 @@ void ContactList::Update(const std::vector<Pair>& touching) {
     next.push_back(record);
   }
   while (old < records_.size()) exitOld(records_[old++]);
-  records_ = std::move(next);
+  records_.swap(next);
 }
 
 void ContactList::Dispatch(const Send& send, Awake awake) {

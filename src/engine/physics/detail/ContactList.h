@@ -48,7 +48,7 @@ private:
     size_t record;  // for enters and stays
     Pair pair;      // for exits
   };
-  std::vector<Record> records_;
+  std::vector<Record> records_, spare_;
   std::vector<Event> exits_, enters_, stays_;
 };
 

@@ -84,6 +84,7 @@ PhysicsCore::~PhysicsCore() {
 
 void PhysicsCore::AddBody(Body& body) {
   if (body.slot_ >= 0) return;
+  changed_ = true;
   int index = int(bodies_.size());
   if (!freeBodies_.empty()) {
     index = freeBodies_.back();
@@ -122,6 +123,7 @@ void PhysicsCore::AddBody(Body& body) {
 
 void PhysicsCore::RemoveBody(Body& body) {
   if (body.slot_ < 0) return;
+  changed_ = true;
   std::vector<Collider*> attached;
   for (ColliderSlot& slot : colliders_)
     if (slot.collider && slot.body == &body) attached.push_back(slot.collider);
@@ -165,6 +167,7 @@ void PhysicsCore::Forget(Body& body) {
 
 void PhysicsCore::BodySettingsChanged(Body& body) {
   if (body.slot_ < 0) return;
+  changed_ = true;
   b2Body& b2 = *bodies_[body.slot_].b2;
   if (b2.GetType() != B2(body.type_)) b2.SetType(B2(body.type_));
   b2.SetLinearDamping(body.linearDamping_);
@@ -215,6 +218,7 @@ void PhysicsCore::Teleport(BodySlot& slot) {
 
 void PhysicsCore::AddCollider(Collider& collider) {
   if (collider.slot_ >= 0) return;
+  changed_ = true;
   int index = int(colliders_.size());
   if (!freeColliders_.empty()) {
     index = freeColliders_.back();
@@ -235,6 +239,7 @@ void PhysicsCore::AddCollider(Collider& collider) {
 
 void PhysicsCore::RemoveCollider(Collider& collider) {
   if (collider.slot_ < 0) return;
+  changed_ = true;
   contacts_.End(collider, send_);
   if (collider.slot_ < 0) return;
   ColliderSlot& slot = colliders_[collider.slot_];
@@ -257,6 +262,7 @@ void PhysicsCore::Forget(Collider& collider) {
 }
 
 void PhysicsCore::Reattach(Collider& collider) {
+  changed_ = true;
   ColliderSlot& slot = colliders_[collider.slot_];
   Body* body = collider.Owner().GetInParent<Body>();
   if (body == slot.body && !slot.fixtures.empty()) return;
@@ -266,11 +272,14 @@ void PhysicsCore::Reattach(Collider& collider) {
 }
 
 void PhysicsCore::ShapeChanged(Collider& collider) {
-  if (collider.slot_ >= 0) colliders_[collider.slot_].dirty = true;
+  if (collider.slot_ < 0) return;
+  colliders_[collider.slot_].dirty = true;
+  changed_ = true;
 }
 
 void PhysicsCore::TriggerChanged(Collider& collider) {
   if (collider.slot_ < 0) return;
+  changed_ = true;
   DestroyFixtures(colliders_[collider.slot_]);
   BuildFixtures(collider.slot_);
 }
@@ -351,7 +360,9 @@ bool PhysicsCore::ShouldCollide(b2Fixture* a, b2Fixture* b) {
 
 // ---- The step ----
 
-void PhysicsCore::SyncIn() {
+void PhysicsCore::SyncIn(bool evenIfQuiet) {
+  if (!evenIfQuiet && !changed_ && Object::PoseClock() == syncedClock_ && layers_.Version() == filteredVersion_) return;
+  changed_ = false;
   if (layers_.Version() != filteredVersion_) {
     filteredVersion_ = layers_.Version();
     for (ColliderSlot& slot : colliders_)
@@ -383,6 +394,7 @@ void PhysicsCore::SyncIn() {
     slot.built = scratch_;
     if (b2Body* host = Host(slot)) CreateFixtures(int(i), *host, slot.built);
   }
+  syncedClock_ = Object::PoseClock();
 }
 
 void PhysicsCore::WriteBack() {
@@ -434,6 +446,7 @@ void PhysicsCore::Step() {
   }
   world2d_.Step(Time::kStep, kVelocityIterations, kPositionIterations);
   WriteBack();
+  syncedClock_ = Object::PoseClock();
   contacts_.Update(Touching());
   world_.RunFirstFrames();
   contacts_.Dispatch(send_, &PhysicsCore::Awake);
@@ -518,14 +531,14 @@ void PhysicsCore::SendSide(ContactList::Kind kind, bool trigger, Collider& self,
 // ---- Queries ----
 
 std::vector<Collider*> PhysicsCore::Overlap(const b2Shape& shape, uint32_t mask) {
-  SyncIn();
+  SyncIn(false);
   b2AABB box;
   const b2Transform identity(b2Vec2(0, 0), b2Rot(0));
   shape.ComputeAABB(&box, identity, 0);
   std::vector<const ColliderSlot*> found;
   auto visit = [&](b2Fixture& fixture) {
     const ColliderSlot& slot = colliders_[SlotOf(fixture)];
-    if (!((mask >> slot.layer) & 1u) || !Awake(*slot.collider)) return;
+    if (!((mask >> LayerOf(*slot.object)) & 1u) || !Awake(*slot.collider)) return;
     if (b2TestOverlap(&shape, 0, fixture.GetShape(), 0, identity, fixture.GetBody()->GetTransform()))
       found.push_back(&slot);
   };
@@ -540,7 +553,7 @@ std::vector<Collider*> PhysicsCore::Overlap(const b2Shape& shape, uint32_t mask)
 }
 
 std::vector<LineHit> PhysicsCore::LineCast(glm::vec2 from, glm::vec2 to, uint32_t mask, bool all) {
-  SyncIn();
+  SyncIn(false);
   struct Found {
     LineHit hit;
     uint32_t id;
@@ -549,7 +562,7 @@ std::vector<LineHit> PhysicsCore::LineCast(glm::vec2 from, glm::vec2 to, uint32_
   const float length = glm::length(to - from);
   auto keep = [&](const b2Fixture& fixture, glm::vec2 point, glm::vec2 normal, float fraction) {
     const ColliderSlot& slot = colliders_[SlotOf(fixture)];
-    if (!((mask >> slot.layer) & 1u) || !Awake(*slot.collider)) return;
+    if (!((mask >> LayerOf(*slot.object)) & 1u) || !Awake(*slot.collider)) return;
     found.push_back({{slot.collider, point, normal, fraction, fraction * length}, slot.id});
   };
   // What the line starts in is hit at once; Box2D's ray casts look only for the way in.

@@ -81,7 +81,8 @@ private:
   b2Body* Host(const ColliderSlot& slot) const;
   void Teleport(BodySlot& slot);
   void ApplyMass(Body& body);
-  void SyncIn();
+  /// Brings Box2D up to the objects. A query may skip it when no pose, shape or collider changed since.
+  void SyncIn(bool evenIfQuiet = true);
   void WriteBack();
   void BuildFixtures(int index);
   void DestroyFixtures(ColliderSlot& slot);
@@ -99,7 +100,10 @@ private:
   b2Body* ground_;
   PhysicsLayers layers_;
   uint64_t filteredVersion_ = 0;
-  uint32_t stillLayers_ = 0;  // layers with colliders on bodies that are not dynamic
+  uint32_t stillLayers_ = 0;
+  uint64_t syncedClock_ = ~uint64_t(0);  // the pose clock when objects and bodies last agreed
+  bool changed_ = true;  // colliders or bodies came, went or changed shape since  // layers with colliders on bodies
+                         // that are not dynamic
   std::vector<BodySlot> bodies_;
   std::vector<int> freeBodies_;
   std::vector<ColliderSlot> colliders_;
