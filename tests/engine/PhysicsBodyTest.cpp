@@ -19,6 +19,12 @@ TEST_F(PhysicsTest, WritingThePositionKeepsTheVelocityAndSwitchingOffStopsIt) {
   EXPECT_EQ(body.Velocity(), glm::vec2(1, 0));
   EXPECT_NEAR(ball.Position().x, 10 + Time::kStep, 1e-5f);
   EXPECT_NEAR(ball.Position().y, 10, 1e-5f);
+  // Drawn between the last two steps; the jump itself is not smeared.
+  EXPECT_NEAR(body.DrawOffset(0.25f).x, -0.75f * Time::kStep, 1e-5f);
+  ball.SetPosition({20, 20});
+  Steps(1);
+  EXPECT_NEAR(body.DrawOffset(0).x, -Time::kStep, 1e-5f);
+  EXPECT_NEAR(body.DrawOffset(0).y, 0, 1e-5f);
 
   ball.SetActive(false);
   ball.SetActive(true);
@@ -43,6 +49,7 @@ TEST_F(PhysicsTest, ChildrenWithoutABodyMoveWithTheBodyAboveAndBodiesCarryTheirC
   EXPECT_NEAR(hero.Position().x, 0.4f, 1e-4f);
   EXPECT_NEAR(shield.Position().x, 0.4f, 1e-4f);
   EXPECT_NEAR(shield.Position().y, 1, 1e-4f);
+  EXPECT_NEAR(shield.Get<Body>()->DrawOffset(0).x, -2 * Time::kStep, 1e-4f);  // drawn moving with its carrier
   EXPECT_EQ(physics.OverlapCircle({1.4f, 0}, 0.05f), std::vector<Collider*>{hand.Get<CircleCollider>()});
   EXPECT_EQ(physics.OverlapCircle({0.4f, 1}, 0.05f), std::vector<Collider*>{shield.Get<CircleCollider>()});
 }

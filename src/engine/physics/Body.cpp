@@ -68,9 +68,10 @@ void Body::MovePosition(glm::vec2 position) {
   moveTarget_ = position;
 }
 
-glm::vec2 Body::InterpolatedPosition() const {
-  if (slot_ < 0) return Owner().Position();
-  return glm::mix(previous_, current_, GetWorld().GetTime().stepAlpha);
+// Relative to where the last step left the body, so that a pose written since is drawn where it was written.
+glm::vec2 Body::DrawOffset(float alpha) const {
+  if (slot_ < 0) return {0, 0};
+  return (previous_ - current_) * (1 - alpha);
 }
 
 void Body::OnEnable() { PhysicsWorld::Of(GetWorld()).Core().AddBody(*this); }

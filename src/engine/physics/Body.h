@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+#include "engine/render/Interpolated.h"
 #include "engine/scene/Component.h"
 
 namespace ember {
@@ -12,7 +13,8 @@ enum class BodyType { Static, Kinematic, Dynamic };
 /// A rigid body: makes its object and the colliders below it (down to the next Body) move as one,
 /// under velocity, pushes and the collision matrix. Writing the object's pose teleports the body and
 /// keeps its velocity; switching the object or the body off stops it. Rotations are in degrees.
-class Body final : public Behaviour<Body> {
+/// Drawing puts the object between its last two steps, so that nothing judders.
+class Body final : public Behaviour<Body>, public Interpolated {
 public:
   Body() = default;
   explicit Body(BodyType type) : type_(type) {}
@@ -37,8 +39,7 @@ public:
   /// Moves the body to this position during the next step, pushing what is in the way; its velocity
   /// is restored after that step.
   void MovePosition(glm::vec2 position);
-  /// Where drawing should put the object: between the last two steps, by the frame's share of a step.
-  glm::vec2 InterpolatedPosition() const;
+  glm::vec2 DrawOffset(float alpha) const override;
 
   void OnEnable() override;
   void OnDisable() override;

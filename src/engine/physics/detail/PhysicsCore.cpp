@@ -204,14 +204,15 @@ void PhysicsCore::SetAngularVelocity(Body& body, float degreesPerSecond) {
   bodies_[body.slot_].b2->SetAngularVelocity(degreesPerSecond * kRadians);
 }
 
-void PhysicsCore::Teleport(BodySlot& slot) {
+void PhysicsCore::Teleport(BodySlot& slot, bool carried) {
   Object& object = *slot.object;
   slot.b2->SetTransform(B2(object.Position()), object.Rotation() * kRadians);
   slot.b2->SetAwake(true);
   slot.position = slot.b2->GetPosition();
   slot.angle = slot.b2->GetAngle();
   slot.stamp = object.PoseStamp();
-  slot.body->previous_ = slot.body->current_ = Vec(slot.position);  // drawing does not smear a jump
+  slot.body->current_ = Vec(slot.position);
+  if (!carried) slot.body->previous_ = slot.body->current_;
 }
 
 // ---- Colliders ----
@@ -417,7 +418,7 @@ void PhysicsCore::WriteBack() {
     }
     Object& object = *slot.object;
     if (object.PoseStamp() != slot.stamp) {
-      Teleport(slot);  // a parent's body carried it
+      Teleport(slot, true);  // a parent's body carried it
       continue;
     }
     const b2Vec2 position = slot.b2->GetPosition();

@@ -79,7 +79,8 @@ private:
   };
 
   b2Body* Host(const ColliderSlot& slot) const;
-  void Teleport(BodySlot& slot);
+  /// Moves the Box2D body to its object. A carried body (by a parent's body) is drawn moving; a jump is not.
+  void Teleport(BodySlot& slot, bool carried = false);
   void ApplyMass(Body& body);
   /// Brings Box2D up to the objects. A query may skip it when no pose, shape or collider changed since.
   void SyncIn(bool evenIfQuiet = true);
