@@ -90,6 +90,16 @@ TEST_F(PhysicsTest, CollidersOfARemovedBodyFallToTheNextBodyUpOrToTheWorld) {
   world.Tick();
   EXPECT_EQ(box.AttachedBody(), nullptr);
   EXPECT_EQ(physics.OverlapCircle(cart.Position(), 0.01f), std::vector<Collider*>{&box});
+  // Moved under another body, it goes with that one, keeping its place in the world.
+  Object& truck = world.Create("truck");
+  truck.SetPosition({5, 0});
+  Body& truckBody = truck.Add<Body>(BodyType::Kinematic);
+  crate.SetParent(&truck);
+  EXPECT_EQ(box.AttachedBody(), &truckBody);
+  truckBody.SetVelocity({0, 1});
+  const glm::vec2 before = crate.Position();
+  Steps(5);
+  EXPECT_EQ(physics.OverlapCircle(before + glm::vec2(0, 0.1f), 0.01f), std::vector<Collider*>{&box});
 }
 
 struct Pose {
