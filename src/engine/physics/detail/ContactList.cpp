@@ -6,26 +6,21 @@ void ContactList::Update(const std::vector<Pair>& touching) {
   std::vector<Record>& next = spare_;  // kept between steps, with its room
   next.clear();
   exits_.clear();
-  enters_.clear();
-  stays_.clear();
   size_t old = 0;
   auto exitOld = [&](const Record& record) {
-    if (record.live && record.entered) exits_.push_back({Kind::Exit, 0, record.pair});
+    if (record.live && record.entered) exits_.push_back(record.pair);
   };
   for (const Pair& pair : touching) {
     while (old < records_.size() && records_[old].pair.key < pair.key) exitOld(records_[old++]);
-    const bool known = old < records_.size() && records_[old].pair.key == pair.key && records_[old].live &&
-                       records_[old].pair.trigger == pair.trigger;
-    if (old < records_.size() && records_[old].pair.key == pair.key) {
-      if (!known) exitOld(records_[old]);  // a trigger flag changed: the old kind of contact ends
-      ++old;
-    }
     Record record{pair};
-    if (known) {
-      record.entered = records_[old - 1].entered;
-      stays_.push_back({Kind::Stay, next.size(), pair});
-    } else {
-      enters_.push_back({Kind::Enter, next.size(), pair});
+    if (old < records_.size() && records_[old].pair.key == pair.key) {
+      const Record& before = records_[old++];
+      if (before.live && before.pair.trigger == pair.trigger) {
+        record.entered = before.entered;
+        record.isNew = false;
+      } else {
+        exitOld(before);  // a trigger flag changed: the old kind of contact ends
+      }
     }
     next.push_back(record);
   }
@@ -34,18 +29,17 @@ void ContactList::Update(const std::vector<Pair>& touching) {
 }
 
 void ContactList::Dispatch(const Send& send, Awake awake) {
-  for (const Event& event : exits_) send(Kind::Exit, *event.pair.a, *event.pair.b, event.pair.trigger);
-  for (const auto* queue : {&enters_, &stays_})
-    for (const Event& event : *queue) {
-      Record& record = records_[event.record];
-      if (!record.live || !awake(*record.pair.a) || !awake(*record.pair.b)) continue;
-      if (event.kind == Kind::Stay && !record.entered) continue;  // its enter was skipped
-      record.entered = true;
-      send(event.kind, *record.pair.a, *record.pair.b, record.pair.trigger);
-    }
+  for (const Pair& pair : exits_) send(Kind::Exit, *pair.a, *pair.b, pair.trigger);
   exits_.clear();
-  enters_.clear();
-  stays_.clear();
+  // Index loops: a callback may end contacts, which only marks them.
+  for (const bool entering : {true, false})
+    for (size_t i = 0; i < records_.size(); ++i) {
+      Record& record = records_[i];
+      if (record.isNew != entering || !record.live || !awake(*record.pair.a) || !awake(*record.pair.b)) continue;
+      if (!entering && !record.entered) continue;  // its enter was skipped
+      record.entered = true;
+      send(entering ? Kind::Enter : Kind::Stay, *record.pair.a, *record.pair.b, record.pair.trigger);
+    }
 }
 
 void ContactList::End(const Collider& collider, const Send& send) {
@@ -60,12 +54,7 @@ void ContactList::End(const Collider& collider, const Send& send) {
 void ContactList::Forget(const Collider& collider) {
   for (Record& record : records_)
     if (record.pair.a == &collider || record.pair.b == &collider) record.live = false;
-  auto forget = [&](std::vector<Event>& queue) {
-    std::erase_if(queue, [&](const Event& event) { return event.pair.a == &collider || event.pair.b == &collider; });
-  };
-  forget(exits_);
-  forget(enters_);
-  forget(stays_);
+  std::erase_if(exits_, [&](const Pair& pair) { return pair.a == &collider || pair.b == &collider; });
 }
 
 size_t ContactList::Count() const {

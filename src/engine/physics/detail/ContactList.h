@@ -42,14 +42,10 @@ private:
     Pair pair;
     bool live = true;
     bool entered = false;
-  };
-  struct Event {
-    Kind kind;
-    size_t record;  // for enters and stays
-    Pair pair;      // for exits
+    bool isNew = true;  // entering in this step, else staying
   };
   std::vector<Record> records_, spare_;
-  std::vector<Event> exits_, enters_, stays_;
+  std::vector<Pair> exits_;
 };
 
 }  // namespace ember

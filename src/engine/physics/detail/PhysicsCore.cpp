@@ -453,7 +453,7 @@ void PhysicsCore::Step() {
   contacts_.Dispatch(send_, &PhysicsCore::Awake);
 }
 
-std::vector<ContactList::Pair> PhysicsCore::Touching() {
+const std::vector<ContactList::Pair>& PhysicsCore::Touching() {
   touching_.clear();
   for (b2Contact* contact = world2d_.GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;

@@ -89,7 +89,7 @@ private:
   void DestroyFixtures(ColliderSlot& slot);
   void ComputeShape(const ColliderSlot& slot, ColliderShape& shape) const;
   void CreateFixtures(int index, b2Body& host, const ColliderShape& shape);
-  std::vector<ContactList::Pair> Touching();
+  const std::vector<ContactList::Pair>& Touching();
   void FindStillPairs(std::vector<ContactList::Pair>& pairs);
   void Send(ContactList::Kind kind, Collider& a, Collider& b, bool trigger);
   void SendSide(ContactList::Kind kind, bool trigger, Collider& self, Collider& other);
