@@ -75,7 +75,7 @@ struct Stage {
     token = login.at("token");
   }
 
-  ServerSettings settings;
+  ServerSettings settings{.passPhrase = "bench"};
   GameTables tables;
   GameDatabase database;
   SystemClock clock;
