@@ -143,3 +143,35 @@ TEST(Determinism, TheSameSeedGivesTheSameRun) {
 
 }  // namespace
 }  // namespace ember
+
+namespace ember {
+namespace {
+
+/// Awaits a routine that waits on a named condition owning a shared pointer: the owner must be released
+/// exactly once, however the two routines end.
+class Nest : public Behaviour<Nest> {
+public:
+  std::shared_ptr<bool> flag = std::make_shared<bool>(false);
+  Routine Inner() {
+    std::shared_ptr<bool> held = flag;
+    auto raised = [held] { return *held; };
+    co_await Until(raised);
+  }
+  Routine Outer() {
+    co_await NextFrame();
+    co_await Inner();
+  }
+};
+
+TEST(Routines, ANestedConditionReleasesWhatItOwnsOnce) {
+  World world;
+  auto& nest = world.Create("nest").Add<Nest>();
+  nest.Start(nest.Outer());
+  Ticks(world, 2);
+  *nest.flag = true;
+  Ticks(world, 3);
+  EXPECT_EQ(nest.flag.use_count(), 1);
+}
+
+}  // namespace
+}  // namespace ember

@@ -59,7 +59,7 @@ detail::WaitAwaiter RealSeconds(float seconds) {
 detail::WaitAwaiter NextFrame() { return {Wait{Wait::Kind::Frame, 0, 0, {}}}; }
 detail::WaitAwaiter NextStep() { return {Wait{Wait::Kind::Step, 0, 0, {}}}; }
 detail::WaitAwaiter EndOfFrame() { return {Wait{Wait::Kind::EndOfFrame, 0, 0, {}}}; }
-detail::WaitAwaiter Until(std::function<bool()> condition) {
+detail::WaitAwaiter detail::MakeUntil(std::function<bool()> condition) {
   return {Wait{Wait::Kind::Condition, 0, 0, std::move(condition)}};
 }
 

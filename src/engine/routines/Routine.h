@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/scene/Ref.h"
 
@@ -112,7 +113,21 @@ detail::WaitAwaiter NextFrame();
 detail::WaitAwaiter NextStep();
 /// Waits until after this frame's late callbacks, and at least into the next frame's.
 detail::WaitAwaiter EndOfFrame();
+namespace detail {
+WaitAwaiter MakeUntil(std::function<bool()> condition);
+}
+
 /// Waits, frame by frame, until the condition holds (checked first on the next frame).
-detail::WaitAwaiter Until(std::function<bool()> condition);
+/// A condition written inside the co_await must capture only Refs, pointers and plain values: the
+/// compiler we build with destroys temporaries of a co_await expression twice in a routine that another
+/// routine awaits, which would release a captured shared pointer or string twice. Name the condition
+/// first when it must own something.
+template <class Condition>
+detail::WaitAwaiter Until(Condition&& condition) {
+  static_assert(
+      std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<std::remove_cvref_t<Condition>>,
+      "capture only Refs, pointers and plain values in a condition made inside co_await");
+  return detail::MakeUntil(std::function<bool()>(std::forward<Condition>(condition)));
+}
 
 }  // namespace ember
