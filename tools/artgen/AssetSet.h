@@ -53,5 +53,6 @@ void AddStageOne(AssetSet& set);
 void AddPickups(AssetSet& set);
 void AddWeapons(AssetSet& set);
 void AddCharms(AssetSet& set);
+void AddStages(AssetSet& set);
 
 }  // namespace artgen
