@@ -54,5 +54,6 @@ void AddPickups(AssetSet& set);
 void AddWeapons(AssetSet& set);
 void AddCharms(AssetSet& set);
 void AddStages(AssetSet& set);
+void AddBossRoster(AssetSet& set);
 
 }  // namespace artgen

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
       artgen::AddWeapons(set);
       artgen::AddCharms(set);
       artgen::AddStages(set);
+      artgen::AddBossRoster(set);
       set.Write(argv[2]);
       std::printf("wrote %zu images to %s\n", set.Entries().size(), argv[2]);
       return 0;
