@@ -55,5 +55,6 @@ void AddWeapons(AssetSet& set);
 void AddCharms(AssetSet& set);
 void AddStages(AssetSet& set);
 void AddBossRoster(AssetSet& set);
+void AddTelegraphs(AssetSet& set);
 
 }  // namespace artgen

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
       artgen::AddCharms(set);
       artgen::AddStages(set);
       artgen::AddBossRoster(set);
+      artgen::AddTelegraphs(set);
       set.Write(argv[2]);
       std::printf("wrote %zu images to %s\n", set.Entries().size(), argv[2]);
       return 0;
