@@ -56,5 +56,6 @@ void AddCharms(AssetSet& set);
 void AddStages(AssetSet& set);
 void AddBossRoster(AssetSet& set);
 void AddTelegraphs(AssetSet& set);
+void AddWeaponFamilies(AssetSet& set);
 
 }  // namespace artgen
