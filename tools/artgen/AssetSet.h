@@ -57,5 +57,6 @@ void AddStages(AssetSet& set);
 void AddBossRoster(AssetSet& set);
 void AddTelegraphs(AssetSet& set);
 void AddWeaponFamilies(AssetSet& set);
+void AddQuests(AssetSet& set);
 
 }  // namespace artgen
