@@ -58,5 +58,6 @@ void AddBossRoster(AssetSet& set);
 void AddTelegraphs(AssetSet& set);
 void AddWeaponFamilies(AssetSet& set);
 void AddQuests(AssetSet& set);
+void AddStory(AssetSet& set);
 
 }  // namespace artgen
