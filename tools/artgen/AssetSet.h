@@ -59,5 +59,6 @@ void AddTelegraphs(AssetSet& set);
 void AddWeaponFamilies(AssetSet& set);
 void AddQuests(AssetSet& set);
 void AddStory(AssetSet& set);
+void AddRelics(AssetSet& set);
 
 }  // namespace artgen
