@@ -238,6 +238,38 @@ void Rhino(Svg& s, double w, bool step) {
   s.Path("M92 50 Q86 38 94 34 Q98 44 96 50 Z", Paint::Inked(hide, w * 0.7));
 }
 
+void Ember(Svg& s, double w, double cx, double cy, double r) {
+  s.Path(fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {4:.1f} {1:.1f} Q{2:.1f} {5:.1f} {0:.1f} {1:.1f} Z", cx + r, cy,
+                     cx - r, cy - r * 1.1, cx - r * 3, cy + r * 1.1),
+         Paint::Flat(kFlame, 0.8));
+  s.Circle(cx, cy, r, Paint::Inked(Hex("#ffb13a"), w));
+  s.Circle(cx + r * 0.2, cy - r * 0.2, r * 0.45, Paint::Flat(kYolk));
+}
+
+void CrossBlade(Svg& s, double w, double cx, double cy, double r) {
+  std::string d;
+  for (int i = 0; i < 4; ++i) {
+    double a = i * M_PI / 2, b = a + 0.5;
+    d += fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f} Z ", cx, cy, cx + r * std::cos(a),
+                     cy + r * std::sin(a), cx + r * 0.5 * std::cos(b + 0.3), cy + r * 0.5 * std::sin(b + 0.3),
+                     cx + r * 0.25 * std::cos(a + 1.2), cy + r * 0.25 * std::sin(a + 1.2));
+  }
+  s.Path(d, Paint::Inked(ink::kSteel, w));
+  s.Circle(cx, cy, r * 0.2, Paint::Inked(ink::kRed, w * 0.8));
+}
+
+void Pool(Svg& s, double cx, double cy, double r, double w) {
+  const Colour bile = Hex("#7acf4a");
+  s.Path(fmt::format("M{0:.1f} {1:.1f} Q{2:.1f} {3:.1f} {4:.1f} {5:.1f} Q{6:.1f} {7:.1f} {8:.1f} {9:.1f} Q{10:.1f} "
+                     "{11:.1f} {12:.1f} {13:.1f} Q{14:.1f} {15:.1f} {0:.1f} {1:.1f} Z",
+                     cx - r, cy, cx - r, cy - r * 0.8, cx - r * 0.1, cy - r * 0.9, cx + r * 0.9, cy - r, cx + r,
+                     cy - r * 0.1, cx + r * 1.05, cy + r * 0.9, cx + r * 0.1, cy + r * 0.95, cx - r * 0.9, cy + r),
+         Paint{bile.Str(), ink::kInk.Str(), w, 0.75});
+  for (auto [dx, dy, k] : {std::tuple{-0.4, -0.3, 0.16}, {0.3, -0.1, 0.12}, {0.05, 0.4, 0.1}, {0.5, 0.45, 0.08}}) {
+    s.Circle(cx + dx * r, cy + dy * r, k * r, Paint::Inked(bile.Light(0.4), w * 0.6));
+  }
+}
+
 void Ring(Svg& s, double cx, double cy, double r, Colour c, double width, double opacity = 1) {
   s.Circle(cx, cy, r, Paint::Line(c, width, opacity));
 }
@@ -468,6 +500,65 @@ Svg GiantStomp() {
   return s;
 }
 
+Svg BasicShotFx() {
+  Svg s(64, 32);
+  s.Open("translate(0 -16) scale(0.5 1)");
+  Ember(s, 3, 100, 32, 12);
+  s.Close();
+  return s;
+}
+
+Svg CrossBladeFx() {
+  Svg s(128, 128);
+  s.Circle(64, 64, 62, Paint::Line(ink::kWhite, 4, 0.35));
+  CrossBlade(s, 4, 64, 64, 60);
+  return s;
+}
+
+// Sun Lance: a white-hot line with a cool edge, so it never reads as a boss beam; sliced along +x.
+Svg LaserFx() {
+  Svg s(512, 64);
+  s.Rect(0, 8, 512, 48, 24, Paint::Flat(ink::kGem, 0.35));
+  s.Rect(0, 20, 512, 24, 12, Paint::Flat(ink::kGold.Light(0.3)));
+  s.Rect(0, 27, 512, 10, 5, Paint::Flat(ink::kWhite));
+  return s;
+}
+
+Svg PoisonAreaFx() {
+  Svg s(256, 256);
+  s.Circle(128, 128, 126, Paint{s.Radial(128, 128, 126, Hex("#7acf4a"), ink::kGreen, 0.2, 0.45)});
+  s.Circle(128, 128, 122, Paint::Line(Hex("#7acf4a"), 5, 0.9));
+  Pool(s, 128, 128, 70, 4);
+  for (auto [x, y] : {std::pair{60.0, 70.0}, {196.0, 90.0}, {80.0, 196.0}, {190.0, 186.0}}) {
+    s.Circle(x, y, 10, Paint::Inked(Hex("#aef07a"), 3));
+  }
+  return s;
+}
+
+Svg BlizzardFx() {
+  Svg s(256, 256);
+  s.Circle(128, 128, 126, Paint{s.Radial(128, 128, 126, kIce, ink::kBlue.Light(0.3), 0.15, 0.5)});
+  Swirl(s, 128, 128, 116, 6, ink::kWhite);
+  for (int i = 0; i < 10; ++i) {
+    double a = i * 0.63, r = 40 + (i % 4) * 22;
+    double x = 128 + r * std::cos(a), y = 128 + r * std::sin(a);
+    s.Path(fmt::format("M{0:.1f} {1:.1f} h12 m-6 -6 v12 M{2:.1f} {3:.1f} l8 8 m0 -8 l-8 8", x - 6, y, x - 4, y - 4),
+           Paint::Line(ink::kWhite, 3));
+  }
+  return s;
+}
+
+// The light sword lies along +x with its hilt at the left end, to be swung around its bearer.
+Svg LightSwordFx() {
+  Svg s(256, 64);
+  s.Path("M40 32 L236 14 L254 32 L236 50 Z", Paint::Flat(ink::kGold.Light(0.5), 0.5));
+  s.Path("M40 24 L232 20 L248 32 L232 44 L40 40 Z", Paint::Inked(ink::kPaper, 4));
+  s.Path("M44 32 H236", Paint::Line(ink::kGold, 3));
+  s.Rect(28, 10, 12, 44, 4, Paint::Inked(ink::kGold, 4));
+  s.Rect(4, 26, 26, 12, 4, Paint::Inked(kWood, 4));
+  return s;
+}
+
 // Icons.
 using Motif = std::function<void(Svg&)>;
 
@@ -485,6 +576,34 @@ void AddWeaponFamilies(AssetSet& set) {
   auto icon = [&](const char* name, Colour back, const Motif& draw) {
     set.Add("weapons", fmt::format("weapon_{}", name), Icon(back, draw));
   };
+  icon("basic_shot", ink::kRed.Shade(0.15), [&](Svg& s) {
+    s.Open("rotate(-30 64 64)");
+    Ember(s, w, 84, 64, 18);
+    s.Close();
+  });
+  icon("cross_blade", ink::kPanel.Light(0.3), [&](Svg& s) { CrossBlade(s, w, 64, 64, 44); });
+  icon("laser", ink::kGold.Shade(0.2), [&](Svg& s) {
+    s.Path("M20 108 L108 20", Paint::Line(ink::kGem, 20, 0.6));
+    s.Path("M20 108 L108 20", Paint::Line(ink::kWhite, 8));
+    s.Path(Star(30, 98, 8, 22, 12), Paint::Inked(ink::kGold, w));
+  });
+  icon("poison_area", ink::kGreen.Shade(0.3), [&](Svg& s) { Pool(s, 64, 70, 40, w); });
+  icon("blizzard", ink::kBlue.Light(0.1), [&](Svg& s) {
+    for (int i = 0; i < 3; ++i) {
+      s.Open(fmt::format("rotate({} 64 64)", i * 60));
+      s.Path("M64 22 V106 M56 30 L64 38 L72 30 M56 98 L64 90 L72 98", Paint::Line(ink::kInk, 12));
+      s.Path("M64 22 V106 M56 30 L64 38 L72 30 M56 98 L64 90 L72 98", Paint::Line(ink::kWhite, 5));
+      s.Close();
+    }
+  });
+  icon("light_sword", ink::kPurple.Shade(0.2), [&](Svg& s) {
+    s.Open("rotate(-45 64 64) translate(-8 32)");
+    s.Path("M40 24 L112 20 L124 32 L112 44 L40 40 Z", Paint::Inked(ink::kPaper, w));
+    s.Path("M44 32 H112", Paint::Line(ink::kGold, 4));
+    s.Rect(28, 10, 12, 44, 4, Paint::Inked(ink::kGold, w));
+    s.Rect(6, 26, 24, 12, 4, Paint::Inked(kWood, w));
+    s.Close();
+  });
   icon("fire_walk", ink::kRed, [&](Svg& s) {
     s.Open("translate(10 14) scale(0.8)");
     Boot(s, w * 1.25);
@@ -493,13 +612,13 @@ void AddWeaponFamilies(AssetSet& set) {
     Flame(s, w, 94, 88, 22);
   });
   icon("bomb_monster", Hex("#e8843a"), [&](Svg& s) { BombCritter(s, w, false); });
-  icon("mine", ink::kGreen.Shade(0.1), [&](Svg& s) { Mine(s, w); });
-  icon("eagle", ink::kBlue, [&](Svg& s) { Eagle(s, w, false); });
+  icon("mines", ink::kGreen.Shade(0.1), [&](Svg& s) { Mine(s, w); });
+  icon("eagles", ink::kBlue, [&](Svg& s) { Eagle(s, w, false); });
   icon("black_hole", ink::kPurple, [&](Svg& s) {
     Swirl(s, 64, 64, 40, 8, ink::kPaper);
     s.Circle(64, 64, 18, Paint::Inked(ink::kInk, w));
   });
-  icon("death_scythe", ink::kPanel.Light(0.25), [&](Svg& s) { Scythe(s, w); });
+  icon("reaper_scythe", ink::kPanel.Light(0.25), [&](Svg& s) { Scythe(s, w); });
   icon("sickle", Hex("#5a8a5a"), [&](Svg& s) { Sickle(s, w); });
   icon("ice_pick", ink::kGem.Shade(0.2), [&](Svg& s) {
     s.Open("rotate(-30 64 64)");
@@ -519,7 +638,7 @@ void AddWeaponFamilies(AssetSet& set) {
     s.Path("M28 108 L52 84 M60 108 L52 84", Paint::Line(ink::kSteel, 4));
   });
   icon("tsunami", ink::kGem.Shade(0.15), [&](Svg& s) { Wave(s, w, 14, 14, 0.8, 0.8); });
-  icon("rotary_shield", ink::kBlue.Shade(0.1), [&](Svg& s) {
+  icon("spin_shield", ink::kBlue.Shade(0.1), [&](Svg& s) {
     s.Circle(64, 64, 36, Paint::Line(ink::kPaper, 4, 0.6));
     Shield(s, w, 64, 30, 18);
     Shield(s, w, 34, 82, 18);
@@ -605,35 +724,41 @@ void AddWeaponFamilies(AssetSet& set) {
     s.Path("M14 100 l-8 -8 M114 100 l8 -8 M10 112 h-8 M118 112 h8", Paint::Line(ink::kPaper, 5));
   });
 
+  set.Add("effects", "fx_basic_shot", BasicShotFx());
+  set.Add("effects", "fx_cross_blade", CrossBladeFx());
+  set.Add("effects", "fx_laser", LaserFx(), Slice{24, 24, 24, 24});
+  set.Add("effects", "fx_poison_area", PoisonAreaFx());
+  set.Add("effects", "fx_blizzard", BlizzardFx());
+  set.Add("effects", "fx_light_sword", LightSwordFx());
   set.Add("effects", "fx_fire_walk", FireWalk());
   set.Add("effects", "fx_bomb_monster", BombMonsterFx(false));
   set.Add("effects", "fx_bomb_monster_step", BombMonsterFx(true));
-  set.Add("effects", "fx_mine", MineFx());
-  set.Add("effects", "fx_eagle", EagleFx(false));
-  set.Add("effects", "fx_eagle_step", EagleFx(true));
+  set.Add("effects", "fx_mines", MineFx());
+  set.Add("effects", "fx_eagles", EagleFx(false));
+  set.Add("effects", "fx_eagles_step", EagleFx(true));
   set.Add("effects", "fx_black_hole", BlackHoleFx());
-  set.Add("effects", "fx_death_scythe", ScytheFx());
+  set.Add("effects", "fx_reaper_scythe", ScytheFx());
   set.Add("effects", "fx_sickle", SickleFx());
   set.Add("effects", "fx_ice_pick", IcePickFx());
   set.Add("effects", "fx_meteor", MeteorFx());
-  set.Add("effects", "fx_sam_missile", MissileFx(ink::kPaper, 14));
+  set.Add("effects", "fx_sam_launcher", MissileFx(ink::kPaper, 14));
   set.Add("effects", "fx_tsunami", WaveFx());
-  set.Add("effects", "fx_rotary_shield", ShieldFx());
+  set.Add("effects", "fx_spin_shield", ShieldFx());
   set.Add("effects", "fx_resurrection", ResurrectionFx());
-  set.Add("effects", "fx_rocket", MissileFx(ink::kSteel, 22));
+  set.Add("effects", "fx_rocket_launcher", MissileFx(ink::kSteel, 22));
   set.Add("effects", "fx_explosion_zone", ExplosionZoneFx());
-  set.Add("effects", "fx_pistol_bullet", PistolBullet());
-  set.Add("effects", "fx_card", CardFx());
+  set.Add("effects", "fx_dual_pistols", PistolBullet());
+  set.Add("effects", "fx_card_fan", CardFx());
   set.Add("effects", "fx_boomerang", BoomerangFx());
   set.Add("effects", "fx_chain_lightning", ChainFx());
   set.Add("effects", "fx_guided_missile", GuidedFx());
   set.Add("effects", "fx_fireball", FireballFx());
-  set.Add("effects", "fx_icicle", IcicleFx());
-  set.Add("effects", "fx_rhino", RhinoFx(false));
-  set.Add("effects", "fx_rhino_step", RhinoFx(true));
+  set.Add("effects", "fx_icicle_ring", IcicleFx());
+  set.Add("effects", "fx_rhino_stampede", RhinoFx(false));
+  set.Add("effects", "fx_rhino_stampede_step", RhinoFx(true));
   set.Add("effects", "fx_team_boost", BoostAura());
   set.Add("effects", "fx_ice_barrier", IceBarrier());
-  set.Add("effects", "fx_giant_stomp", GiantStomp());
+  set.Add("effects", "fx_giant", GiantStomp());
 }
 
 }  // namespace artgen
