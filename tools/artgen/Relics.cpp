@@ -1,6 +1,6 @@
-// Relics, runes and the recruiting art. Relics are lasting treasures, each one object of its own on a
-// 128 px canvas with the icons' 6 px outline; runes are carved stones, one glyph and one colour each;
-// the recruiting screen draws from three cards under a running highlight, and the daily wheel turns.
+// Relics, runes and the recruiting art. Relics are the lasting treasures of the relics table, each one object of its
+// own on a 128 px canvas with the icons' 6 px outline; runes are carved stones, one glyph and one colour each; the
+// recruiting screen draws from three cards under a running highlight, and the daily wheel turns.
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -36,62 +36,166 @@ void Chain(Svg& s, const char* d) {
 
 using Draw = std::function<void(Svg&)>;
 
+// The relics of the relics table, by its names, in its order (codes 1 to 30).
 const std::vector<std::pair<const char*, Draw>>& Relics() {
   static const std::vector<std::pair<const char*, Draw>> relics = {
-      {"sun_amulet",
+      {"cracked_idol",
+       [](Svg& s) {
+         const Colour stone = Hex("#b0a68a");
+         s.Rect(30, 100, 68, 16, 4, Ink(stone.Shade(0.2)));
+         s.Path("M38 100 Q30 60 40 40 Q50 14 64 14 Q78 14 88 40 Q98 60 90 100 Z", Ink(stone));
+         s.Path("M76 20 Q98 50 90 100 H78 Q86 56 76 20 Z", Paint::Flat(stone.Shade()));
+         s.Path("M48 50 h10 M70 50 h10 M56 74 Q64 80 72 74", Paint::Line(ink::kInk, 5));
+         s.Path("M66 14 L60 36 L70 48 L62 66", Paint::Line(ink::kInk, 4));
+         s.Circle(44, 86, 6, Paint::Flat(ink::kGem));
+       }},
+      {"ember_charm",
        [](Svg& s) {
          Chain(s, "M30 10 Q64 60 98 10");
          s.Path(Star(64, 74, 12, 44, 30), Ink(ink::kGold));
-         s.Circle(64, 74, 20, Ink(Hex("#ff8a2a")));
-         s.Path("M54 66 Q58 60 66 58", Shine());
+         s.Circle(64, 74, 22, Ink(Hex("#ff8a2a")));
+         s.Path("M64 58 Q76 72 72 82 Q70 90 64 90 Q58 90 56 82 Q52 72 64 58 Z", Paint::Flat(Hex("#fff07a")));
        }},
-      {"ruby_ring",
+      {"fox_tooth",
        [](Svg& s) {
-         s.Ellipse(64, 84, 36, 30, Paint::Line(ink::kInk, 18));
-         s.Ellipse(64, 84, 36, 30, Paint::Line(kBrass, 9));
-         s.Path("M44 40 L64 20 L84 40 L64 64 Z", Ink(ink::kRed));
-         s.Path("M44 40 L64 20 L64 64 Z", Paint::Flat(ink::kRed.Light(0.35)));
-         s.Path("M44 40 L64 20 L84 40 L64 64 Z", Paint::Line(ink::kInk, kLine));
+         s.Path("M14 16 Q64 60 114 16", Paint::Line(ink::kInk, 7));
+         s.Path("M14 16 Q64 60 114 16", Paint::Line(ink::kRed, 3));
+         s.Circle(40, 34, 7, Ink(ink::kGem));
+         s.Circle(88, 34, 7, Ink(ink::kGem));
+         s.Path("M48 40 Q50 84 70 118 Q74 80 82 40 Q64 48 48 40 Z", Ink(kBone));
+         s.Path("M70 118 Q74 80 82 40 Q74 44 68 46 Q70 84 70 118 Z", Paint::Flat(kBone.Shade(0.2)));
        }},
-      {"storm_tome",
+      {"old_compass",
        [](Svg& s) {
-         s.Rect(20, 20, 88, 92, 8, Ink(ink::kBlue.Shade(0.2)));
-         s.Rect(96, 24, 10, 84, 3, Paint::Flat(ink::kPaper));
-         s.Path("M66 32 L46 68 H62 L54 98 L82 58 H66 L76 32 Z", Paint::Inked(Hex("#fff07a"), 4));
-         s.Path("M20 20 H108", Paint::Line(ink::kInk, kLine));
+         s.Circle(64, 68, 46, Ink(kBrass));
+         s.Circle(64, 68, 34, Ink(ink::kPaper));
+         s.Path("M64 38 L72 68 L64 98 L56 68 Z", Paint::Inked(ink::kRed, 3));
+         s.Path("M64 68 L72 68 L64 98 L56 68 Z", Paint::Flat(ink::kSteel));
+         s.Circle(64, 16, 8, Ink(kBrass));
+         s.Path("M30 50 L40 56 M96 86 L88 80", Paint::Line(kBrass.Shade(0.4), 3));
        }},
-      {"moon_gem",
+      {"iron_ring",
        [](Svg& s) {
-         s.Path("M76 14 Q30 18 28 64 Q30 110 78 114 Q44 96 44 64 Q44 32 76 14 Z", Ink(kSilver));
-         s.Path("M64 40 L92 52 L92 78 L64 90 L36 78 L36 52 Z", Ink(ink::kGem));
-         s.Path("M64 40 L92 52 L64 64 L36 52 Z", Paint::Flat(ink::kGem.Light(0.45)));
-         s.Path("M64 40 L92 52 L92 78 L64 90 L36 78 L36 52 Z", Paint::Line(ink::kInk, 4));
+         s.Ellipse(64, 76, 40, 34, Paint::Line(ink::kInk, 22));
+         s.Ellipse(64, 76, 40, 34, Paint::Line(Hex("#8a8aa0"), 12));
+         s.Path("M34 60 Q44 48 60 44", Paint::Line(ink::kWhite, 4, 0.6));
+         s.Rect(50, 30, 28, 20, 4, Ink(Hex("#6a6a80")));
+         s.Circle(64, 40, 7, Paint::Flat(ink::kRed));
        }},
-      {"war_horn",
+      {"feather_boots",
        [](Svg& s) {
-         s.Path("M14 96 Q30 40 90 26 L108 16 Q116 40 102 52 Q60 60 40 106 Z", Ink(kBone));
-         s.Path("M40 106 Q60 60 102 52 Q104 56 98 60 Q64 70 48 110 Z", Paint::Flat(kBone.Shade(0.2)));
-         s.Path("M52 50 L64 76 M72 38 L80 62", Paint::Line(kBrass, 6));
-         s.Ellipse(24, 104, 16, 10, Ink(kBrass));
+         s.Path("M40 20 H80 V72 L106 84 Q114 90 110 104 H32 Q28 104 30 96 Z", Ink(Hex("#3fae62")));
+         s.Path("M30 92 H112 V104 H30 Z", Paint::Flat(Hex("#2a7a44")));
+         s.Path("M40 20 H80 V72 L106 84 Q114 90 110 104 H32 Q28 104 30 96 Z", Paint::Line(ink::kInk, kLine));
+         s.Path("M40 40 Q14 30 8 8 Q26 18 30 12 Q34 26 42 26 Z M40 58 Q12 56 4 38 Q22 44 28 38 Q32 50 40 48 Z",
+                Ink(ink::kPaper));
        }},
-      {"bone_dice",
+      {"lucky_coin",
        [](Svg& s) {
-         s.Open("rotate(-12 64 64)");
-         s.Rect(24, 28, 72, 72, 14, Ink(kBone));
-         s.Path("M26 84 Q60 100 94 84 V86 Q94 98 82 98 H38 Q26 98 26 86 Z", Paint::Flat(kBone.Shade(0.18)));
-         for (auto [x, y] : {std::pair{44.0, 48.0}, {64.0, 64.0}, {84.0, 80.0}, {84.0, 48.0}, {44.0, 80.0}}) {
-           s.Circle(x, y, 6, Paint::Flat(ink::kRed));
-         }
+         s.Circle(64, 64, 48, Ink(ink::kGreen.Mix(kBrass, 0.5)));
+         s.Circle(64, 64, 34, Paint::Line(ink::kInk, 4));
+         s.Rect(54, 54, 20, 20, 2, Paint::Inked(ink::kPaper, 4));
+         s.Path("M30 46 Q36 32 50 26", Shine());
+       }},
+      {"sage_scroll",
+       [](Svg& s) {
+         s.Path("M24 30 H98 V104 H24 Z", Ink(ink::kPaper));
+         s.Rect(16, 20, 16, 92, 8, Ink(kWood));
+         s.Rect(92, 20, 16, 92, 8, Ink(kWood));
+         s.Path("M40 44 H80 M40 58 H76 M40 72 H80", Paint::Line(Hex("#c9b48a"), 4));
+         s.Circle(70, 92, 12, Ink(ink::kRed));
+         s.Path(Star(70, 92, 5, 7, 3), Paint::Flat(ink::kRed.Shade(0.3)));
+       }},
+      {"hourglass",
+       [](Svg& s) {
+         s.Open("rotate(18 64 64)");
+         s.Path("M40 22 H88 Q88 56 68 64 Q88 72 88 106 H40 Q40 72 60 64 Q40 56 40 22 Z",
+                Ink(ink::kPaper.Mix(ink::kGem, 0.3)));
+         s.Path("M48 34 H80 Q78 48 64 58 Q50 48 48 34 Z M64 76 Q82 86 84 100 H44 Q46 86 64 76 Z",
+                Paint::Flat(ink::kPurple.Light(0.2)));
+         s.Path("M28 10 H100 L94 22 H34 Z M28 118 H100 L94 106 H34 Z", Ink(kBrass));
+         s.Path("M30 22 V106 M98 22 V106", Paint::Line(ink::kInk, 10));
+         s.Path("M30 22 V106 M98 22 V106", Paint::Line(kBrass, 4));
          s.Close();
        }},
-      {"iron_key",
+      {"lodestone",
        [](Svg& s) {
-         s.Circle(36, 40, 24, Paint::Line(ink::kInk, 18));
-         s.Circle(36, 40, 24, Paint::Line(Hex("#8a8aa0"), 8));
-         s.Path("M52 56 L106 110", Paint::Line(ink::kInk, 18));
-         s.Path("M52 56 L106 110", Paint::Line(Hex("#8a8aa0"), 8));
-         s.Path("M88 92 l-14 14 M100 104 l-12 12", Paint::Line(ink::kInk, 12));
-         s.Circle(36, 40, 8, Paint::Flat(ink::kGem));
+         s.Path("M20 84 Q14 50 40 34 Q64 22 90 36 Q116 54 106 88 Q90 112 58 108 Q28 106 20 84 Z", Ink(Hex("#4a4560")));
+         s.Path("M24 90 Q60 110 104 90 Q90 112 58 108 Q28 106 24 90 Z", Paint::Flat(ink::kInk));
+         s.Path("M40 48 Q52 38 66 38", Paint::Line(Hex("#8a86b8"), 5));
+         for (auto [x, y] : {std::pair{20.0, 20.0}, {108.0, 18.0}, {116.0, 60.0}}) {
+           s.Path(Star(x, y, 4, 10, 3), Paint::Flat(ink::kGem));
+         }
+         s.Path("M56 60 l10 10 m0 -10 l-10 10", Paint::Line(ink::kGem, 4));
+       }},
+      {"sun_dial",
+       [](Svg& s) {
+         s.Ellipse(64, 84, 52, 28, Ink(Hex("#c9c2d8")));
+         s.Ellipse(64, 80, 40, 20, Ink(ink::kPaper));
+         for (int i = 0; i < 7; ++i) {
+           double a = M_PI + i * M_PI / 6;
+           s.Path(fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f}", 64 + 30 * std::cos(a), 80 + 15 * std::sin(a),
+                              64 + 38 * std::cos(a), 80 + 19 * std::sin(a)),
+                  Paint::Line(ink::kInk, 3));
+         }
+         s.Path("M64 80 L64 26 L92 80 Z", Ink(kBrass));
+         s.Path("M64 80 L30 92", Paint::Line(ink::kInk, 5, 0.4));
+       }},
+      {"swift_quiver",
+       [](Svg& s) {
+         for (double x : {48.0, 64.0, 80.0}) {
+           s.Path(fmt::format("M{} 50 V14", x), Paint::Line(ink::kInk, 8));
+           s.Path(fmt::format("M{} 50 V14", x), Paint::Line(kWood.Light(0.2), 3));
+           s.Path(fmt::format("M{} 20 l-8 -10 h16 Z", x), Paint::Inked(ink::kGem, 3));
+         }
+         s.Path("M36 44 H92 L84 118 H44 Z", Ink(Hex("#b0683a")));
+         s.Path("M74 44 H92 L84 118 H72 Z", Paint::Flat(Hex("#7a4426")));
+         s.Path("M38 60 H90 M40 96 H86", Paint::Line(ink::kGold, 5));
+         s.Path("M20 70 Q36 64 44 74 M108 70 Q92 64 84 74", Paint::Line(ink::kPaper, 5));
+       }},
+      {"healing_moss",
+       [](Svg& s) {
+         s.Path("M18 102 Q14 70 38 60 Q50 38 72 44 Q100 44 108 74 Q118 100 96 108 Q60 116 18 102 Z", Ink(ink::kGreen));
+         s.Path("M22 96 Q64 110 106 96 Q100 108 96 108 Q60 116 20 104 Z", Paint::Flat(ink::kGreen.Shade()));
+         for (auto [x, y] : {std::pair{40.0, 74.0}, {66.0, 58.0}, {88.0, 78.0}, {58.0, 88.0}}) {
+           s.Circle(x, y, 6, Paint::Flat(Hex("#aef07a")));
+         }
+         s.Path("M64 40 V8 M50 24 H78", Paint::Line(ink::kInk, 14));
+         s.Path("M64 40 V8 M50 24 H78", Paint::Line(ink::kPaper, 6));
+       }},
+      {"heart_stone",
+       [](Svg& s) {
+         Chain(s, "M34 8 Q64 34 94 8");
+         const char* heart = "M64 118 L22 72 Q10 54 22 38 Q36 24 52 32 L64 42 L76 32 Q92 24 106 38 Q118 54 106 72 Z";
+         s.Path(heart, Ink(Hex("#f29aa8")));
+         s.Path("M64 42 L76 32 Q92 24 106 38 Q118 54 106 72 L64 118 Z", Paint::Flat(Hex("#d86a88")));
+         s.Path(heart, Paint::Line(ink::kInk, kLine));
+         s.Path("M30 50 Q34 40 44 38", Shine());
+         s.Ellipse(64, 34, 14, 8, Ink(kBrass));
+       }},
+      {"wind_orb",
+       [](Svg& s) {
+         s.Path("M30 116 L40 92 H88 L98 116 Z", Ink(kSilver));
+         s.Circle(64, 56, 40, Paint{s.Radial(56, 46, 44, ink::kWhite, ink::kGem.Light(0.2)), ink::kInk.Str(), kLine});
+         s.Path("M36 52 Q52 36 72 46 Q84 54 76 62 Q66 66 62 58 M44 74 Q64 84 88 66", Paint::Line(ink::kWhite, 5));
+       }},
+      {"lion_crest",
+       [](Svg& s) {
+         s.Path(Star(64, 64, 14, 54, 42), Ink(Hex("#e09a1c")));
+         s.Circle(64, 64, 34, Ink(ink::kGold));
+         s.Path("M50 56 h8 M70 56 h8", Paint::Line(ink::kInk, 5));
+         s.Path("M56 70 L64 78 L72 70 Z", Paint::Flat(ink::kInk));
+         s.Path("M54 86 Q64 92 74 86", Paint::Line(ink::kInk, 4));
+         s.Path("M40 44 Q46 36 56 34", Shine());
+       }},
+      {"warden_shield",
+       [](Svg& s) {
+         s.Circle(64, 64, 52, Ink(ink::kBlue));
+         s.Circle(64, 64, 52, Paint::Line(ink::kSteel, 8));
+         s.Circle(64, 64, 52, Paint::Line(ink::kInk, 3));
+         s.Path("M64 20 V108 M20 64 H108", Paint::Line(ink::kBlue.Shade(0.3), 5));
+         s.Circle(64, 64, 16, Ink(ink::kSteel));
+         s.Path("M32 40 Q40 28 54 24", Shine());
        }},
       {"phoenix_plume",
        [](Svg& s) {
@@ -100,37 +204,47 @@ const std::vector<std::pair<const char*, Draw>>& Relics() {
          s.Path("M40 86 Q70 60 108 22", Paint::Line(Hex("#fff07a"), 5));
          s.Path("M24 114 Q30 60 64 30 Q90 10 116 12 Q112 44 88 66 Q60 94 24 114 Z", Paint::Line(ink::kInk, kLine));
        }},
-      {"silver_chalice",
+      {"raven_eye",
        [](Svg& s) {
-         s.Path("M26 20 H102 Q102 66 64 72 Q26 66 26 20 Z", Ink(kSilver));
-         s.Path("M30 30 H98", Paint::Line(ink::kPurple, 8));
-         s.Path("M58 72 V98 M70 72 V98", Paint::Line(ink::kInk, kLine));
-         s.Rect(58, 72, 12, 26, 2, Paint::Flat(kSilver));
-         s.Path("M32 112 Q64 92 96 112 Z", Ink(kSilver));
-         s.Path("M40 36 Q44 56 58 62", Shine());
+         for (int i = 0; i < 5; ++i) {
+           s.Open(fmt::format("rotate({} 64 64)", -60 + i * 30));
+           s.Path("M64 64 Q56 34 64 8 Q72 34 64 64 Z", Ink(Hex("#3a3456")));
+           s.Close();
+         }
+         s.Path("M16 70 Q64 30 112 70 Q64 110 16 70 Z", Ink(ink::kPaper));
+         s.Circle(64, 70, 18, Paint::Flat(ink::kPurple));
+         s.Circle(64, 70, 9, Paint::Flat(ink::kInk));
+         s.Circle(58, 64, 4, Paint::Flat(ink::kWhite));
        }},
-      {"compass",
+      {"storm_bell",
        [](Svg& s) {
-         s.Circle(64, 68, 46, Ink(kBrass));
-         s.Circle(64, 68, 34, Ink(ink::kPaper));
-         s.Path("M64 38 L72 68 L64 98 L56 68 Z", Paint::Inked(ink::kRed, 3));
-         s.Path("M64 68 L72 68 L64 98 L56 68 Z", Paint::Flat(ink::kSteel));
-         s.Circle(64, 16, 8, Ink(kBrass));
+         s.Path("M64 10 V20", Paint::Line(ink::kInk, 8));
+         s.Path("M28 96 Q32 58 40 40 Q50 20 64 20 Q78 20 88 40 Q96 58 100 96 Z", Ink(kSilver));
+         s.Path("M76 24 Q92 40 100 96 H88 Q84 54 76 24 Z", Paint::Flat(kSilver.Shade()));
+         s.Path("M66 34 L52 62 H64 L58 84 L78 54 H66 L72 34 Z", Paint::Inked(Hex("#fff07a"), 3));
+         s.Rect(18, 92, 92, 14, 7, Ink(kSilver.Shade(0.1)));
+         s.Circle(64, 112, 9, Ink(kBrass));
        }},
-      {"crystal_orb",
+      {"golden_fleece",
        [](Svg& s) {
-         s.Path("M30 116 L40 92 H88 L98 116 Z", Ink(kWood));
-         s.Circle(64, 56, 40,
-                  Paint{s.Radial(56, 46, 44, ink::kWhite, ink::kPurple.Light(0.2)), ink::kInk.Str(), kLine});
-         s.Path("M44 40 Q50 28 64 26", Shine(6));
-         s.Path(Star(70, 62, 4, 12, 4), Paint::Flat(ink::kWhite));
-       }},
-      {"lucky_coin",
-       [](Svg& s) {
-         s.Circle(64, 64, 48, Ink(ink::kGreen.Mix(kBrass, 0.5)));
-         s.Circle(64, 64, 34, Paint::Line(ink::kInk, 4));
-         s.Rect(54, 54, 20, 20, 2, Paint::Inked(ink::kPaper, 4));
-         s.Path("M30 46 Q36 32 50 26", Shine());
+         for (auto [x, y, r] : {std::tuple{34.0, 72.0, 20.0},
+                                {58.0, 56.0, 22.0},
+                                {86.0, 60.0, 22.0},
+                                {98.0, 84.0, 18.0},
+                                {64.0, 86.0, 24.0},
+                                {36.0, 94.0, 16.0}}) {
+           s.Circle(x, y, r, Ink(ink::kGold));
+         }
+         for (auto [x, y, r] : {std::tuple{34.0, 72.0, 16.0},
+                                {58.0, 56.0, 18.0},
+                                {86.0, 60.0, 18.0},
+                                {98.0, 84.0, 14.0},
+                                {64.0, 86.0, 20.0},
+                                {36.0, 94.0, 12.0}}) {
+           s.Circle(x, y, r, Paint::Flat(ink::kGold));
+         }
+         s.Path("M48 50 Q54 42 64 42 M76 52 Q84 46 94 50", Paint::Line(ink::kWhite, 4, 0.8));
+         s.Path("M56 86 q8 -8 16 0", Paint::Line(Hex("#e09a1c"), 4));
        }},
       {"dragon_scale",
        [](Svg& s) {
@@ -141,30 +255,13 @@ const std::vector<std::pair<const char*, Draw>>& Relics() {
          s.Path("M64 10 Q110 30 108 70 Q100 106 64 118 Q28 106 20 70 Q18 30 64 10 Z", Paint::Line(ink::kInk, kLine));
          s.Path("M34 38 Q44 24 58 20", Shine());
        }},
-      {"spirit_mask",
+      {"moon_tear",
        [](Svg& s) {
-         s.Path("M18 34 Q64 8 110 34 Q112 94 64 118 Q16 94 18 34 Z", Ink(ink::kPaper));
-         s.Path("M64 18 V112", Paint::Line(ink::kRed, 4));
-         s.Path("M32 54 Q44 44 56 56 Q44 64 32 54 Z M96 54 Q84 44 72 56 Q84 64 96 54 Z", Paint::Flat(ink::kInk));
-         s.Path("M48 90 Q64 100 80 90", Paint::Line(ink::kInk, 5));
-         s.Path("M26 40 L38 74 M102 40 L90 74", Paint::Line(ink::kBlue, 4));
+         s.Path("M76 10 Q28 14 26 60 Q28 106 76 110 Q42 92 42 60 Q42 28 76 10 Z", Ink(kSilver));
+         s.Path("M72 36 Q96 66 94 84 Q92 104 72 104 Q52 104 50 84 Q50 66 72 36 Z", Ink(ink::kGem));
+         s.Path("M58 82 Q60 70 68 62", Paint::Line(ink::kWhite, 4));
        }},
-      {"golden_apple",
-       [](Svg& s) {
-         s.Path("M64 34 Q90 18 108 40 Q120 70 100 100 Q84 118 64 108 Q44 118 28 100 Q8 70 20 40 Q38 18 64 34 Z",
-                Ink(ink::kGold));
-         s.Path("M64 108 Q84 118 100 100 Q120 70 108 40 Q112 80 64 108 Z", Paint::Flat(Hex("#e09a1c")));
-         s.Path("M64 34 Q62 20 70 10", Paint::Line(ink::kInk, 6));
-         s.Path("M70 22 Q86 6 100 16 Q86 28 70 22 Z", Paint::Inked(ink::kGreen, 4));
-         s.Path("M30 56 Q34 42 46 38", Shine(6));
-       }},
-      {"rune_stone",
-       [](Svg& s) {
-         s.Path("M30 114 Q18 60 36 24 Q64 8 92 24 Q110 60 98 114 Z", Ink(Hex("#8a86a8")));
-         s.Path("M80 20 Q110 60 98 114 H84 Q96 60 80 20 Z", Paint::Flat(Hex("#6a6688")));
-         s.Path("M50 40 V92 M50 50 L76 40 M50 66 L74 78 L62 92", Paint::Line(ink::kGem, 6));
-       }},
-      {"star_scroll",
+      {"star_map",
        [](Svg& s) {
          s.Rect(26, 24, 76, 82, 4, Ink(Hex("#2f3a6a")));
          s.Rect(18, 14, 92, 16, 8, Ink(ink::kPaper));
@@ -174,89 +271,64 @@ const std::vector<std::pair<const char*, Draw>>& Relics() {
            s.Path(Star(x, y, 4, 7, 2.5), Paint::Flat(ink::kWhite));
          }
        }},
-      {"ember_vial",
+      {"titan_belt",
        [](Svg& s) {
-         s.Rect(50, 10, 28, 16, 4, Ink(kWood));
-         s.Path("M54 26 V44 Q24 56 26 86 Q30 116 64 116 Q98 116 102 86 Q104 56 74 44 V26 Z",
-                Ink(ink::kPaper.Mix(ink::kGem, 0.2)));
-         s.Path("M30 80 Q64 70 98 80 Q98 114 64 114 Q30 114 30 80 Z", Paint::Flat(Hex("#ff8a2a")));
-         s.Path("M64 76 Q74 88 70 100 H58 Q54 88 64 76 Z", Paint::Flat(Hex("#fff07a")));
-         s.Path("M54 26 V44 Q24 56 26 86 Q30 116 64 116 Q98 116 102 86 Q104 56 74 44 V26 Z",
-                Paint::Line(ink::kInk, kLine));
+         s.Path("M6 50 Q64 70 122 50 V82 Q64 102 6 82 Z", Ink(Hex("#8a5a3a")));
+         s.Path("M6 74 Q64 94 122 74 V82 Q64 102 6 82 Z", Paint::Flat(Hex("#5a3a2a")));
+         s.Rect(40, 40, 48, 52, 8, Ink(kBrass));
+         s.Rect(52, 52, 24, 28, 4, Paint::Inked(Hex("#8a5a3a"), 4));
+         s.Path("M64 52 V80", Paint::Line(ink::kSteel, 5));
        }},
-      {"silver_bell",
+      {"oracle_bone",
        [](Svg& s) {
-         s.Path("M64 10 V20", Paint::Line(ink::kInk, 8));
-         s.Path("M28 96 Q32 58 40 40 Q50 20 64 20 Q78 20 88 40 Q96 58 100 96 Z", Ink(kSilver));
-         s.Path("M76 24 Q92 40 100 96 H88 Q84 54 76 24 Z", Paint::Flat(kSilver.Shade()));
-         s.Rect(18, 92, 92, 14, 7, Ink(kSilver.Shade(0.1)));
-         s.Circle(64, 112, 9, Ink(kBrass));
-         s.Path("M44 46 Q48 34 56 30", Shine());
-       }},
-      {"fang_necklace",
-       [](Svg& s) {
-         s.Path("M16 20 Q64 80 112 20", Paint::Line(ink::kInk, 7));
-         s.Path("M16 20 Q64 80 112 20", Paint::Line(kWood, 3));
-         for (auto [x, y, a] : {std::tuple{34.0, 44.0, 30.0}, {64.0, 54.0, 0.0}, {94.0, 44.0, -30.0}}) {
-           s.Open(fmt::format("rotate({} {} {})", a, x, y));
-           s.Path(fmt::format("M{} {} Q{} {} {} {} Q{} {} {} {} Z", x - 10, y, x - 8, y + 34, x + 4, y + 50, x + 2,
-                              y + 26, x + 10, y),
-                  Ink(kBone));
-           s.Close();
+         s.Open("rotate(-30 64 64)");
+         s.Rect(22, 50, 84, 28, 12, Ink(kBone));
+         for (double x : {20.0, 108.0}) {
+           s.Circle(x, 50, 12, Ink(kBone));
+           s.Circle(x, 78, 12, Ink(kBone));
          }
+         s.Rect(22, 52, 84, 24, 10, Paint::Flat(kBone));
+         s.Path("M40 58 v12 M48 58 l6 12 M64 58 v12 M60 64 h8 M78 58 l-6 6 l6 6 M88 58 v12", Paint::Line(ink::kRed, 3));
+         s.Close();
        }},
-      {"thorn_crown",
+      {"void_prism",
        [](Svg& s) {
-         s.Ellipse(64, 82, 48, 22, Paint::Line(ink::kInk, 18));
-         s.Ellipse(64, 82, 48, 22, Paint::Line(Hex("#5a7a3a"), 9));
-         for (int i = 0; i < 7; ++i) {
-           double x = 22 + i * 14, y = 70 + std::abs(3 - i) * 3;
-           s.Path(fmt::format("M{} {} L{} {} L{} {} Z", x - 6, y, x, y - 26 + std::abs(3 - i) * 3, x + 6, y),
-                  Paint::Inked(Hex("#7a9a4a"), 4));
+         s.Path("M8 76 L40 70", Paint::Line(ink::kWhite, 6));
+         s.Path("M84 74 L122 56 M86 80 L122 80 M84 86 L122 104", Paint::Line(ink::kGem, 5));
+         s.Path("M64 14 L106 104 H22 Z", Ink(ink::kPurple.Shade(0.3)));
+         s.Path("M64 14 L106 104 H64 Z", Paint::Flat(ink::kInk.Mix(ink::kPurple, 0.4)));
+         s.Path("M56 40 L36 88", Paint::Line(ink::kPurple.Light(0.5), 4));
+         s.Path("M64 14 L106 104 H22 Z", Paint::Line(ink::kInk, kLine));
+       }},
+      {"crown_of_ash",
+       [](Svg& s) {
+         const Colour ash = Hex("#6a6670");
+         s.Path("M18 100 V44 L40 70 L64 30 L88 70 L110 44 V100 Z", Ink(ash));
+         s.Path("M18 86 H110 V100 H18 Z", Paint::Flat(ash.Shade()));
+         s.Path("M30 60 L40 80 M80 50 L74 74", Paint::Line(ink::kInk, 3));
+         for (auto [x, y] : {std::pair{18.0, 44.0}, {64.0, 30.0}, {110.0, 44.0}}) {
+           s.Circle(x, y, 8, Paint::Inked(Hex("#ff8a2a"), 4));
          }
-         s.Circle(40, 86, 6, Paint::Inked(ink::kRed, 3));
-         s.Circle(88, 86, 6, Paint::Inked(ink::kRed, 3));
+         s.Circle(64, 78, 9, Paint::Inked(ink::kRed, 4));
        }},
-      {"sea_conch",
+      {"ember_heart",
        [](Svg& s) {
-         s.Path("M20 92 Q14 48 56 26 Q94 10 112 36 Q100 40 100 52 Q112 74 92 96 Q60 120 20 92 Z", Ink(Hex("#f2b8a0")));
-         s.Path("M30 88 Q60 104 92 96 Q60 120 20 92 Z", Paint::Flat(Hex("#d88a7a")));
-         s.Path("M40 80 Q36 54 60 44 Q80 40 86 56 M54 74 Q52 60 66 58", Paint::Line(Hex("#c86a6a"), 4));
-         s.Path("M100 52 Q112 74 92 96 Q98 70 100 52 Z", Paint::Flat(Hex("#ffe0d0")));
+         s.Circle(64, 68, 54, Paint{s.Radial(64, 68, 54, Hex("#fff07a"), Hex("#ff8a2a"), 0.6, 0)});
+         const char* heart = "M64 114 L22 70 Q10 52 22 36 Q36 22 52 30 L64 40 L76 30 Q92 22 106 36 Q118 52 106 70 Z";
+         s.Path(heart, Ink(Hex("#ff6a2a")));
+         s.Path("M64 56 Q84 76 80 90 Q76 102 64 102 Q52 102 48 90 Q44 76 64 56 Z", Paint::Flat(Hex("#fff07a")));
+         s.Path("M30 48 Q34 38 44 36", Shine());
        }},
-      {"hand_mirror",
+      {"world_seed",
        [](Svg& s) {
-         s.Path("M64 84 L64 120", Paint::Line(ink::kInk, 18));
-         s.Path("M64 84 L64 120", Paint::Line(kBrass, 9));
-         s.Ellipse(64, 50, 38, 42, Ink(kBrass));
-         s.Ellipse(64, 50, 28, 32, Paint{s.Radial(56, 40, 36, ink::kWhite, ink::kGem), ink::kInk.Str(), 4});
-         s.Path("M48 36 L62 26 M46 52 L70 30", Shine(5));
-       }},
-      {"glowcap_charm",
-       [](Svg& s) {
-         s.Rect(52, 64, 24, 48, 8, Ink(ink::kPaper));
-         s.Path("M12 70 Q12 16 64 14 Q116 16 116 70 Q64 82 12 70 Z",
-                Paint{s.Radial(64, 40, 60, Hex("#9affd0"), ink::kGreen), ink::kInk.Str(), kLine});
-         for (auto [x, y, r] : {std::tuple{40.0, 44.0, 8.0}, {72.0, 30.0, 6.0}, {92.0, 52.0, 7.0}}) {
-           s.Circle(x, y, r, Paint::Flat(ink::kWhite, 0.8));
-         }
-       }},
-      {"owl_totem",
-       [](Svg& s) {
-         s.Rect(30, 20, 68, 96, 12, Ink(kWood));
-         s.Path("M30 20 L42 4 L52 20 M98 20 L86 4 L76 20", Paint::Inked(kWood, kLine));
-         s.Circle(48, 50, 14, Ink(ink::kGold));
-         s.Circle(80, 50, 14, Ink(ink::kGold));
-         s.Circle(48, 50, 5, Paint::Flat(ink::kInk));
-         s.Circle(80, 50, 5, Paint::Flat(ink::kInk));
-         s.Path("M58 66 L64 80 L70 66 Z", Paint::Inked(Hex("#ff8a2a"), 3));
-         s.Path("M40 94 H88 M40 104 H88", Paint::Line(kWood.Shade(0.35), 4));
-       }},
-      {"hearth_ember",
-       [](Svg& s) {
-         s.Path("M20 100 Q64 84 108 100 L100 116 H28 Z", Ink(Hex("#6a6688")));
-         s.Path("M64 14 Q90 44 92 68 Q92 96 64 98 Q36 96 36 68 Q38 44 64 14 Z", Ink(Hex("#ff8a2a")));
-         s.Path("M64 46 Q78 64 76 78 Q74 92 64 92 Q54 92 52 78 Q50 64 64 46 Z", Paint::Flat(Hex("#fff07a")));
+         s.Path("M64 44 Q60 24 76 10 M64 40 Q54 20 34 18", Paint::Line(ink::kInk, 9));
+         s.Path("M64 44 Q60 24 76 10 M64 40 Q54 20 34 18", Paint::Line(ink::kGreen, 4));
+         s.Path("M76 10 Q96 4 100 20 Q84 24 76 10 Z M34 18 Q20 8 12 22 Q26 30 34 18 Z", Paint::Inked(ink::kGreen, 4));
+         s.Ellipse(64, 82, 38, 36,
+                   Paint{s.Radial(54, 70, 44, ink::kGem.Light(0.3), ink::kBlue), ink::kInk.Str(), kLine});
+         s.Path("M40 70 Q52 62 60 72 Q56 84 44 84 Z M72 90 Q84 80 92 90 Q88 104 76 102 Z",
+                Paint::Flat(ink::kGreen.Light(0.2)));
+         s.Path("M42 60 Q50 50 62 48", Shine());
        }},
   };
   return relics;
@@ -276,6 +348,8 @@ const std::vector<Rune>& Runes() {
       {"life", ink::kGreen, "M64 92 L40 66 Q30 50 44 42 Q56 36 64 50 Q72 36 84 42 Q98 50 88 66 Z"},
       {"speed", ink::kGem, "M36 44 L60 64 L36 84 M64 44 L88 64 L64 84"},
       {"critical", Hex("#ff8a2a"), "M64 32 L72 56 L96 64 L72 72 L64 96 L56 72 L32 64 L56 56 Z"},
+      {"critical_damage", Hex("#ff5a6e"),
+       "M64 30 L70 52 L94 40 L78 62 L98 76 L72 74 L64 98 L56 74 L30 76 L50 62 L34 40 L58 52 Z"},
       {"gold", ink::kGold, "M64 36 A28 28 0 1 0 64.1 36 M58 50 H70 M58 78 H70 M64 46 V82"},
       {"experience", ink::kPurple, "M64 34 L90 64 L64 94 L38 64 Z M64 48 V80"},
       {"cooldown", Hex("#7fe8ff"), "M64 34 A30 30 0 1 0 94 64 M64 46 V64 L78 72"},
