@@ -131,6 +131,43 @@ Anchors DrawBody(Svg& s, const Creature& c, bool step) {
       s.Circle(42, 55, 2.5, Paint::Flat(ink::kWhite));
       s.Path("M30 36 l22 10 M78 36 Q70 44 62 44", Paint::Line(ink::kInk, 5));
       return {0, 0, 0, 64, 18, 22, 74, false, true};
+    case Body::kFrog: {
+      // Squat and wide, with the eyes up on the crown and a hind leg folded at the back.
+      s.Path(step ? "M96 86 Q124 94 118 114 H96 Z" : "M92 84 Q120 80 122 112 H98 Z", Ink(k.Shade(0.1)));
+      s.Path("M10 96 Q8 64 40 58 Q64 52 90 62 Q114 74 108 104 Q64 118 10 96 Z", Ink(k));
+      s.Path("M14 96 Q60 110 106 98 Q100 108 64 112 Q24 108 14 96 Z", Paint::Flat(c.accent.Light(0.3)));
+      s.Path("M22 84 Q50 92 80 88", Paint::Line(ink::kInk, 4));
+      s.Circle(34, 54, 14, Ink(k));
+      s.Circle(62, 50, 14, Ink(k));
+      s.Path("M16 86 Q16 74 26 68", shine);
+      return {34, 62, 54, 48, 36, 8, 84, false};
+    }
+    case Body::kComet: {
+      // A bright head with a tail that streams behind it; the tail whips between the frames.
+      const std::string tail = step ? "M60 40 Q100 30 124 52 Q104 58 120 76 Q96 74 100 96 Q80 84 60 84 Z"
+                                    : "M60 40 Q104 40 124 30 Q108 52 124 68 Q100 68 106 92 Q82 84 60 84 Z";
+      s.Path(tail, Ink(c.accent));
+      s.Path(step ? "M66 50 Q96 48 112 56 Q96 62 100 76 Q84 70 66 74 Z"
+                  : "M66 50 Q98 52 112 44 Q100 60 108 72 Q86 70 66 74 Z",
+             Paint::Flat(c.accent.Light(0.4)));
+      s.Circle(52, 62, 30, Ink(k));
+      s.Path("M26 74 Q44 96 72 84 Q64 94 52 94 Q32 92 26 74 Z", shade);
+      s.Path("M32 50 Q38 38 52 34", shine);
+      return {42, 60, 60, 52, 32, 18, 68, false};
+    }
+    case Body::kShaggy: {
+      // A shaggy mound of fur with long arms hanging to the ground.
+      s.Path("M18 110 Q6 80 16 54 L28 58 L24 110 Z M110 110 Q122 80 112 54 L100 58 L104 110 Z", Ink(k.Shade(0.12)));
+      s.Path(
+          "M24 108 L22 70 Q20 30 64 24 Q108 30 106 70 L104 108 L94 100 L84 110 L74 100 L64 110 L54 100 L44 110 "
+          "L34 100 Z",
+          Ink(k));
+      s.Path("M84 34 Q104 50 104 104 L94 100 Q98 56 84 34 Z", shade);
+      s.Path("M36 44 Q44 32 58 30", shine);
+      s.Path("M40 48 Q64 40 88 48 Q90 76 64 80 Q38 76 40 48 Z", Ink(c.accent.Light(0.5)));
+      s.Path("M50 74 l4 8 l4 -8 M70 74 l4 8 l4 -8", Paint{ink::kPaper.Str(), ink::kInk.Str(), 2.5});
+      return {52, 74, 58, 64, 26, 18, 84};
+    }
     case Body::kGhost: {
       double hem = step ? 6 : 0;
       s.Path(fmt::format("M26 108 Q22 40 64 30 Q106 40 102 108 L{} 98 L{} 110 L{} 98 L{} 110 L{} 98 Z", 90 - hem,

@@ -9,7 +9,23 @@ namespace artgen {
 /// A common enemy assembled from a body, something on its head and, for those that shoot, a warm
 /// muzzle held out in front. Bodies and crests are few; each stage picks pairs that no other kind
 /// shares, so every creature reads by its outline.
-enum class Body { kBlob, kBean, kCube, kFlame, kBeetle, kSerpent, kShard, kBird, kJelly, kGolem, kOrb, kGhost };
+enum class Body {
+  kBlob,
+  kBean,
+  kCube,
+  kFlame,
+  kBeetle,
+  kSerpent,
+  kShard,
+  kBird,
+  kJelly,
+  kGolem,
+  kOrb,
+  kGhost,
+  kFrog,
+  kComet,
+  kShaggy
+};
 enum class Crest { kNone, kHorns, kAntennae, kSpikes, kEars, kFin, kShell, kLeaf, kHat, kHelm, kCrystals, kTail };
 
 struct Creature {
