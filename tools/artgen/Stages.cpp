@@ -462,11 +462,11 @@ Svg Banner(const Stage& st) {
   s.Path(st.landmark, Paint::Flat(st.far.Shade(0.2)));
   s.Path("M0 200 Q140 170 280 194 Q400 176 512 190 V256 H0 Z", Paint::Flat(st.ground));
   s.Path("M0 236 Q180 210 360 232 Q440 224 512 228 V256 H0 Z", Paint::Flat(st.ground.Shade(0.12)));
+  s.Embed(DrawProp(st.props[1].second, st.propTint), "translate(196 112) scale(0.5)");
   s.Embed(DrawProp(st.props[0].second, st.propTint), "translate(6 126) scale(0.9)");
-  s.Embed(DrawProp(st.props[1].second, st.propTint), "translate(440 150) scale(0.6)");
-  s.Embed(CreatureFigure(st.creatures[0], false), "translate(290 140) scale(0.75)");
-  s.Embed(CreatureFigure(st.creatures[1], true), "translate(370 120) scale(0.7)");
-  s.Embed(CreatureFigure(st.creatures[2], false), "translate(230 60) scale(0.6)");
+  s.Embed(CreatureFigure(st.creatures[1], true), "translate(330 112) scale(0.65)");
+  s.Embed(CreatureFigure(st.creatures[0], false), "translate(250 146) scale(0.75)");
+  s.Embed(CreatureFigure(st.creatures[2], false), "translate(402 144) scale(0.78)");
   s.Embed(HeroFigure(st.number * 7 % 60, true), "translate(210 140) scale(-0.9 0.9)");
   s.Rect(2, 2, 508, 252, 0, Paint::Line(ink::kInk, 4));
   return s;
