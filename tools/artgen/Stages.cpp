@@ -34,7 +34,8 @@ enum class Prop {
   kLantern,
   kBrazier,
   kTombstone,
-  kSnowPine
+  kSnowPine,
+  kObelisk
 };
 enum class Shot { kDrop, kDart, kShard, kFireball, kPellet, kBolt, kSpore, kStar };
 
@@ -81,7 +82,10 @@ std::vector<Stage> Stages() {
        Hex("#ffb46a"),
        Hex("#c98a5a"),
        "M250 170 L300 100 L350 170 Z M330 170 L368 120 L406 170 Z",
-       {{"cactus", Prop::kCactus}, {"sunbones", Prop::kBones}, {"sandstone", Prop::kStone}, {"obelisk", Prop::kPillar}},
+       {{"cactus", Prop::kCactus},
+        {"sunbones", Prop::kBones},
+        {"sandstone", Prop::kStone},
+        {"obelisk", Prop::kObelisk}},
        Hex("#c98a5a"),
        {{"stingback", Body::kBeetle, Crest::kTail, Hex("#c9783a"), Hex("#8a4a2a")},
         {"dustwisp", Body::kFlame, Crest::kNone, Hex("#e8c48a"), Hex("#fff0c0")},
@@ -192,7 +196,7 @@ std::vector<Stage> Stages() {
        Hex("#1e1838"),
        Hex("#2a2450"),
        "M160 170 L200 120 L230 140 L280 90 L330 130 L360 110 L420 170 Z",
-       {{"starstone", Prop::kCrystal}, {"meteorite", Prop::kStone}, {"skyobelisk", Prop::kPillar}},
+       {{"starstone", Prop::kCrystal}, {"meteorite", Prop::kStone}, {"skyobelisk", Prop::kObelisk}},
        Hex("#6a5aa0"),
        {{"voidwatcher", Body::kComet, Crest::kSpikes, Hex("#3a3266"), Hex("#ff5e7a"), true, Hex("#ff5e7a")},
         {"starshade", Body::kGhost, Crest::kHorns, Hex("#5a4aa0"), Hex("#ffd23a")},
@@ -209,7 +213,9 @@ void GroundMark(Svg& s, Mark m, Colour g, double x, double y, double size) {
   switch (m) {
     case Mark::kRipple: s.Ellipse(x, y, size * 1.6, size * 0.6, dark); break;
     case Mark::kDune:
-      s.Path(fmt::format("M{:.1f} {:.1f} q{:.1f} -{:.1f} {:.1f} 0", x, y, size * 1.5, size * 0.8, size * 3), dark);
+      s.Path(
+          fmt::format("M{:.1f} {:.1f} q{:.1f} -{:.1f} {:.1f} 0", x - size * 1.5, y, size * 1.5, size * 0.8, size * 3),
+          dark);
       break;
     case Mark::kSnow: s.Circle(x, y, size * 0.35, Paint::Flat(g.Light(0.35))); break;
     case Mark::kCrack:
@@ -393,6 +399,13 @@ Svg DrawProp(Prop p, Colour t) {
       s.Path("M64 40 V76 M52 52 H76", Paint::Line(t.Shade(0.4), 6));
       s.Path("M26 112 H102", Paint::Line(ink::kInk, 10));
       s.Path("M26 112 H102", Paint::Line(Hex("#5aa45a"), 4));
+      break;
+    case Prop::kObelisk:
+      s.Shadow(64, 118, 30, 6);
+      s.Rect(38, 104, 52, 14, 3, Ink(t.Shade(0.1)));
+      s.Path("M46 104 L52 26 L64 8 L76 26 L82 104 Z", Ink(t.Light(0.1)));
+      s.Path("M64 8 L76 26 L82 104 H66 Z", Paint::Flat(t.Shade()));
+      s.Path("M58 44 h10 M56 60 l12 8 M58 80 h8", Paint::Line(ink::kGem.Mix(t, 0.4), 4));
       break;
     case Prop::kSnowPine: {
       const Colour g = Hex("#3f7f6a");
