@@ -403,7 +403,10 @@ Svg DrawBoss(const Boss& b, bool step) {
   Svg s(256, 256);
   const bool floats = b.frame == Frame::kEye || b.frame == Frame::kWraith;
   s.Shadow(128, 238, floats ? 70 : 100, 14);
-  s.Open(fmt::format("scale(2) translate(0 {})", step ? (floats ? -4 : 2) : 0));
+  // The second frame: floaters rise, the rest squash down onto their feet.
+  s.Open(!step    ? "scale(2)"
+         : floats ? "scale(2) translate(0 -4)"
+                  : "scale(2) translate(64 118) scale(1.05 0.95) translate(-64 -118)");
   Svg probe(128, 128);
   const Anchors a = DrawFrame(probe, b, step);
   DrawBehind(s, b, a, step);
