@@ -16,6 +16,7 @@ namespace {
 
 Paint Ink(Colour c) { return Paint::Inked(c); }
 Colour Hex(const char* h) { return Colour::Hex(h); }
+Colour Wood() { return Hex("#9a6a44"); }
 
 enum class Mark { kRipple, kDune, kSnow, kCrack, kFleck, kShell, kFlagstone, kMoss, kStar, kClover };
 enum class Prop {
@@ -35,7 +36,11 @@ enum class Prop {
   kBrazier,
   kTombstone,
   kSnowPine,
-  kObelisk
+  kObelisk,
+  kLilypads,
+  kStalagmite,
+  kBasalt,
+  kPost
 };
 enum class Shot { kDrop, kDart, kShard, kFireball, kPellet, kBolt, kSpore, kStar };
 
@@ -65,7 +70,7 @@ std::vector<Stage> Stages() {
        Hex("#4f6f5f"),
        "M300 170 Q306 120 296 90 L306 96 Q312 70 330 60 Q322 84 326 100 L340 92 Q330 130 336 170 Z",
        {{"reeds", Prop::kReeds},
-        {"stone", Prop::kStone},
+        {"lilypads", Prop::kLilypads},
         {"deadtree", Prop::kDeadTree},
         {"toadstools", Prop::kMushroom}},
        Hex("#7a8a5a"),
@@ -116,9 +121,9 @@ std::vector<Stage> Stages() {
        Hex("#4a2a30"),
        "M200 170 L270 90 H300 L370 170 Z M276 90 Q284 60 270 40 Q300 56 294 90 Z",
        {{"brazier", Prop::kBrazier},
-        {"basalt", Prop::kPillar},
+        {"basalt", Prop::kBasalt},
         {"charstump", Prop::kDeadTree},
-        {"ashrock", Prop::kStone}},
+        {"obsidian", Prop::kCrystal}},
        Hex("#5a4a50"),
        {{"emberkin", Body::kFlame, Crest::kHorns, Hex("#ff7a3a"), Hex("#ffd23a")},
         {"lavaworm", Body::kSerpent, Crest::kSpikes, Hex("#b8483a"), Hex("#ffb13a")},
@@ -133,7 +138,7 @@ std::vector<Stage> Stages() {
        Hex("#2f2750"),
        Hex("#3a3266"),
        "M200 170 L220 110 L240 170 Z M260 170 L290 80 L320 170 Z M330 170 L350 120 L370 170 Z",
-       {{"crystals", Prop::kCrystal}, {"glowcaps", Prop::kMushroom}, {"cavestone", Prop::kStone}},
+       {{"crystals", Prop::kCrystal}, {"glowcaps", Prop::kMushroom}, {"stalagmite", Prop::kStalagmite}},
        Hex("#6a6aa0"),
        {{"gemcrawler", Body::kBeetle, Crest::kCrystals, Hex("#6a5ab8"), Hex("#35c8f0")},
         {"glowjelly", Body::kJelly, Crest::kAntennae, Hex("#9b7fe0"), Hex("#ff8ad0"), true, Hex("#ff4fa0")},
@@ -148,7 +153,7 @@ std::vector<Stage> Stages() {
        Hex("#6ab0e0"),
        Hex("#4a80b0"),
        "M180 170 V120 H200 V100 H214 V120 H240 V170 Z M380 170 L400 70 L408 70 L420 170 Z",
-       {{"anchor", Prop::kAnchor}, {"coral", Prop::kCoral}, {"barrel", Prop::kBarrel}, {"pier", Prop::kPillar}},
+       {{"anchor", Prop::kAnchor}, {"coral", Prop::kCoral}, {"barrel", Prop::kBarrel}, {"mooring", Prop::kPost}},
        Hex("#9a7a5a"),
        {{"shellcrab", Body::kBeetle, Crest::kShell, Hex("#e06a4a"), Hex("#f2d0a0")},
         {"tidejelly", Body::kJelly, Crest::kFin, Hex("#6ac8d8"), Hex("#3f7fe0")},
@@ -407,6 +412,45 @@ Svg DrawProp(Prop p, Colour t) {
       s.Path("M64 8 L76 26 L82 104 H66 Z", Paint::Flat(t.Shade()));
       s.Path("M58 44 h10 M56 60 l12 8 M58 80 h8", Paint::Line(ink::kGem.Mix(t, 0.4), 4));
       break;
+    case Prop::kLilypads: {
+      const Colour water = Hex("#4f7a78"), pad = Hex("#5aa45a");
+      s.Ellipse(64, 80, 58, 30, Paint::Flat(water, 0.8));
+      s.Ellipse(64, 80, 58, 30, Paint::Line(water.Shade(0.2), 3));
+      for (auto [x, y, r] : {std::tuple{40.0, 76.0, 16.0}, {80.0, 70.0, 20.0}, {66.0, 94.0, 12.0}}) {
+        s.Circle(x, y, r, Ink(pad));
+        s.Path(fmt::format("M{} {} L{} {} L{} {} Z", x, y, x + r + 2, y - r * 0.3, x + r + 2, y + r * 0.3),
+               Paint::Flat(water));
+        s.Path(fmt::format("M{} {} Q{} {} {} {}", x - r * 0.6, y - r * 0.2, x - r * 0.4, y - r * 0.6, x, y - r * 0.7),
+               Paint::Line(pad.Light(0.4), 3));
+      }
+      s.Circle(80, 66, 7, Paint::Inked(Hex("#f29aa8"), 3));
+      break;
+    }
+    case Prop::kStalagmite:
+      s.Shadow(64, 114, 36, 6);
+      s.Path("M26 112 L40 56 L50 112 Z M44 112 L62 12 L82 112 Z M76 112 L92 50 L104 112 Z", Ink(t.Light(0.1)));
+      s.Path("M62 12 L82 112 H68 Z M92 50 L104 112 H96 Z", Paint::Flat(t.Shade()));
+      s.Path("M56 96 L62 40", Paint::Line(ink::kGem, 3, 0.7));
+      break;
+    case Prop::kBasalt:
+      s.Shadow(64, 116, 42, 7);
+      for (auto [x, top, w] : {std::tuple{34.0, 60.0, 22.0}, {90.0, 50.0, 22.0}, {62.0, 24.0, 26.0}}) {
+        s.Path(fmt::format("M{} 114 V{} L{} {} L{} {} V114 Z", x - w / 2, top + 6, x, top, x + w / 2, top + 6), Ink(t));
+        s.Path(fmt::format("M{} 114 V{} L{} {} V114 Z", x, top, x + w / 2, top + 6, x + w / 2), Paint::Flat(t.Shade()));
+        s.Path(fmt::format("M{} {} L{} {}", x - w / 2 + 2, top + 8, x, top + 2), Paint::Line(Hex("#ff8a2a"), 3, 0.6));
+      }
+      break;
+    case Prop::kPost: {
+      s.Shadow(64, 116, 26, 6);
+      s.Rect(50, 20, 28, 96, 8, Ink(Wood()));
+      s.Path("M68 22 Q78 24 78 32 V112 H68 Z", Paint::Flat(Wood().Shade()));
+      s.Ellipse(64, 20, 14, 5, Ink(Wood().Light(0.3)));
+      s.Path("M46 52 Q64 62 82 52 M46 62 Q64 72 82 62", Paint::Line(ink::kInk, 8));
+      s.Path("M46 52 Q64 62 82 52 M46 62 Q64 72 82 62", Paint::Line(Hex("#e8d4a0"), 4));
+      s.Path("M82 58 Q100 80 96 110", Paint::Line(ink::kInk, 8));
+      s.Path("M82 58 Q100 80 96 110", Paint::Line(Hex("#e8d4a0"), 4));
+      break;
+    }
     case Prop::kSnowPine: {
       const Colour g = Hex("#3f7f6a");
       s.Shadow(64, 116, 34, 6);
