@@ -549,6 +549,22 @@ void AddStages(AssetSet& set) {
   const Colour endless = Hex("#7d9a78");
   set.Add("infinite", "ground_endless_a", Ground(endless, Mark::kClover, 401));
   set.Add("infinite", "ground_endless_b", Ground(endless, Mark::kClover, 733));
+  // Its banner gathers creatures of every stage on one field under a sky that does not end.
+  const std::vector<Stage> all = Stages();
+  Stage field{11,
+              "endless",
+              endless,
+              Mark::kClover,
+              Hex("#9ad0ff"),
+              Hex("#ffd8a8"),
+              Hex("#8aa08a"),
+              "M150 170 L170 140 L190 170 Z M300 170 L320 130 L340 170 Z M420 170 L436 146 L452 170 Z",
+              {{"stone", Prop::kStone}, {"toadstools", Prop::kMushroom}},
+              Hex("#9a9aa8"),
+              {all[1].creatures[0], all[5].creatures[2], all[8].creatures[1]},
+              Shot::kDrop,
+              endless};
+  set.Add("infinite", "stage_banner_endless", Banner(field));
 }
 
 }  // namespace artgen
