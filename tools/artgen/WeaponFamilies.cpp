@@ -645,11 +645,16 @@ void AddWeaponFamilies(AssetSet& set) {
     Shield(s, w, 94, 82, 18);
   });
   icon("resurrection", ink::kGold.Shade(0.1), [&](Svg& s) {
-    s.Path("M64 108 Q30 76 30 50 Q30 30 48 30 Q60 30 64 44 Q68 30 80 30 Q98 30 98 50 Q98 76 64 108 Z",
+    // A winged heart under a halo: the fallen rise again.
+    s.Path(
+        "M38 60 Q20 36 4 40 Q12 50 8 56 Q20 58 16 68 Q28 68 28 78 Q34 76 40 80 Z M90 60 Q108 36 124 40 Q116 50 "
+        "120 56 Q108 58 112 68 Q100 68 100 78 Q94 76 88 80 Z",
+        Paint::Inked(ink::kPaper, w * 0.8));
+    s.Path("M64 108 Q32 80 32 56 Q32 38 48 38 Q60 38 64 50 Q68 38 80 38 Q96 38 96 56 Q96 80 64 108 Z",
            Paint::Inked(ink::kRed, w));
-    s.Path("M64 26 V82 M46 44 H82", Paint::Line(ink::kInk, 16));
-    s.Path("M64 26 V82 M46 44 H82", Paint::Line(ink::kPaper, 7));
-    s.Ellipse(64, 16, 22, 6, Paint::Line(ink::kGold.Light(0.4), 5));
+    s.Path("M44 54 Q46 46 54 46", Paint::Line(ink::kWhite, 5, 0.8));
+    s.Ellipse(64, 22, 22, 7, Paint::Line(ink::kInk, 10));
+    s.Ellipse(64, 22, 22, 7, Paint::Line(ink::kGold.Light(0.4), 5));
   });
   icon("rocket_launcher", ink::kRed.Shade(0.1), [&](Svg& s) {
     s.Open("rotate(-20 64 64)");
