@@ -320,8 +320,9 @@ Svg ScytheFx() {
   Svg s(256, 256);
   s.Circle(128, 128, 126, Paint{s.Radial(128, 128, 126, ink::kPurple, ink::kPurple, 0.1, 0.45)});
   s.Circle(128, 128, 122, Paint::Line(ink::kPurple.Light(0.4), 6, 0.8));
-  s.Path("M14 180 A124 124 0 0 1 200 26 L190 44 A104 104 0 0 0 34 168 Z",
-         Paint{s.Vertical(20, 180, ink::kWhite, ink::kPurple.Light(0.3), 0.85, 0)});
+  // The blade's wake: a crescent trailing back from the blade round the circle it sweeps.
+  s.Path("M40 214 A124 124 0 0 1 196 24 L186 46 A100 100 0 0 0 58 196 Z", Paint::Flat(ink::kWhite, 0.5));
+  s.Path("M96 246 A124 124 0 0 1 40 214 L58 196 A100 100 0 0 0 102 224 Z", Paint::Flat(ink::kWhite, 0.25));
   s.Path("M128 128 L200 40", Paint::Line(ink::kInk, 12));
   s.Path("M128 128 L200 40", Paint::Line(kWood.Shade(0.2), 6));
   s.Path("M196 44 Q240 72 250 128 Q226 90 176 76 Z", Paint::Inked(ink::kSteel, 5));
@@ -502,9 +503,7 @@ Svg GiantStomp() {
 
 Svg BasicShotFx() {
   Svg s(64, 32);
-  s.Open("translate(0 -16) scale(0.5 1)");
-  Ember(s, 3, 100, 32, 12);
-  s.Close();
+  Ember(s, 3, 48, 16, 11);
   return s;
 }
 
