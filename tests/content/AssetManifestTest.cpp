@@ -59,6 +59,25 @@ TEST(AssetManifest, EveryArtNameLeadsToAnSvgThatTheLoaderCanDraw) {
   }
 }
 
+// Content names its art by convention: the weapon with key k shows weapon_k on its card and fx_k in the
+// world, and stage n shows stage_banner_n on the stage page. A table row without its art is a blank
+// card or an invisible weapon in the running game.
+TEST(AssetManifest, EveryWeaponAndStageOfTheTablesHasItsArt) {
+  const fs::path root = AssetRoot();
+  ASSERT_FALSE(root.empty());
+  const auto assets = nlohmann::json::parse(ReadAll(root / "art/manifest.json")).at("assets");
+  const auto weapons = nlohmann::json::parse(ReadAll(root / "tables/weapons.json")).at("weapons");
+  ASSERT_FALSE(weapons.empty());
+  for (const auto& weapon : weapons) {
+    const std::string key = weapon.at("key");
+    EXPECT_TRUE(assets.contains("weapon_" + key)) << "no icon for weapon " << key;
+    EXPECT_TRUE(assets.contains("fx_" + key)) << "no effect for weapon " << key;
+  }
+  const int stages = nlohmann::json::parse(ReadAll(root / "tables/stages.json")).at("stages");
+  ASSERT_GT(stages, 0);
+  for (int n = 1; n <= stages; ++n) EXPECT_TRUE(assets.contains("stage_banner_" + std::to_string(n))) << n;
+}
+
 TEST(AssetManifest, EverySoundIsMonoSixteenBitWavOfItsStatedLength) {
   const fs::path root = AssetRoot();
   ASSERT_FALSE(root.empty());

@@ -53,5 +53,12 @@ void AddStageOne(AssetSet& set);
 void AddPickups(AssetSet& set);
 void AddWeapons(AssetSet& set);
 void AddCharms(AssetSet& set);
+void AddStages(AssetSet& set);
+void AddBossRoster(AssetSet& set);
+void AddTelegraphs(AssetSet& set);
+void AddWeaponFamilies(AssetSet& set);
+void AddQuests(AssetSet& set);
+void AddStory(AssetSet& set);
+void AddRelics(AssetSet& set);
 
 }  // namespace artgen

@@ -44,6 +44,13 @@ int main(int argc, char** argv) {
       artgen::AddPickups(set);
       artgen::AddWeapons(set);
       artgen::AddCharms(set);
+      artgen::AddStages(set);
+      artgen::AddBossRoster(set);
+      artgen::AddTelegraphs(set);
+      artgen::AddWeaponFamilies(set);
+      artgen::AddQuests(set);
+      artgen::AddStory(set);
+      artgen::AddRelics(set);
       set.Write(argv[2]);
       std::printf("wrote %zu images to %s\n", set.Entries().size(), argv[2]);
       return 0;
