@@ -4,21 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/util/Numbers.h"
+
 namespace ember::packed {
 
-std::vector<std::string> Split(std::string_view text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    size_t end = text.find(separator, start);
-    if (end == std::string_view::npos) {
-      parts.emplace_back(text.substr(start));
-      return parts;
-    }
-    parts.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-}
+std::vector<std::string> Split(std::string_view text, char separator) { return ember::Split(text, separator); }
 
 std::vector<std::string> SplitNonEmpty(std::string_view text, char separator) {
   std::vector<std::string> parts = Split(text, separator);
@@ -61,10 +51,7 @@ float Float(std::string_view text) {
   return value;
 }
 
-std::string Number(float value) {
-  if (value == 0) return "0";
-  return fmt::format("{:.7g}", value);
-}
+std::string Number(float value) { return FloatText(value); }
 
 std::string_view Trim(std::string_view text) {
   constexpr std::string_view blanks = " \t\r\n\f\v";
