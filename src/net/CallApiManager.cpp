@@ -114,9 +114,9 @@ void CallApiManager::Dispatch(const ApiCallData& sent, std::string_view text) {
   if (type == "GetCommonList" && login) return LoginChain::OnWeaponTable(*this, sent, text);
   if (type == "SetServerUpdate" && login) return LoginChain::OnLanguageSet(*this, sent, text);
   if (type == "GetBoardList" && login && sent.boardType == "2") return LoginChain::OnNews(*this, sent, text);
-  if (type == "GetUserInfo" || type == "GetUserInfoTarget" || type == "SetServerUpdate" ||
-      type == "SetGambleAction" || type == "SetAttackTeam" || type == "SetCharacter" || type == "SetGameResult" ||
-      type == "SetAccountAction" || type == "SetSNSAction" || type == "SetReward") {
+  if (type == "GetUserInfo" || type == "GetUserInfoTarget" || type == "SetServerUpdate" || type == "SetGambleAction" ||
+      type == "SetAttackTeam" || type == "SetCharacter" || type == "SetGameResult" || type == "SetAccountAction" ||
+      type == "SetSNSAction" || type == "SetReward") {
     return PlayerReplies::Handle(*this, sent, text);
   }
   if (type == "GetCommonList" || type == "GetGlobalDefine") return TableReplies::Handle(*this, sent, text);
@@ -187,7 +187,8 @@ Routine CallApiManager::CheckServer() {
     co_await CheckSeverAppVersion();
     co_return;
   }
-  const std::vector<std::string> duration = pieces.size() > 1 ? packed::Split(pieces[1], '"') : std::vector<std::string>();
+  const std::vector<std::string> duration =
+      pieces.size() > 1 ? packed::Split(pieces[1], '"') : std::vector<std::string>();
   if (duration.size() < 4) co_return StartupFailed();
   sCheckServerTime = duration[3];
   Services().startup->ShowMaintenancePopup();

@@ -11,8 +11,8 @@ std::optional<int64_t> ServerClock::ParseSeconds(std::string_view text) {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   char separator = 0;
   int read = 0;
-  if (std::sscanf(line.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &year, &month, &day, &separator, &hour, &minute,
-                  &second, &read) == 7 &&
+  if (std::sscanf(line.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &year, &month, &day, &separator, &hour, &minute, &second,
+                  &read) == 7 &&
       (separator == ' ' || separator == 'T')) {
   } else if (std::sscanf(line.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &month, &day, &year, &hour, &minute, &second,
                          &read) == 6) {
