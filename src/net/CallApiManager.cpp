@@ -18,6 +18,12 @@ namespace {
 /// Shown in the fatal pop-up when the status file or the version reply cannot be read.
 constexpr int kUnreadableStart = -1;
 
+/// Waits for the reply. The routine's frame keeps the exchange alive; the wait holds only a plain pointer, since
+/// a capture with a destructor in a nested routine's wait is released twice by GCC 12.
+detail::WaitAwaiter Replied(const HttpExchange& exchange) {
+  return Until([pending = &exchange] { return pending->done; });
+}
+
 /// Replies that carry the session token or a save code are never logged.
 bool IsReplyLogged(std::string_view apiType) { return apiType != "LoginPlayer" && apiType != "SetAccountAction"; }
 }  // namespace
@@ -59,7 +65,7 @@ void CallApiManager::ChainUserInfo(std::string senderName) {
 Routine CallApiManager::Send(ApiCallData sent, bool retried) {
   Log(fmt::format(" Send Start apiCallData.apiType  = {}/ wReqText = ", sent.apiType));
   std::shared_ptr<HttpExchange> exchange = PostEnvelope(sent);
-  co_await Until([exchange] { return exchange->done; });
+  co_await Replied(*exchange);
   if (services && services->records) services->records->isAdViewMode = false;
   if (api::IsConnectionFailure(api::RequestRoutine::CallApi, exchange->outcome)) {
     ConnectionFailed(api::RequestRoutine::CallApi, sent);
@@ -170,7 +176,7 @@ Routine CallApiManager::CheckServer() {
   std::string root = aipUrl;
   if (size_t path = root.find("/api/"); path != std::string::npos) root.resize(path + 1);
   std::shared_ptr<HttpExchange> exchange = Services().transport->Get(root + "serverstatus.json");
-  co_await Until([exchange] { return exchange->done; });
+  co_await Replied(*exchange);
   if (api::IsConnectionFailure(api::RequestRoutine::CheckServer, exchange->outcome)) {
     ConnectionFailed(api::RequestRoutine::CheckServer, apiCallData);
     co_return;
@@ -196,7 +202,7 @@ Routine CallApiManager::CheckServer() {
 
 Routine CallApiManager::CheckSeverAppVersion() {
   std::shared_ptr<HttpExchange> exchange = Services().transport->PostJson(aipUrl + "GetVersion", "{}", "");
-  co_await Until([exchange] { return exchange->done; });
+  co_await Replied(*exchange);
   if (api::IsConnectionFailure(api::RequestRoutine::CheckVersion, exchange->outcome)) {
     ConnectionFailed(api::RequestRoutine::CheckVersion, apiCallData);
     co_return;
