@@ -7,13 +7,15 @@
 
 namespace ember::prefs {
 
-bool ReadFlag(const Preferences& store, std::string_view key) {
+bool ReadFlag(const platform::Preferences& store, std::string_view key) {
   std::string_view text = packed::Trim(store.GetString(key));
   constexpr std::string_view kTrue = "true";
   return std::ranges::equal(text, kTrue,
                             [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
-void WriteFlag(Preferences& store, std::string_view key, bool value) { store.SetString(key, value ? "True" : "False"); }
+void WriteFlag(platform::Preferences& store, std::string_view key, bool value) {
+  store.SetString(key, value ? "True" : "False");
+}
 
 }  // namespace ember::prefs

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/Preferences.h"
+#include "platform/Preferences.h"
 
 namespace ember {
 
@@ -36,8 +36,8 @@ inline std::string AdCoolTimeKey(std::string_view goodsCode) {
 inline std::string BuffTimeKey(std::string_view goodsCode) { return std::string(kBuffTimePrefix).append(goodsCode); }
 
 /// Flags are stored as "True" and "False"; anything else reads false, the empty text included.
-bool ReadFlag(const Preferences& store, std::string_view key);
-void WriteFlag(Preferences& store, std::string_view key, bool value);
+bool ReadFlag(const platform::Preferences& store, std::string_view key);
+void WriteFlag(platform::Preferences& store, std::string_view key, bool value);
 
 }  // namespace prefs
 }  // namespace ember

@@ -7,11 +7,14 @@
 
 namespace ember {
 
+namespace platform {
+class Preferences;
+}
+
 class ApiTransport;
 class CharmContainer;
 class DataContainer;
 class ImageContainer;
-class Preferences;
 class RelicContainer;
 class ScreenDirectory;
 class ShopContainer;
@@ -24,7 +27,7 @@ struct ServerRecords;
 /// records and tables its replies fill, and the screens they refresh. The root manager wires it.
 struct ApiServices {
   ApiTransport* transport = nullptr;
-  Preferences* preferences = nullptr;
+  platform::Preferences* preferences = nullptr;
   ServerRecords* records = nullptr;
   DataContainer* data = nullptr;
   WeaponContainer* weapons = nullptr;

@@ -11,6 +11,7 @@
 #include "net/ReplyScreens.h"
 #include "net/RequestBody.h"
 #include "net/ServerRecords.h"
+#include "platform/Log.h"
 
 namespace ember {
 
@@ -34,7 +35,11 @@ ApiServices& CallApiManager::Services() const {
 }
 
 void CallApiManager::Log(std::string_view line) const {
-  if (services && services->log) services->log(line);
+  if (services && services->log) {
+    services->log(line);
+  } else {
+    platform::Log::Write(platform::Log::Level::Debug, line);
+  }
 }
 
 std::shared_ptr<HttpExchange> CallApiManager::PostEnvelope(const ApiCallData& record) {

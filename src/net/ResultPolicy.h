@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/Http.h"
+
 namespace ember::api {
 
 /// Codes of the client's own and of server results with special handling.
@@ -10,8 +12,7 @@ inline constexpr int kServerBusy = -39999;
 inline constexpr int kNameTaken = -10105;
 inline constexpr int kSaveCodeUnknown = -40115;
 
-/// How a finished HTTP request ended.
-enum class HttpOutcome { Success, ConnectionError, ProtocolError, DataProcessingError };
+using HttpOutcome = platform::HttpOutcome;
 
 /// Which of the client's routines a request belongs to; they count connection failures differently.
 enum class RequestRoutine { CallApi, CheckServer, CheckVersion };

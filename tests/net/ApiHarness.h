@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,7 +11,6 @@
 #include "data/CharmContainer.h"
 #include "data/DataContainer.h"
 #include "data/ImageContainer.h"
-#include "data/Preferences.h"
 #include "data/RelicContainer.h"
 #include "data/ShopContainer.h"
 #include "data/TeamPassives.h"
@@ -18,6 +20,7 @@
 #include "net/CallApiManager.h"
 #include "net/ReplyScreens.h"
 #include "net/ServerRecords.h"
+#include "platform/Preferences.h"
 
 namespace ember::testing_net {
 
@@ -53,22 +56,21 @@ public:
   }
 };
 
-class MemoryPreferences : public Preferences {
-public:
-  std::map<std::string, std::string, std::less<>> texts;
-  std::map<std::string, int, std::less<>> ints;
-  int GetInt(std::string_view key) const override {
-    auto it = ints.find(key);
-    return it == ints.end() ? 0 : it->second;
+/// A device store in a file of its own, removed with the harness.
+struct TemporaryPreferences {
+  std::filesystem::path folder;
+  platform::Preferences store;
+  TemporaryPreferences()
+      : folder(std::filesystem::temp_directory_path() / fmt::format("ember-prefs-{}", ++Counter())),
+        store(folder / "preferences.json") {}
+  ~TemporaryPreferences() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
   }
-  std::string GetString(std::string_view key) const override {
-    auto it = texts.find(key);
-    return it == texts.end() ? std::string() : it->second;
+  static int& Counter() {
+    static int counter = ::getpid() * 1000;
+    return counter;
   }
-  bool HasKey(std::string_view key) const override { return texts.contains(key) || ints.contains(key); }
-  void SetInt(std::string_view key, int value) override { ints[std::string(key)] = value; }
-  void SetString(std::string_view key, std::string_view value) override { texts[std::string(key)] = value; }
-  void Save() override {}
 };
 
 /// Records what the client asked of the pop-ups, the title and the screens.
@@ -148,7 +150,8 @@ public:
 struct ApiHarness {
   World world;
   FakeTransport transport;
-  MemoryPreferences preferences;
+  TemporaryPreferences temporaryStore;
+  platform::Preferences& preferences = temporaryStore.store;
   ServerRecords records;
   DataContainer data;
   WeaponContainer weapons;
