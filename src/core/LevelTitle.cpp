@@ -1,0 +1,72 @@
+#include "core/LevelTitle.h"
+
+#include <fmt/format.h>
+
+#include "core/MainManager.h"
+#include "core/SceneLoadManager.h"
+#include "data/PreferenceKeys.h"
+#include "engine/util/Numbers.h"
+#include "net/CallApiManager.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+namespace ember {
+
+void LevelTitle::OnCreate() {
+  MainManager& mm = MainManager::Instance();
+  if (!mm.childChildMainManager) mm.InitMainManager();
+  mm.clientStartChecker = 0;
+  AppServices* app = MainManager::app;
+  if (app && app->preferences && !app->preferences->HasKey(prefs::kLanguage)) {
+    mm.langIdx = app->device.language == "ko" ? 0 : 1;
+    app->preferences->SetInt(prefs::kLanguage, mm.langIdx);
+  }
+  SetCurrentLanguage(mm.langIdx);
+  mm.levelTitle = this;
+  mm.dataContainer().ResetDataContainer();
+}
+
+void LevelTitle::OnFirstFrame() {
+  MainManager& mm = MainManager::Instance();
+  mm.StartLoginChain();
+  if (langPopup) langPopup->SetActive(false);
+  currentValue = 0;
+  mm.dataContainer().stagePage = -1;
+}
+
+float LevelTitle::NextBarValue(float current, int stepsDone, int stepCount) {
+  const float target = static_cast<float>(stepsDone) / static_cast<float>(stepCount) * 100.0f;
+  return current + (target - current) * 0.2f;
+}
+
+void LevelTitle::OnStep() {
+  const CallApiManager& api = *MainManager::Instance().callApiManager;
+  currentValue = NextBarValue(currentValue, api.iLoadingCountNow, api.iLoadingStepNum);
+  text_Loading = fmt::format("Loading... {}%", RoundHalfEven(currentValue));
+}
+
+void LevelTitle::IntroGameCheck() {
+  MainManager& mm = MainManager::Instance();
+  SceneLoadManager& loader = *mm.sceneLoadManager;
+  const bool firstPlay = mm.records().userInfo.mainEventStatus == "0";
+  if (firstPlay && MainManager::app && MainManager::app->hasIntro) {
+    mm.dataContainer().gameMode = GameMode::IntroMode;
+    loader.LoadScene(SceneLoadManager::kBattle);
+    loader.AddScene(SceneLoadManager::kIntroMap);
+    return;
+  }
+  loader.LoadScene(SceneLoadManager::kLobby);
+}
+
+void LevelTitle::ClickButton_ChangeLang(int langNum) {
+  MainManager& mm = MainManager::Instance();
+  mm.langIdx = langNum;
+  SetCurrentLanguage(langNum);
+  if (MainManager::app && MainManager::app->preferences)
+    MainManager::app->preferences->SetInt(prefs::kLanguage, langNum);
+  platform::Log::Debug("{}", langNum == 1 ? "English" : "한국어");
+  if (langPopup) langPopup->SetActive(false);
+  IntroGameCheck();
+}
+
+}  // namespace ember

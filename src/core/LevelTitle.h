@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace ember {
+
+class MainManager;
+
+/// The title scene: picks the language on a first run, clears the player's state, shows the login chain's
+/// progress on the loading bar, and when the chain and the tables after it are done, goes on to the intro run
+/// or the lobby.
+class LevelTitle : public Behaviour<LevelTitle> {
+public:
+  /// The bar's shown percentage, and the line under it.
+  float currentValue = 0;
+  std::string text_Loading;
+  Ref<Object> langPopup;
+
+  void OnCreate() override;
+  void OnFirstFrame() override;
+  void OnStep() override;
+
+  void LangCheck() { IntroGameCheck(); }
+  void IntroGameCheck();
+  void ClickButton_ChangeLang(int langNum);
+
+  /// The bar's next value: a fifth of the way to the chain's progress.
+  static float NextBarValue(float current, int stepsDone, int stepCount);
+};
+
+}  // namespace ember

@@ -1,0 +1,47 @@
+#include "core/Popups.h"
+
+#include <fmt/format.h>
+
+#include "core/MainManager.h"
+#include "engine/scene/World.h"
+#include "net/CallApiManager.h"
+#include "platform/Links.h"
+
+namespace ember {
+
+void PopupServerError::ShowPopup(int errorCode) {
+  message = fmt::format("{}\n({})", langData.GetText(0), errorCode);
+  shown = true;
+}
+
+void PopupServerError::Click_Close() { GetWorld().RequestQuit(); }
+
+void PopLoading::OnEnable() {
+  xPos = 0;
+  InvokeRepeating("RotationIcon", 0, 0.02f, [ref = Ref<PopLoading>(this)] { ref->RotationIcon(); });
+}
+
+void PopLoading::RotationIcon() {
+  xPos -= 200.0f * GetWorld().GetTime().delta;
+  rotation = xPos;
+  if (Object* icon = Owner().Find("Icon")) icon->SetLocalRotation(rotation);
+}
+
+void PopDownLoad::RefreshVerValue(const std::string& lastVer, const std::string& apVer) {
+  msgTxt = CurrentLanguage() == 1 ? fmt::format("App version: {}\nLast version: {}", apVer, lastVer)
+                                  : fmt::format("현재 버전: {}\n최신 버전: {}", apVer, lastVer);
+}
+
+void PopDownLoad::ClickDownload() {
+  AppServices* app = MainManager::app;
+  if (app && app->links && !storeLink.empty()) app->links->Open(storeLink);
+}
+
+void PopDownLoad::ClickContinue() {
+  CallApiManager& api = *MainManager::Instance().callApiManager;
+  api.CheckNowLoadingCount("ClickContinue");
+  api.apiCallData.apiType = "LoginPlayer";
+  Start(api.CallAPI());
+}
+
+}  // namespace ember
