@@ -5,8 +5,10 @@
 #include "core/MainManager.h"
 #include "core/SceneLoadManager.h"
 #include "data/PreferenceKeys.h"
+#include "engine/Services.h"
 #include "engine/util/Numbers.h"
 #include "net/CallApiManager.h"
+#include "platform/DeviceInfo.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
 
@@ -16,10 +18,10 @@ void LevelTitle::OnCreate() {
   MainManager& mm = MainManager::Instance();
   if (!mm.childChildMainManager) mm.InitMainManager();
   mm.clientStartChecker = 0;
-  AppServices* app = MainManager::app;
-  if (app && app->preferences && !app->preferences->HasKey(prefs::kLanguage)) {
-    mm.langIdx = app->device.language == "ko" ? 0 : 1;
-    app->preferences->SetInt(prefs::kLanguage, mm.langIdx);
+  Services& services = Services::Get();
+  if (services.preferences && !services.preferences->HasKey(prefs::kLanguage)) {
+    mm.langIdx = services.device && services.device->language == "ko" ? 0 : 1;
+    services.preferences->SetInt(prefs::kLanguage, mm.langIdx);
   }
   SetCurrentLanguage(mm.langIdx);
   mm.levelTitle = this;
@@ -49,7 +51,7 @@ void LevelTitle::IntroGameCheck() {
   MainManager& mm = MainManager::Instance();
   SceneLoadManager& loader = *mm.sceneLoadManager;
   const bool firstPlay = mm.records().userInfo.mainEventStatus == "0";
-  if (firstPlay && MainManager::app && MainManager::app->hasIntro) {
+  if (firstPlay && MainManager::introAvailable) {
     mm.dataContainer().gameMode = GameMode::IntroMode;
     loader.LoadScene(SceneLoadManager::kBattle);
     loader.AddScene(SceneLoadManager::kIntroMap);
@@ -62,8 +64,7 @@ void LevelTitle::ClickButton_ChangeLang(int langNum) {
   MainManager& mm = MainManager::Instance();
   mm.langIdx = langNum;
   SetCurrentLanguage(langNum);
-  if (MainManager::app && MainManager::app->preferences)
-    MainManager::app->preferences->SetInt(prefs::kLanguage, langNum);
+  if (platform::Preferences* store = Services::Get().preferences) store->SetInt(prefs::kLanguage, langNum);
   platform::Log::Debug("{}", langNum == 1 ? "English" : "한국어");
   if (langPopup) langPopup->SetActive(false);
   IntroGameCheck();

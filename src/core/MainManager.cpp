@@ -15,6 +15,7 @@
 #include "data/ContentFiles.h"
 #include "data/DataFileError.h"
 #include "data/PreferenceKeys.h"
+#include "engine/Services.h"
 #include "net/CallApiManager.h"
 #include "net/PlatformTransport.h"
 #include "platform/Clock.h"
@@ -54,16 +55,17 @@ int64_t LocalWallSeconds(const platform::Clock* clock) {
   return static_cast<int64_t>(now) + local.tm_gmtoff;
 }
 
-std::string Setting(const AppServices* app, std::string_view key, std::string_view fallback) {
-  if (!app || !app->settings) return std::string(fallback);
-  std::optional<std::string> value = app->settings->Find(key);
+std::string Setting(std::string_view key, std::string_view fallback) {
+  const platform::Settings* settings = Services::Get().settings;
+  if (!settings) return std::string(fallback);
+  std::optional<std::string> value = settings->Find(key);
   return value && !value->empty() ? *value : std::string(fallback);
 }
 
 }  // namespace
 
 void MainManager::OnCreate() {
-  if (app && app->preferences) langIdx = app->preferences->GetInt(prefs::kLanguage);
+  if (platform::Preferences* store = Services::Get().preferences) langIdx = store->GetInt(prefs::kLanguage);
   SetCurrentLanguage(langIdx);
   ResetEmployCards();
   BuildPopups();
@@ -103,7 +105,8 @@ void MainManager::InitMainManager() {
   LoadContent();
 
   GameTables& t = *tables;
-  apiServices_.preferences = app ? app->preferences : nullptr;
+  Services& services = Services::Get();
+  apiServices_.preferences = services.preferences;
   apiServices_.records = &t.records;
   apiServices_.data = &t.dataContainer;
   apiServices_.weapons = &t.weaponContainer;
@@ -114,23 +117,24 @@ void MainManager::InitMainManager() {
   apiServices_.team = holderDPS;
   apiServices_.startup = this;
   apiServices_.screens = &*uiManager;
-  const platform::Clock* clock = app ? app->clock : nullptr;
+  const platform::Clock* clock = services.wallClock;
   apiServices_.localWallSeconds = [clock] { return LocalWallSeconds(clock); };
-  if (app && app->transport) {
-    apiServices_.transport = app->transport;
-  } else if (app && app->http) {
-    transport_ = std::make_shared<PlatformTransport>(*app->http);
+  if (transportOverride) {
+    apiServices_.transport = transportOverride;
+  } else if (services.http) {
+    transport_ = std::make_shared<PlatformTransport>(*services.http);
     apiServices_.transport = transport_.get();
   }
   api.services = &apiServices_;
-  api.aipUrl = Setting(app, "server.base_address", api.aipUrl);
-  api.sVer = app ? app->version : "1.0.0";
-  popDownLoad->storeLink = Setting(app, "store.link", "");
+  api.aipUrl = services.serverAddress.empty() ? Setting("server.base_address", api.aipUrl) : services.serverAddress;
+  api.sVer = appVersion;
+  popDownLoad->storeLink = Setting("store.link", "");
 }
 
 void MainManager::LoadContent() {
-  if (!app || !app->files) return;
-  ContentFiles files(app->files->Assets());
+  const platform::Files* assets = Services::Get().files;
+  if (!assets) return;
+  ContentFiles files(assets->Assets());
   GameTables& t = *tables;
   try {
     files.LoadImages(t.imageContainer);
@@ -147,8 +151,8 @@ void MainManager::LoadContent() {
 
 void MainManager::StartLoginChain() {
   jErrorMsg.clear();
-  if (app && app->files) {
-    std::optional<std::string> text = platform::Files::Read(app->files->Asset("text/returnValue.json"));
+  if (const platform::Files* assets = Services::Get().files) {
+    std::optional<std::string> text = platform::Files::Read(assets->Asset("text/returnValue.json"));
     nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (json.is_object() && json.contains("result") && json["result"].is_array()) {
       for (const nlohmann::json& row : json["result"]) {

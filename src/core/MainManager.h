@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "core/AppServices.h"
 #include "core/GameTables.h"
 #include "core/PersistentSingleton.h"
 #include "net/ApiServices.h"
@@ -36,8 +35,12 @@ public:
     bool isNew = false;
   };
 
-  /// Set by the app before the first scene loads.
-  static inline AppServices* app = nullptr;
+  /// The app's own version text, compared with the server's.
+  static inline std::string appVersion = "1.0.0";
+  /// Whether the intro run's scenes exist; without them a new account goes straight to the lobby.
+  static inline bool introAvailable = false;
+  /// Replaces the platform's HTTP client for the server client, as tests do.
+  static inline ApiTransport* transportOverride = nullptr;
 
   Ref<Object> childChildMainManager;
   Ref<UIManager> uiManager;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/MainManager.h"
+#include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "net/CallApiManager.h"
 #include "platform/Links.h"
@@ -33,8 +34,8 @@ void PopDownLoad::RefreshVerValue(const std::string& lastVer, const std::string&
 }
 
 void PopDownLoad::ClickDownload() {
-  AppServices* app = MainManager::app;
-  if (app && app->links && !storeLink.empty()) app->links->Open(storeLink);
+  platform::Links* links = Services::Get().links;
+  if (links && !storeLink.empty()) links->Open(storeLink);
 }
 
 void PopDownLoad::ClickContinue() {

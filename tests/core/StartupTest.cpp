@@ -2,10 +2,12 @@
 #include "core/LevelTitle.h"
 #include "core/MainManager.h"
 #include "core/Popups.h"
+#include "engine/Services.h"
 #include "engine/util/Errors.h"
 #include "engine/util/Numbers.h"
 #include "net/ApiHarness.h"
 #include "net/CallApiManager.h"
+#include "platform/DeviceInfo.h"
 #include "platform/Files.h"
 
 namespace ember {
@@ -20,14 +22,15 @@ protected:
   FakeTransport transport;
   testing_net::TemporaryPreferences store;
   platform::Files files{store.folder, platform::Files::FindAssets()};
-  AppServices app;
+  platform::DeviceInfo device{"ko", "test", "1"};
 
   void SetUp() override {
-    app.preferences = &store.store;
-    app.files = &files;
-    app.transport = &transport;
-    app.device.language = "ko";
-    MainManager::app = &app;
+    Services& services = Services::Get();
+    services = Services{};
+    services.preferences = &store.store;
+    services.files = &files;
+    services.device = &device;
+    MainManager::transportOverride = &transport;
     Errors::Reset();
     world.RegisterScene(0, "01.Logo", [](World& w) { w.Create("LevelLogo").Add<LevelLogo>(); });
     world.RegisterScene(1, "02.Title", [](World& w) { w.Create("LevelTitle").Add<LevelTitle>(); });
@@ -36,7 +39,8 @@ protected:
   }
   void TearDown() override {
     MainManager::ForceClose();
-    MainManager::app = nullptr;
+    MainManager::transportOverride = nullptr;
+    Services::Get() = Services{};
   }
 
   /// Answers the next request once it has waited `latency` frames, as a slow server would.
