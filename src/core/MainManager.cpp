@@ -10,6 +10,7 @@
 #include "core/FadeManager.h"
 #include "core/LevelTitle.h"
 #include "core/Popups.h"
+#include "core/RewardedAdManager.h"
 #include "core/SceneLoadManager.h"
 #include "core/UIManager.h"
 #include "data/ContentFiles.h"
@@ -100,6 +101,7 @@ void MainManager::InitMainManager() {
   sceneLoadManager = &child.Add<SceneLoadManager>();
   fadeManager = &child.Add<FadeManager>();
   dataScene = &child.Add<DataScene>();
+  rewardedAdManager = &child.Add<RewardedAdManager>();
   CallApiManager& api = child.Add<CallApiManager>();
   callApiManager = &api;
   LoadContent();

@@ -21,6 +21,7 @@ class PopDownLoad;
 class PopLoading;
 class PopServer;
 class PopupServerError;
+class RewardedAdManager;
 class SceneLoadManager;
 class UIManager;
 
@@ -48,6 +49,7 @@ public:
   Ref<FadeManager> fadeManager;
   Ref<DataScene> dataScene;
   Ref<CallApiManager> callApiManager;
+  Ref<RewardedAdManager> rewardedAdManager;
   Ref<LevelTitle> levelTitle;
   Ref<PopLoading> popLoading;
   Ref<PopupServerError> popupServerError;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +36,11 @@ inline std::string AdCoolTimeKey(std::string_view goodsCode) {
   return std::string(kAdCoolTimePrefix).append(goodsCode);
 }
 inline std::string BuffTimeKey(std::string_view goodsCode) { return std::string(kBuffTimePrefix).append(goodsCode); }
+
+/// The local date and time as the ad cool-downs store it: "2026-12-29 14:05:09".
+std::string LocalTimeText(std::chrono::system_clock::time_point when);
+/// Reads such a text back; nothing when it is not one.
+std::optional<std::chrono::system_clock::time_point> ParseLocalTime(std::string_view text);
 
 /// Flags are stored as "True" and "False"; anything else reads false, the empty text included.
 bool ReadFlag(const platform::Preferences& store, std::string_view key);
