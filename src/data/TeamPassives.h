@@ -7,7 +7,7 @@
 namespace ember {
 
 /// What the game tables hand to the team's stat holder: the server's sample passives and the rune and relic
-/// passives of every team slot. The stat holder implements it.
+/// passives of every team slot, and the heroes' base stats before a battle. The stat holder implements it.
 class TeamPassives {
 public:
   virtual ~TeamPassives() = default;
@@ -16,6 +16,14 @@ public:
   virtual void ApplyRunePassive(int runeKey) = 0;
   virtual void RemoveRelicPassives() = 0;
   virtual void ApplyRelicPassive(int passiveKey, float value, int relicCode) = 0;
+  /// Empties every slot's sheet, as the title and each lobby start do.
+  virtual void ClearAll() {}
+  /// Drops the hero's own passives of one slot, so that filling it again never stacks them.
+  virtual void ClearCharacterPassives(int slot) { (void)slot; }
+  /// Gives a slot its hero's base attack, defense and life.
+  virtual void SetApplyCharacterDPS(int slot, float attack, float defense, float life) {
+    (void)slot, (void)attack, (void)defense, (void)life;
+  }
 };
 
 }  // namespace ember

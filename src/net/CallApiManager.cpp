@@ -30,7 +30,9 @@ bool IsReplyLogged(std::string_view apiType) { return apiType != "LoginPlayer" &
 }  // namespace
 
 ApiServices& CallApiManager::Services() const {
-  if (!services) throw EngineError("the server client has no services wired");
+  if (!services || !services->transport || !services->startup || !services->screens) {
+    throw EngineError("the server client is not wired to a transport, the pop-ups and the screens");
+  }
   return *services;
 }
 

@@ -1,4 +1,5 @@
 #include "core/LevelLogo.h"
+#include "core/LevelMain.h"
 #include "core/LevelTitle.h"
 #include "core/MainManager.h"
 #include "core/Popups.h"
@@ -9,6 +10,7 @@
 #include "net/CallApiManager.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Files.h"
+#include "platform/Log.h"
 
 namespace ember {
 namespace {
@@ -31,14 +33,16 @@ protected:
     services.files = &files;
     services.device = &device;
     MainManager::transportOverride = &transport;
+    platform::Log::Open(store.folder, false);
     Errors::Reset();
     world.RegisterScene(0, "01.Logo", [](World& w) { w.Create("LevelLogo").Add<LevelLogo>(); });
     world.RegisterScene(1, "02.Title", [](World& w) { w.Create("LevelTitle").Add<LevelTitle>(); });
-    world.RegisterScene(2, "03.Main", [](World& w) { w.Create("LevelMain"); });
+    world.RegisterScene(2, "03.Main", [](World& w) { w.Create("LevelMain").Add<LevelMain>(); });
     world.LoadScene(0);
   }
   void TearDown() override {
     MainManager::ForceClose();
+    platform::Log::Close();
     MainManager::transportOverride = nullptr;
     Services::Get() = Services{};
   }
@@ -69,7 +73,7 @@ TEST_F(Startup, FromTheLogoToTheLobbyWithEveryTable) {
     for (const char* reply : {
              R"({"status":"1","checkDuration":"","message":""})",
              R"({"result":0,"versionInfoList":[{"version":"1.0.0"}]})",
-             R"({"result":0,"token":"t","createUserId":"id-1","secureCode":""})",
+             R"({"result":0,"token":"tok-secret-9","createUserId":"id-1","secureCode":""})",
              R"({"result":0,"nickname":"Kim","representChar":"1","itemTicket":"0|0|0","mainEventStatus":"0"})",
              R"({"result":0,"serverTime":"","data1":"1|2","data2":"","data3":"1_1"})",
              R"({"result":0,"commonList":[{"data":"2001|Ember Shot|attack|1.0"}]})",
@@ -92,7 +96,29 @@ TEST_F(Startup, FromTheLogoToTheLobbyWithEveryTable) {
     EXPECT_EQ(store.store.GetString("uuid"), "id-1");
     EXPECT_EQ(store.store.GetInt("language"), 0);
     EXPECT_FALSE(mm.popupServerError->shown);
+
+    // The lobby asks for the relics, which chain the quests and then the runes.
+    EXPECT_THAT(transport.Open().body, ::testing::HasSubstr(R"("itemSeq":0)"));
+    Answer(R"({"result":0,"relicItemList":[]})", latency);
+    EXPECT_THAT(transport.Open().url, ::testing::EndsWith("GetQuestList"));
+    Answer(R"({"result":0,"listInfo":[{"rewardItem":"1_100"}]})", latency);
+    EXPECT_THAT(transport.Open().url, ::testing::EndsWith("SetPSTAction"));
+    Answer(R"({"result":"0","pstInfo":"3|5","myPSTPoint":"2"})", latency);
+    EXPECT_EQ(mm.dataContainer().runeInfoListlength, 2);
+    EXPECT_EQ(mm.dataContainer().runePoints, 2);
+    // The hero table came before the lobby; the lobby still takes the player's picture from it.
+    EXPECT_EQ(mm.dataContainer().userProfileCharIdx, 1);
+    EXPECT_EQ(platform::Files::Read(store.folder / "backup.dat"), std::optional<std::string>("id-1"));
+    EXPECT_EQ(std::filesystem::status(store.folder / "backup.dat").permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(Errors::Count(), 0);
+
+    // Neither the account id nor the session token reaches the log.
+    platform::Log::Close();
+    const std::string log = platform::Files::Read(store.folder / "emberguard.log").value_or("");
+    EXPECT_THAT(log, ::testing::HasSubstr("GetUserInfo"));
+    EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("id-1")));
+    EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("tok-secret")));
   }
 }
 
@@ -102,6 +128,13 @@ TEST_F(Startup, TheFatalPopupShowsItsMessageAndTheCode) {
   MainManager& mm = MainManager::Instance();
   EXPECT_TRUE(mm.popupServerError->shown);
   EXPECT_EQ(mm.popupServerError->message, "서버에 연결할 수 없습니다.\n게임을 다시 시작해 주세요.\n(-1)");
+}
+
+TEST(LevelMain, GoldTexts) {
+  EXPECT_EQ(LevelMain::GoldText(999), "999");
+  EXPECT_EQ(LevelMain::GoldText(1000), "1,000");
+  EXPECT_EQ(LevelMain::GoldText(12900), "12,900");
+  EXPECT_EQ(LevelMain::GoldText(-1234567), "-1,234,567");
 }
 
 TEST(LevelTitle, TheBarClosesAFifthOfTheGapAndNeverPassesTheEnd) {
