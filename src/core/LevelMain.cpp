@@ -8,6 +8,7 @@
 #include "data/BackupFile.h"
 #include "data/ContentFiles.h"
 #include "data/DataFileError.h"
+#include "data/LanguageManager.h"
 #include "data/PackedList.h"
 #include "data/PreferenceKeys.h"
 #include "data/TeamPassives.h"
@@ -124,6 +125,10 @@ void LevelMain::ResetGold() { goldText = GoldText(MainManager::Instance().dataCo
 void LevelMain::ResetFood() {
   const DataContainer& data = MainManager::Instance().dataContainer();
   foodText = fmt::format("{}/{}", data.userFood, data.userFoodMax);
+}
+
+void LevelMain::SetAllLanguage() {
+  if (Ref<LanguageManager>& manager = MainManager::Instance().languageManager) manager->ChangeLanguage();
 }
 
 void LevelMain::NoTouch() {

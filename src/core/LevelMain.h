@@ -45,6 +45,8 @@ public:
   void YesTouch() override;
   void HeroTableArrived() override { isDataContainerAPICharacterList = true; }
 
+  /// Rewrites every text in the language just chosen.
+  void SetAllLanguage();
   void NoTouch();
   const std::string& GetPopupMessage(int i) const { return popupTexts.GetText(i); }
   void ShowPopup(const std::string& message);

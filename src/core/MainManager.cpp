@@ -15,6 +15,8 @@
 #include "core/UIManager.h"
 #include "data/ContentFiles.h"
 #include "data/DataFileError.h"
+#include "data/LanguageBase.h"
+#include "data/LanguageManager.h"
 #include "data/PreferenceKeys.h"
 #include "engine/Services.h"
 #include "net/CallApiManager.h"
@@ -100,6 +102,10 @@ void MainManager::InitMainManager() {
   uiManager = &child.Add<UIManager>();
   sceneLoadManager = &child.Add<SceneLoadManager>();
   fadeManager = &child.Add<FadeManager>();
+  languageManager = &child.Add<LanguageManager>();
+  LanguageBase::findManager = [] {
+    return MainManager::Exists() ? MainManager::Instance().languageManager.Get() : nullptr;
+  };
   dataScene = &child.Add<DataScene>();
   rewardedAdManager = &child.Add<RewardedAdManager>();
   CallApiManager& api = child.Add<CallApiManager>();

@@ -16,6 +16,7 @@ class ApiTransport;
 class CallApiManager;
 class DataScene;
 class FadeManager;
+class LanguageManager;
 class LevelTitle;
 class PopDownLoad;
 class PopLoading;
@@ -47,6 +48,7 @@ public:
   Ref<UIManager> uiManager;
   Ref<SceneLoadManager> sceneLoadManager;
   Ref<FadeManager> fadeManager;
+  Ref<LanguageManager> languageManager;
   Ref<DataScene> dataScene;
   Ref<CallApiManager> callApiManager;
   Ref<RewardedAdManager> rewardedAdManager;
