@@ -4,6 +4,7 @@
 
 #include "core/MainManager.h"
 #include "core/SceneLoadManager.h"
+#include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "data/BackupFile.h"
 #include "data/ContentFiles.h"
@@ -73,6 +74,7 @@ void LevelMain::OnFirstFrame() {
   mm.bSelectedMissionClear = false;
   if (debuggingTestState == DebuggingTest::Debuging) return;
 
+  SoundManager::Instance().PlayMainBGM();
   mm.dataContainer().gameMode = GameMode::MissionMode;
   if (store) platform::Log::Debug("language {}", store->GetInt(prefs::kLanguage));
   ResetGold();

@@ -4,6 +4,7 @@
 
 #include "core/MainManager.h"
 #include "core/SceneLoadManager.h"
+#include "core/SoundManager.h"
 #include "data/PreferenceKeys.h"
 #include "engine/Services.h"
 #include "engine/util/Numbers.h"
@@ -61,6 +62,7 @@ void LevelTitle::IntroGameCheck() {
 }
 
 void LevelTitle::ClickButton_ChangeLang(int langNum) {
+  SoundManager::Instance().Instance_ClickSound();
   MainManager& mm = MainManager::Instance();
   mm.langIdx = langNum;
   SetCurrentLanguage(langNum);

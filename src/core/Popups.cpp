@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/MainManager.h"
+#include "core/SoundManager.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "net/CallApiManager.h"
@@ -15,7 +16,10 @@ void PopupServerError::ShowPopup(int errorCode) {
   shown = true;
 }
 
-void PopupServerError::Click_Close() { GetWorld().RequestQuit(); }
+void PopupServerError::Click_Close() {
+  SoundManager::Instance().Instance_ClickSound();
+  GetWorld().RequestQuit();
+}
 
 void PopLoading::OnEnable() {
   xPos = 0;
