@@ -21,6 +21,11 @@ void FadeManager::StartFadeOut(float speed) {
   fadeDirection = 1;
 }
 
+void FadeManager::OnCreate() {
+  ScreenTint* tint = Owner().Get<ScreenTint>();
+  tint_ = tint ? tint : &Owner().Add<ScreenTint>();
+}
+
 void FadeManager::OnFirstFrame() {
   alpha = 0;
   fadeDirection = 0;
@@ -29,6 +34,11 @@ void FadeManager::OnFirstFrame() {
 void FadeManager::OnFrame() {
   const float step = GetWorld().GetTime().unscaledDelta;
   alpha = std::clamp(alpha + fadeSpeed * static_cast<float>(fadeDirection) * step, 0.0f, 1.0f);
+  if (!tint_) return;
+  // With no picture the cover draws nothing.
+  tint_->sprite = fadeTexture;
+  tint_->depth = drawDepth;
+  tint_->opacity = fadeTexture.empty() ? 0 : alpha;
 }
 
 }  // namespace ember

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/render/ScreenTint.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace ember {
 
@@ -24,8 +26,13 @@ public:
   void StartFadeIn(float speed);
   void StartFadeOut(float speed);
 
+  void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+
+private:
+  /// What draws the cover over everything else.
+  Ref<ScreenTint> tint_;
 };
 
 }  // namespace ember

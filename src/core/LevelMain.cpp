@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/BackButton.h"
 #include "core/MainManager.h"
 #include "core/SceneLoadManager.h"
 #include "core/SoundManager.h"
@@ -83,6 +84,10 @@ void LevelMain::OnFirstFrame() {
   const platform::Files* files = Services::Get().files;
   if (store && files) BackupFile::Write(files->Data(), store->GetString(prefs::kUuid));
   RepairTutorial();
+  if (Ref<BackButton>& back = mm.backButton) {
+    back->ResetBackButton();
+    back->isBack = true;
+  }
   YesTouch();
   // The hero table may have come in before the lobby was there to hear it.
   if (!mm.dataContainer().characterInfoList.empty()) isDataContainerAPICharacterList = true;
@@ -144,6 +149,9 @@ void LevelMain::YesTouch() {
 void LevelMain::ShowPopup(const std::string& message) {
   popupMessage = message;
   popupShown = true;
+  if (Ref<BackButton>& back = MainManager::Instance().backButton) {
+    back->SetActionBackButton([lobby = Ref<LevelMain>(this)] { lobby->popupShown = false; });
+  }
 }
 
 const CharacterInfo* LevelMain::GetTeamInfo(const std::string& objName) const {

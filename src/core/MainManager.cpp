@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/BackButton.h"
 #include "core/DataScene.h"
 #include "core/FadeManager.h"
 #include "core/LevelTitle.h"
@@ -90,6 +91,8 @@ void MainManager::BuildPopups() {
   Object& update = child("PopDownLoad");
   popDownLoad = update.Get<PopDownLoad>() ? update.Get<PopDownLoad>() : &update.Add<PopDownLoad>();
   update.SetActive(false);
+  Object& back = child("BackButton");
+  backButton = back.Get<BackButton>() ? back.Get<BackButton>() : &back.Add<BackButton>();
   Object& maintenance = child("PopServer");
   popServer = maintenance.Get<PopServer>() ? maintenance.Get<PopServer>() : &maintenance.Add<PopServer>();
   maintenance.SetActive(false);

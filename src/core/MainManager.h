@@ -13,6 +13,7 @@
 namespace ember {
 
 class ApiTransport;
+class BackButton;
 class CallApiManager;
 class DataScene;
 class FadeManager;
@@ -57,6 +58,7 @@ public:
   Ref<PopupServerError> popupServerError;
   Ref<PopDownLoad> popDownLoad;
   Ref<PopServer> popServer;
+  Ref<BackButton> backButton;
   /// The team's stat holder, when the battle side has made one.
   TeamPassives* holderDPS = nullptr;
 
