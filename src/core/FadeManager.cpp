@@ -35,10 +35,10 @@ void FadeManager::OnFrame() {
   const float step = GetWorld().GetTime().unscaledDelta;
   alpha = std::clamp(alpha + fadeSpeed * static_cast<float>(fadeDirection) * step, 0.0f, 1.0f);
   if (!tint_) return;
-  // With no picture the cover draws nothing.
+  // Without a picture the cover is plain black.
   tint_->sprite = fadeTexture;
   tint_->depth = drawDepth;
-  tint_->opacity = fadeTexture.empty() ? 0 : alpha;
+  tint_->opacity = alpha;
 }
 
 }  // namespace ember

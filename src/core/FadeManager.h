@@ -16,7 +16,7 @@ public:
   enum class FadeType { FadeOut = 0, FadeIn = 1 };
 
   FadeType fadeType = FadeType::FadeIn;
-  /// The picture drawn over the screen; none draws nothing.
+  /// The picture drawn over the screen; without one the cover is black.
   std::string fadeTexture;
   float fadeSpeed = 0.5f;
   int drawDepth = -1000;
