@@ -106,8 +106,11 @@ void MainManager::InitMainManager() {
   sceneLoadManager = &child.Add<SceneLoadManager>();
   fadeManager = &child.Add<FadeManager>();
   languageManager = &child.Add<LanguageManager>();
+  // Text components made before the title's controller still find the manager: it is built on first need.
   LanguageBase::findManager = [] {
-    return MainManager::Exists() ? MainManager::Instance().languageManager.Get() : nullptr;
+    MainManager& root = MainManager::Instance();
+    if (!root.childChildMainManager) root.InitMainManager();
+    return root.languageManager.Get();
   };
   dataScene = &child.Add<DataScene>();
   rewardedAdManager = &child.Add<RewardedAdManager>();
@@ -139,6 +142,9 @@ void MainManager::InitMainManager() {
   api.services = &apiServices_;
   api.aipUrl = services.serverAddress.empty() ? Setting("server.base_address", api.aipUrl) : services.serverAddress;
   api.sVer = appVersion;
+  // The pass phrases are settings; without them the secure code is simply not kept.
+  api._KEY_D = Setting("cipher.decrypt_pass_phrase", "");
+  api._KEY_E = Setting("cipher.encrypt_pass_phrase", "");
   popDownLoad->storeLink = Setting("store.link", "");
 }
 

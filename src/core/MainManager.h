@@ -64,7 +64,6 @@ public:
 
   std::shared_ptr<GameTables> tables = std::make_shared<GameTables>();
   int langIdx = 0;
-  bool isAdViewMode = false;
   std::map<int, std::string> dicPopupErrorMsg;
   /// The error texts, one per language.
   std::vector<std::string> jErrorMsg;

@@ -31,7 +31,7 @@ void RewardedAdManager::ReplaceFirst() {
 
 void RewardedAdManager::OnBtnViewAdClicked(int iReward) {
   MainManager& mm = MainManager::Instance();
-  mm.isAdViewMode = true;
+  mm.records().isAdViewMode = true;
   iRewardType = iReward;
   pending_ = true;
   platform::Log::Debug("ad request {} with {} ads", iReward, ad.size());
@@ -80,7 +80,7 @@ void RewardedAdManager::OnEvent(const platform::AdEvent& event) {
     case platform::AdEventKind::Opening: platform::Log::Debug("!!!!!!!!!ad OnAdOpening {}", event.ad.id); break;
     case platform::AdEventKind::RewardEarned: Grant(); break;
     case platform::AdEventKind::Closed:
-      MainManager::Instance().isAdViewMode = false;
+      MainManager::Instance().records().isAdViewMode = false;
       // An ad closed before its reward grants nothing.
       pending_ = false;
       ReplaceFirst();

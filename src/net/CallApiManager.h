@@ -36,6 +36,9 @@ public:
   int iReConnectTry = 0;
   int iLoadingCountNow = 0;
   int iLoadingStepNum = 7;
+  /// The pass phrases that decipher the login reply's secure code and encipher it again; settings.
+  std::string _KEY_D;
+  std::string _KEY_E;
   ApiCallData apiCallData;
   std::string param;
   std::string url;
