@@ -22,6 +22,7 @@
 #include "engine/Services.h"
 #include "net/CallApiManager.h"
 #include "net/PlatformTransport.h"
+#include "net/SecureCode.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -145,6 +146,9 @@ void MainManager::InitMainManager() {
   // The pass phrases are settings; without them the secure code is simply not kept.
   api._KEY_D = Setting("cipher.decrypt_pass_phrase", "");
   api._KEY_E = Setting("cipher.encrypt_pass_phrase", "");
+  apiServices_.recipherSecureCode = [client = Ref<CallApiManager>(api)](const std::string& code) {
+    return client ? RecipherSecureCode(code, client->_KEY_D, client->_KEY_E) : std::string();
+  };
   popDownLoad->storeLink = Setting("store.link", "");
 }
 

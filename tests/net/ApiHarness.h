@@ -62,7 +62,7 @@ struct TemporaryPreferences {
   platform::Preferences store;
   TemporaryPreferences()
       : folder(std::filesystem::temp_directory_path() / fmt::format("ember-prefs-{}", ++Counter())),
-        store(folder / "preferences.json") {}
+        store((std::filesystem::create_directories(folder), folder / "preferences.json")) {}
   ~TemporaryPreferences() {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
