@@ -113,7 +113,10 @@ TEST_F(RealServerTest, SevenRetriesWhileTheServerIsDownThenItsReturnIsHeard) {
   EXPECT_FALSE(MainManager::Instance().popupServerError->shown);
   EXPECT_FALSE(MainManager::Instance().popLoading->Owner().ActiveSelf());
 
-  // Down again for good: seven retries three seconds apart, then the fatal pop-up.
+  // Down again for good, once the lobby's own requests are answered: seven retries three seconds apart, then
+  // the fatal pop-up.
+  ASSERT_TRUE(Play([&] { return !MainManager::Instance().dataContainer().runeInfoList.empty(); }, 60));
+  ASSERT_TRUE(Play([&] { return http.Running() == 0; }, 10));
   server->Stop();
   Client().apiCallData.apiType = "GetUserInfo";
   Client().apiCallData.senderName = "AfterPurchase";
