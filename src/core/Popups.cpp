@@ -32,6 +32,13 @@ void PopLoading::RotationIcon() {
   if (Object* icon = Owner().Find("Icon")) icon->SetLocalRotation(rotation);
 }
 
+void PopAlert::OnCreate() {
+  if (sArr.size() > 5) title = sArr[5];
+  if (!sArr.empty()) closeCaption = sArr[0];
+}
+
+void PopAlert::ClickClose() { Owner().SetActive(false); }
+
 void PopDownLoad::RefreshVerValue(const std::string& lastVer, const std::string& apVer) {
   msgTxt = CurrentLanguage() == 1 ? fmt::format("App version: {}\nLast version: {}", apVer, lastVer)
                                   : fmt::format("현재 버전: {}\n최신 버전: {}", apVer, lastVer);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/LanguageData.h"
 #include "engine/scene/Component.h"
@@ -45,5 +46,19 @@ public:
 
 /// The maintenance pop-up: the app stays on it.
 class PopServer : public Behaviour<PopServer> {};
+
+/// A simple alert: a title, a message and a close button, with captions from the designers' list (0 the
+/// button, 5 the title).
+class PopAlert : public Behaviour<PopAlert> {
+public:
+  std::vector<std::string> sArr;
+  std::string info;
+  /// What its labels show.
+  std::string subject, title, closeCaption;
+
+  void OnCreate() override;
+  void OnEnable() override { subject = info; }
+  void ClickClose();
+};
 
 }  // namespace ember
