@@ -94,6 +94,9 @@ void MainManager::BuildPopups() {
   update.SetActive(false);
   Object& back = child("BackButton");
   backButton = back.Get<BackButton>() ? back.Get<BackButton>() : &back.Add<BackButton>();
+  Object& alert = child("PopAlert");
+  popAlert = alert.Get<PopAlert>() ? alert.Get<PopAlert>() : &alert.Add<PopAlert>();
+  alert.SetActive(false);
   Object& maintenance = child("PopServer");
   popServer = maintenance.Get<PopServer>() ? maintenance.Get<PopServer>() : &maintenance.Add<PopServer>();
   maintenance.SetActive(false);
@@ -165,6 +168,10 @@ void MainManager::LoadContent() {
     files.LoadRelics(t.relicContainer);
     files.LoadHeroNames(t.dataContainer);
     popupServerError->langData = files.Texts("fatal_popup.json");
+    const LanguageData captions = files.Texts("alert_popup.json");
+    popAlert->sArr.clear();
+    for (int i = 0; i < 6; ++i) popAlert->sArr.push_back(captions.GetText(i));
+    popAlert->OnCreate();
   } catch (const DataFileError& error) {
     platform::Log::Error("{}", error.what());
   }

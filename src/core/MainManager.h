@@ -19,6 +19,7 @@ class DataScene;
 class FadeManager;
 class LanguageManager;
 class LevelTitle;
+class PopAlert;
 class PopDownLoad;
 class PopLoading;
 class PopServer;
@@ -58,6 +59,7 @@ public:
   Ref<PopupServerError> popupServerError;
   Ref<PopDownLoad> popDownLoad;
   Ref<PopServer> popServer;
+  Ref<PopAlert> popAlert;
   Ref<BackButton> backButton;
   /// The team's stat holder, when the battle side has made one.
   TeamPassives* holderDPS = nullptr;
