@@ -171,7 +171,7 @@ void MainManager::LoadContent() {
     const LanguageData captions = files.Texts("alert_popup.json");
     popAlert->sArr.clear();
     for (int i = 0; i < 6; ++i) popAlert->sArr.push_back(captions.GetText(i));
-    popAlert->OnCreate();
+    popAlert->ApplyCaptions();
   } catch (const DataFileError& error) {
     platform::Log::Error("{}", error.what());
   }

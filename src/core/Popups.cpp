@@ -32,7 +32,7 @@ void PopLoading::RotationIcon() {
   if (Object* icon = Owner().Find("Icon")) icon->SetLocalRotation(rotation);
 }
 
-void PopAlert::OnCreate() {
+void PopAlert::ApplyCaptions() {
   if (sArr.size() > 5) title = sArr[5];
   if (!sArr.empty()) closeCaption = sArr[0];
 }

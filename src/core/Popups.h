@@ -56,7 +56,9 @@ public:
   /// What its labels show.
   std::string subject, title, closeCaption;
 
-  void OnCreate() override;
+  /// Takes the title and the button's caption from `sArr`.
+  void ApplyCaptions();
+  void OnCreate() override { ApplyCaptions(); }
   void OnEnable() override { subject = info; }
   void ClickClose();
 };
