@@ -6,6 +6,7 @@
 #include "core/SceneLoadManager.h"
 #include "core/SoundManager.h"
 #include "data/PreferenceKeys.h"
+#include "data/TeamPassives.h"
 #include "engine/Services.h"
 #include "engine/util/Numbers.h"
 #include "net/CallApiManager.h"
@@ -26,6 +27,7 @@ void LevelTitle::OnCreate() {
   }
   SetCurrentLanguage(mm.langIdx);
   mm.levelTitle = this;
+  if (mm.holderDPS) mm.holderDPS->ClearAll();
   mm.dataContainer().ResetDataContainer();
 }
 

@@ -61,8 +61,12 @@ public:
   Ref<PopServer> popServer;
   Ref<PopAlert> popAlert;
   Ref<BackButton> backButton;
-  /// The team's stat holder, when the battle side has made one.
+  /// The team's stat holder, when the battle side has made one; set it with SetHolderDPS.
   TeamPassives* holderDPS = nullptr;
+  void SetHolderDPS(TeamPassives* holder) {
+    holderDPS = holder;
+    apiServices_.team = holder;
+  }
 
   std::shared_ptr<GameTables> tables = std::make_shared<GameTables>();
   int langIdx = 0;

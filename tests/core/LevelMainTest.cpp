@@ -35,7 +35,7 @@ TEST(LevelMain, EachStartRefillsTheTeamSlotsWithoutStacking) {
   MainManager::transportOverride = &transport;
   StatSlots slots;
   MainManager& mm = MainManager::Instance();
-  mm.holderDPS = &slots;
+  mm.SetHolderDPS(&slots);
   LevelMain& lobby = world.Create("LevelMain").Add<LevelMain>();
   world.Tick();
   DataContainer& data = mm.dataContainer();
