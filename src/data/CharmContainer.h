@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "battle/Item.h"
+#include "battle/UpgradeData.h"
 #include "data/LanguageData.h"
-#include "data/WeaponAssets.h"
 #include "net/ReplyRecords.h"
+#include "weapons/WeaponData.h"
 
 namespace ember {
 

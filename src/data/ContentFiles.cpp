@@ -134,7 +134,6 @@ void ContentFiles::LoadWeapons(WeaponContainer& weapons) const {
     group.weaponCode = entry.Int("code");
     group.weaponData = std::make_shared<WeaponData>();
     group.weaponData->serverCode = group.weaponCode;
-    group.weaponData->weaponBaseTemplate = entry.Text("template");
     group.weaponData->isWeapon = entry.Bool("isWeapon");
     const int cards = entry.Int("cards");
     if (cards < 1) entry.Fail("needs at least one card");

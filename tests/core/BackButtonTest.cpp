@@ -1,6 +1,7 @@
 #include "core/BackButton.h"
 
 #include "core/MainManager.h"
+#include "engine/Services.h"
 #include "engine/scene/World.h"
 
 namespace ember {
@@ -12,6 +13,7 @@ struct BackBench {
   std::vector<std::string> ran;
 
   explicit BackBench(const char* scene) {
+    Services::Get() = Services{};
     world.RegisterScene(2, scene, [this](World& w) { key = &w.Create("BackButton").Add<BackButton>(); });
     world.LoadScene(2);
     world.Tick();

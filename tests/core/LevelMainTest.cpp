@@ -30,6 +30,7 @@ api::CharInfoData Owned(int number, const char* attackType) {
 }
 
 TEST(LevelMain, EachStartRefillsTheTeamSlotsWithoutStacking) {
+  Services::Get() = Services{};
   World world;
   testing_net::FakeTransport transport;
   MainManager::transportOverride = &transport;

@@ -31,8 +31,8 @@ protected:
 
   void SetUp() override {
     Errors::Reset();
-    settings.Set("cipher.decrypt_pass_phrase", "TRM4XQ7K");
-    settings.Set("cipher.encrypt_pass_phrase", "JEV58NU6");
+    // The shipped settings, pass phrases and all; the server is given the same first phrase.
+    settings = platform::Settings::Load(files.Asset("settings/emberguard.conf"), store.folder / "none.conf");
     Services& services = Services::Get();
     services = Services{};
     services.preferences = &store.store;
@@ -54,6 +54,7 @@ protected:
     config.database = store.folder / "server.db";
     config.port = port;
     config.tables = files.Asset("tables");
+    config.settings.passPhrase = settings.Get("cipher.decrypt_pass_phrase");
     server = std::make_unique<server::GameServer>(config);
     server->Start();
   }
