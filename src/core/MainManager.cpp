@@ -9,6 +9,7 @@
 #include "core/BackButton.h"
 #include "core/DataScene.h"
 #include "core/FadeManager.h"
+#include "core/HolderPassives.h"
 #include "core/LevelTitle.h"
 #include "core/Popups.h"
 #include "core/RewardedAdManager.h"
@@ -119,6 +120,9 @@ void MainManager::InitMainManager() {
   dataScene = &child.Add<DataScene>();
   rewardedAdManager = &child.Add<RewardedAdManager>();
   CallApiManager& api = child.Add<CallApiManager>();
+  // The team's stat sheets live with the child managers, so they outlast every scene.
+  HolderDPS& holder = child.Child("HolderDPS").Add<HolderDPS>();
+  holderPassives_ = std::make_shared<HolderPassives>(holder);
   callApiManager = &api;
   LoadContent();
 
@@ -132,7 +136,7 @@ void MainManager::InitMainManager() {
   apiServices_.relics = &t.relicContainer;
   apiServices_.shop = &t.shopContainer;
   apiServices_.images = &t.imageContainer;
-  apiServices_.team = holderDPS;
+  SetHolderDPS(holderDPS ? holderDPS : holderPassives_.get());
   apiServices_.startup = this;
   apiServices_.screens = &*uiManager;
   const platform::Clock* clock = services.wallClock;

@@ -119,6 +119,7 @@ private:
   void LoadContent();
   ApiServices apiServices_;
   std::shared_ptr<ApiTransport> transport_;
+  std::shared_ptr<TeamPassives> holderPassives_;
 };
 
 }  // namespace ember
