@@ -48,6 +48,11 @@ void LevelTitle::OnStep() {
   const CallApiManager& api = *MainManager::Instance().callApiManager;
   currentValue = NextBarValue(currentValue, api.iLoadingCountNow, api.iLoadingStepNum);
   text_Loading = fmt::format("Loading... {}%", RoundHalfEven(currentValue));
+  if (loadingBar) {
+    loadingBar->SetValue(loadingBar->minValue + (loadingBar->maxValue - loadingBar->minValue) * currentValue / 100.0f,
+                         false);
+  }
+  if (loadingLabel) loadingLabel->SetText(text_Loading);
 }
 
 void LevelTitle::IntroGameCheck() {

@@ -4,6 +4,8 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
 
 namespace ember {
 
@@ -18,6 +20,9 @@ public:
   float currentValue = 0;
   std::string text_Loading;
   Ref<Object> langPopup;
+  /// The bar and its label, as the layout makes them.
+  Ref<Slider> loadingBar;
+  Ref<Label> loadingLabel;
 
   void OnCreate() override;
   void OnFirstFrame() override;

@@ -11,9 +11,16 @@
 
 namespace ember {
 
+void PopupServerError::InitUI_Popup() {
+  shown = false;
+  if (popUp) popUp->SetActive(false);
+}
+
 void PopupServerError::ShowPopup(int errorCode) {
   message = fmt::format("{}\n({})", langData.GetText(0), errorCode);
   shown = true;
+  if (messageLabel) messageLabel->SetText(message);
+  if (popUp) popUp->SetActive(true);
 }
 
 void PopupServerError::Click_Close() {
@@ -35,6 +42,13 @@ void PopLoading::RotationIcon() {
 void PopAlert::ApplyCaptions() {
   if (sArr.size() > 5) title = sArr[5];
   if (!sArr.empty()) closeCaption = sArr[0];
+  if (titleLabel) titleLabel->SetText(title);
+  if (closeLabel) closeLabel->SetText(closeCaption);
+}
+
+void PopAlert::OnEnable() {
+  subject = info;
+  if (subjectLabel) subjectLabel->SetText(subject);
 }
 
 void PopAlert::ClickClose() { Owner().SetActive(false); }
@@ -42,6 +56,7 @@ void PopAlert::ClickClose() { Owner().SetActive(false); }
 void PopDownLoad::RefreshVerValue(const std::string& lastVer, const std::string& apVer) {
   msgTxt = CurrentLanguage() == 1 ? fmt::format("App version: {}\nLast version: {}", apVer, lastVer)
                                   : fmt::format("현재 버전: {}\n최신 버전: {}", apVer, lastVer);
+  if (msgLabel) msgLabel->SetText(msgTxt);
 }
 
 void PopDownLoad::ClickDownload() {

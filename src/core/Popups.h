@@ -5,6 +5,8 @@
 
 #include "data/LanguageData.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Label.h"
 
 namespace ember {
 
@@ -15,8 +17,11 @@ public:
   LanguageData langData;
   bool shown = false;
   std::string message;
+  /// The panel and its message label, as the layout makes them.
+  Ref<Object> popUp;
+  Ref<Label> messageLabel;
 
-  void InitUI_Popup() { shown = false; }
+  void InitUI_Popup();
   void ShowPopup(int errorCode);
   void Click_Close();
 };
@@ -38,6 +43,7 @@ class PopDownLoad : public Behaviour<PopDownLoad> {
 public:
   std::string msgTxt;
   std::string storeLink;
+  Ref<Label> msgLabel;
 
   void RefreshVerValue(const std::string& lastVer, const std::string& apVer);
   void ClickDownload();
@@ -55,11 +61,12 @@ public:
   std::string info;
   /// What its labels show.
   std::string subject, title, closeCaption;
+  Ref<Label> subjectLabel, titleLabel, closeLabel;
 
   /// Takes the title and the button's caption from `sArr`.
   void ApplyCaptions();
   void OnCreate() override { ApplyCaptions(); }
-  void OnEnable() override { subject = info; }
+  void OnEnable() override;
   void ClickClose();
 };
 
