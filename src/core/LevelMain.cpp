@@ -101,6 +101,7 @@ void LevelMain::RepairTutorial() {
   if ((content == 3 || content == 4 || content == 5) && progress == 3) {
     store->SetInt(prefs::kTutorialProgress, 3);
     store->SetInt(prefs::kTutorialContent, 1);
+    if (TutorialScreen* tutorial = MainManager::Instance().uiManager->Tutorial()) tutorial->Tuto_StageClear();
   }
   platform::Log::Debug("Test : currentTutoProgress = {},  currentTutoContentNum = {}", progress, content);
 }

@@ -77,6 +77,8 @@ public:
   virtual ~TutorialScreen() = default;
   virtual void TutorialCall() {}
   virtual void SetNicknameChangeCode(int) {}
+  /// The stage step repaired at the lobby's start.
+  virtual void Tuto_StageClear() {}
 };
 
 class ProfileScreen {

@@ -1,3 +1,4 @@
+#include "engine/util/Errors.h"
 #include "net/ApiHarness.h"
 
 namespace ember::testing_net {
@@ -121,6 +122,57 @@ TEST(QuestReplies, AnEmptyListAtTheLobbyStartIsAskedForAgainThenTheRunesFollow) 
   api.Answer(R"({"result":0,"listInfo":[]})");
   EXPECT_EQ(api.transport.Open().url, "http://127.0.0.1:8401/api/SetPSTAction");
   EXPECT_THAT(api.screens.calls, ::testing::Not(::testing::Contains("achieve tutorial tab")));
+}
+
+}  // namespace
+}  // namespace ember::testing_net
+
+namespace ember::testing_net {
+namespace {
+
+TEST(Replies, EveryHandlerGoesOnWithoutTheScreensOfTheLobby) {
+  struct Case {
+    const char *apiType, *action, *sender, *reply;
+  };
+  for (Case c : {
+           Case{"GetUserInfo", "", "TeamSetting", R"({"result":0,"itemTicket":"0|1|2"})"},
+           {"GetUserInfo", "", "PurchaseCharWithTuto", R"({"result":0,"goldPoint":"5","itemTicket":"0|1|2"})"},
+           {"GetUserInfo", "", "UpgradeChar", R"({"result":0,"itemTicket":"0|1|2"})"},
+           {"GetUserInfo", "", "AchieveReward",
+            R"({"result":0,"userLevel":"1","goldPoint":"1","meatPoint":"1","meatMaxPoint":"1","stage":"1",
+                "stageLevel":"1","itemTicket":"0|1|2"})"},
+           {"GetUserInfo", "", "AfterGameResult", R"({"result":0,"itemTicket":"0|1|2"})"},
+           {"GetUserInfoTarget", "", "", R"({"result":0})"},
+           {"GetGlobalDefine", "2", "SetSamplePassive", R"({"result":0,"data1":"1|2","data3":"1_1"})"},
+           {"GetCommonList", "1", "", R"({"result":0,"commonList":[]})"},
+           {"GetCommonList", "2", "", R"({"result":0,"commonList":[]})"},
+           {"GetBoardList", "", "Mail", R"({"result":0,"listInfo":[]})"},
+           {"SetServerUpdate", "9004", "UserBlockReport", R"({"result":0})"},
+           {"SetGambleAction", "1", "", R"({"result":0,"list":[]})"},
+           {"SetAttackTeam", "1", "", R"({"result":0})"},
+           {"SetCharacter", "7", "ChangeNick_1", R"({"result":0})"},
+           {"SetCharacter", "8", "ChangeProfileImg", R"({"result":0})"},
+           {"SetBoardAction", "4", "Mail_4", R"({"result":0})"},
+           {"SetBoardAction", "2", "Mail_2", R"({"result":0})"},
+           {"SetGameResult", "", "", R"({"result":0})"},
+           {"SetAccountAction", "1", "", R"({"result":0,"tempPassword":"X1"})"},
+           {"SetSNSAction", "2", "", R"({"result":0})"},
+           {"SetReward", "302", "", R"({"result":0})"},
+           {"SetRelicItemAction", "1", "LoadMainScene", R"({"result":0,"relicItemList":[]})"},
+           {"SetRelicItemAction", "9", "", R"({"result":0,"relicItemList":[]})"},
+           {"GetQuestList", "1", "", R"({"result":0,"listInfo":[]})"},
+           {"SetPSTAction", "1", "", R"({"result":"0","pstInfo":"1","myPSTPoint":"1"})"},
+       }) {
+    SCOPED_TRACE(std::string(c.apiType) + " " + c.action + " " + c.sender);
+    Errors::Reset();
+    ApiHarness api;
+    api.screens.hasLobbyScreens = false;
+    api.Call(c.apiType, c.action, c.sender);
+    api.Answer(c.reply);
+    api.Seconds(1);
+    EXPECT_EQ(Errors::Count(), 0);
+    EXPECT_TRUE(api.screens.errors.empty());
+  }
 }
 
 }  // namespace
