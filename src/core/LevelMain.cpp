@@ -15,6 +15,7 @@
 #include "data/PreferenceKeys.h"
 #include "data/TeamPassives.h"
 #include "engine/Services.h"
+#include "engine/scene/World.h"
 #include "net/CallApiManager.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -83,10 +84,20 @@ void LevelMain::OnFirstFrame() {
   // The player's own copy of the account id; the log never sees it.
   const platform::Files* files = Services::Get().files;
   if (store && files) BackupFile::Write(files->Data(), store->GetString(prefs::kUuid));
+  if (TutorialScreen* tutorial = mm.uiManager->Tutorial(); tutorial && !tutorial->TutoClear()) {
+    tutorial->TutorialCall();
+  }
   RepairTutorial();
   if (Ref<BackButton>& back = mm.backButton) {
     back->ResetBackButton();
     back->isBack = true;
+    auto quitQuestion = [lobby = Ref<LevelMain>(this)] { lobby->EnableExitPopup(); };
+    back->exitQuestion = quitQuestion;
+    back->tutorialRunning = [] {
+      TutorialScreen* tutorial = MainManager::Instance().uiManager->Tutorial();
+      return tutorial && !tutorial->TutoClear();
+    };
+    back->SetActionBackButton(quitQuestion);
   }
   YesTouch();
   // The hero table may have come in before the lobby was there to hear it.
@@ -137,6 +148,11 @@ void LevelMain::ResetFood() {
 
 void LevelMain::SetAllLanguage() {
   if (Ref<LanguageManager>& manager = MainManager::Instance().languageManager) manager->ChangeLanguage();
+}
+
+void LevelMain::QuitApplication() {
+  platform::Log::Debug("Application quit");
+  GetWorld().RequestQuit();
 }
 
 void LevelMain::NoTouch() {

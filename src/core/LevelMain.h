@@ -48,6 +48,10 @@ public:
   /// Rewrites every text in the language just chosen.
   void SetAllLanguage();
   void NoTouch();
+  /// The lobby pop-up's quit question.
+  void EnableExitPopup() { ShowPopupMessage(kQuitQuestion); }
+  void QuitApplication();
+  static constexpr int kQuitQuestion = 4;
   const std::string& GetPopupMessage(int i) const { return popupTexts.GetText(i); }
   void ShowPopup(const std::string& message);
   const CharacterInfo* GetTeamInfo(const std::string& objName) const;

@@ -79,6 +79,7 @@ public:
   virtual void SetNicknameChangeCode(int) {}
   /// The stage step repaired at the lobby's start.
   virtual void Tuto_StageClear() {}
+  virtual bool TutoClear() const { return true; }
 };
 
 class ProfileScreen {

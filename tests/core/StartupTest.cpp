@@ -1,3 +1,4 @@
+#include "core/BackButton.h"
 #include "core/LevelLogo.h"
 #include "core/LevelMain.h"
 #include "core/LevelTitle.h"
@@ -111,6 +112,15 @@ TEST_F(Startup, FromTheLogoToTheLobbyWithEveryTable) {
     EXPECT_EQ(platform::Files::Read(store.folder / "backup.dat"), std::optional<std::string>("id-1"));
     EXPECT_EQ(std::filesystem::status(store.folder / "backup.dat").permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // The back key asks whether to quit, and a second press closes the question.
+    BackButton& back = *mm.backButton;
+    back.KeyState(true);
+    back.KeyState(false);
+    LevelMain& lobby = *world.FindObjectOfType<LevelMain>();
+    EXPECT_TRUE(lobby.popupShown);
+    EXPECT_EQ(lobby.popupMessage, "게임을 종료하시겠습니까?");
+    back.KeyState(true);
+    EXPECT_FALSE(lobby.popupShown);
     EXPECT_EQ(Errors::Count(), 0);
 
     // Neither the account id nor the session token reaches the log.
