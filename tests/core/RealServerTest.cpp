@@ -88,6 +88,7 @@ TEST_P(RealServer, ANewPlayerReachesTheLobbyWithEveryTable) {
   EXPECT_FALSE(mm.tables->charmContainer.charmInfoList.empty());
   EXPECT_FALSE(mm.tables->relicContainer.relicDataList.empty());
   EXPECT_FALSE(Client().sSecureCode.empty());
+  EXPECT_LE(std::abs(mm.records().iNowTimeGapSec), 2);  // one machine, one clock
   EXPECT_FALSE(store.store.GetString("uuid").empty());
   EXPECT_FALSE(mm.popupServerError->shown);
   EXPECT_EQ(Errors::Count(), 0);
