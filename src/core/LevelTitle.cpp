@@ -1,0 +1,82 @@
+#include "core/LevelTitle.h"
+
+#include <fmt/format.h>
+
+#include "core/MainManager.h"
+#include "core/SceneLoadManager.h"
+#include "core/SoundManager.h"
+#include "data/PreferenceKeys.h"
+#include "data/TeamPassives.h"
+#include "engine/Services.h"
+#include "engine/util/Numbers.h"
+#include "net/CallApiManager.h"
+#include "platform/DeviceInfo.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+
+namespace ember {
+
+void LevelTitle::OnCreate() {
+  MainManager& mm = MainManager::Instance();
+  if (!mm.childChildMainManager) mm.InitMainManager();
+  mm.clientStartChecker = 0;
+  Services& services = Services::Get();
+  if (services.preferences && !services.preferences->HasKey(prefs::kLanguage)) {
+    mm.langIdx = services.device && services.device->language == "ko" ? 0 : 1;
+    services.preferences->SetInt(prefs::kLanguage, mm.langIdx);
+  }
+  SetCurrentLanguage(mm.langIdx);
+  mm.levelTitle = this;
+  if (mm.holderDPS) mm.holderDPS->ClearAll();
+  mm.dataContainer().ResetDataContainer();
+}
+
+void LevelTitle::OnFirstFrame() {
+  MainManager& mm = MainManager::Instance();
+  mm.StartLoginChain();
+  if (langPopup) langPopup->SetActive(false);
+  currentValue = 0;
+  mm.dataContainer().stagePage = -1;
+}
+
+float LevelTitle::NextBarValue(float current, int stepsDone, int stepCount) {
+  const float target = static_cast<float>(stepsDone) / static_cast<float>(stepCount) * 100.0f;
+  return current + (target - current) * 0.2f;
+}
+
+void LevelTitle::OnStep() {
+  const CallApiManager& api = *MainManager::Instance().callApiManager;
+  currentValue = NextBarValue(currentValue, api.iLoadingCountNow, api.iLoadingStepNum);
+  text_Loading = fmt::format("Loading... {}%", RoundHalfEven(currentValue));
+  if (loadingBar) {
+    loadingBar->SetValue(loadingBar->minValue + (loadingBar->maxValue - loadingBar->minValue) * currentValue / 100.0f,
+                         false);
+  }
+  if (loadingLabel) loadingLabel->SetText(text_Loading);
+}
+
+void LevelTitle::IntroGameCheck() {
+  MainManager& mm = MainManager::Instance();
+  SceneLoadManager& loader = *mm.sceneLoadManager;
+  const bool firstPlay = mm.records().userInfo.mainEventStatus == "0";
+  if (firstPlay && MainManager::introAvailable) {
+    mm.dataContainer().gameMode = GameMode::IntroMode;
+    loader.LoadScene(SceneLoadManager::kBattle);
+    loader.AddScene(SceneLoadManager::kIntroMap);
+    return;
+  }
+  loader.LoadScene(SceneLoadManager::kLobby);
+}
+
+void LevelTitle::ClickButton_ChangeLang(int langNum) {
+  SoundManager::Instance().Instance_ClickSound();
+  MainManager& mm = MainManager::Instance();
+  mm.langIdx = langNum;
+  SetCurrentLanguage(langNum);
+  if (platform::Preferences* store = Services::Get().preferences) store->SetInt(prefs::kLanguage, langNum);
+  platform::Log::Debug("{}", langNum == 1 ? "English" : "한국어");
+  if (langPopup) langPopup->SetActive(false);
+  IntroGameCheck();
+}
+
+}  // namespace ember

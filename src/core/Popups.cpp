@@ -1,0 +1,74 @@
+#include "core/Popups.h"
+
+#include <fmt/format.h>
+
+#include "core/MainManager.h"
+#include "core/SoundManager.h"
+#include "engine/Services.h"
+#include "engine/scene/World.h"
+#include "net/CallApiManager.h"
+#include "platform/Links.h"
+
+namespace ember {
+
+void PopupServerError::InitUI_Popup() {
+  shown = false;
+  if (popUp) popUp->SetActive(false);
+}
+
+void PopupServerError::ShowPopup(int errorCode) {
+  message = fmt::format("{}\n({})", langData.GetText(0), errorCode);
+  shown = true;
+  if (messageLabel) messageLabel->SetText(message);
+  if (popUp) popUp->SetActive(true);
+}
+
+void PopupServerError::Click_Close() {
+  SoundManager::Instance().Instance_ClickSound();
+  GetWorld().RequestQuit();
+}
+
+void PopLoading::OnEnable() {
+  xPos = 0;
+  InvokeRepeating("RotationIcon", 0, 0.02f, [ref = Ref<PopLoading>(this)] { ref->RotationIcon(); });
+}
+
+void PopLoading::RotationIcon() {
+  xPos -= 200.0f * GetWorld().GetTime().delta;
+  rotation = xPos;
+  if (Object* icon = Owner().Find("Icon")) icon->SetLocalRotation(rotation);
+}
+
+void PopAlert::ApplyCaptions() {
+  if (sArr.size() > 5) title = sArr[5];
+  if (!sArr.empty()) closeCaption = sArr[0];
+  if (titleLabel) titleLabel->SetText(title);
+  if (closeLabel) closeLabel->SetText(closeCaption);
+}
+
+void PopAlert::OnEnable() {
+  subject = info;
+  if (subjectLabel) subjectLabel->SetText(subject);
+}
+
+void PopAlert::ClickClose() { Owner().SetActive(false); }
+
+void PopDownLoad::RefreshVerValue(const std::string& lastVer, const std::string& apVer) {
+  msgTxt = CurrentLanguage() == 1 ? fmt::format("App version: {}\nLast version: {}", apVer, lastVer)
+                                  : fmt::format("현재 버전: {}\n최신 버전: {}", apVer, lastVer);
+  if (msgLabel) msgLabel->SetText(msgTxt);
+}
+
+void PopDownLoad::ClickDownload() {
+  platform::Links* links = Services::Get().links;
+  if (links && !storeLink.empty()) links->Open(storeLink);
+}
+
+void PopDownLoad::ClickContinue() {
+  CallApiManager& api = *MainManager::Instance().callApiManager;
+  api.CheckNowLoadingCount("ClickContinue");
+  api.apiCallData.apiType = "LoginPlayer";
+  Start(api.CallAPI());
+}
+
+}  // namespace ember

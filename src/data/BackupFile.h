@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace ember {
+
+/// The one plain file the app writes: the device's account id in "backup.dat" directly in the persistent data
+/// folder, rewritten at every lobby start. Nothing in the app reads it; it is there for the player's own backup.
+/// The id is the whole credential, so the file is readable by its owner only.
+class BackupFile {
+public:
+  static constexpr std::string_view kFileName = "backup.dat";
+
+  /// Replaces the file with `uuid`, as it stands, with no line end. Returns false when it cannot be written.
+  static bool Write(const std::filesystem::path& dataFolder, std::string_view uuid);
+};
+
+}  // namespace ember

@@ -1,0 +1,34 @@
+#include "net/ServerClock.h"
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace ember {
+
+std::optional<int64_t> ServerClock::ParseSeconds(std::string_view text) {
+  const std::string line(text);
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  char separator = 0;
+  int read = 0;
+  if (std::sscanf(line.c_str(), "%4d-%2d-%2d%c%2d:%2d:%2d%n", &year, &month, &day, &separator, &hour, &minute, &second,
+                  &read) == 7 &&
+      (separator == ' ' || separator == 'T')) {
+  } else if (std::sscanf(line.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &month, &day, &year, &hour, &minute, &second,
+                         &read) == 6) {
+  } else {
+    return std::nullopt;
+  }
+  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                         std::chrono::day(static_cast<unsigned>(day))};
+  if (!date.ok() || hour > 23 || minute > 59 || second > 60) return std::nullopt;
+  const auto days = std::chrono::sys_days(date).time_since_epoch().count();
+  return static_cast<int64_t>(days) * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+int ServerClock::GapSeconds(std::string_view serverTime, int64_t localWallSeconds) {
+  std::optional<int64_t> server = ParseSeconds(serverTime);
+  return server ? static_cast<int>(*server - localWallSeconds) : 0;
+}
+
+}  // namespace ember
