@@ -60,7 +60,20 @@ void Character::OnFirstFrame() {
 
 void Character::OnFrame() {
   HP_Regeneration_Second(GetWorld().GetTime().delta);
-  if (isHero && destination) SetPosition(destination->Position());
+  if (isHero && destination && !Get<Body>()) SetPosition(destination->Position());
+}
+
+void Character::OnStep() {
+  // A member with a body walks onto its point within each step, where the leader will be after it, so that
+  // drawing moves the whole team between steps alike; a member that was shoved comes back the same way.
+  Body* body = Get<Body>();
+  if (!isHero || !destination || !body || (playerMove && playerMove->isCenterPlayer)) return;
+  const float step = GetWorld().GetTime().delta;
+  if (step <= 0) return;
+  glm::vec2 target = destination->Position();
+  if (GameManager* battle = GameManager::instance.Get())
+    if (Body* leader = battle->playerRb.Get()) target += leader->Velocity() * step;
+  body->SetVelocity((target - Position()) / step);
 }
 
 void Character::HP_Regeneration_Second(float deltaTime) {

@@ -58,6 +58,7 @@ public:
   void OnCreate() override;
   void OnFirstFrame() override;
   void OnFrame() override;
+  void OnStep() override;
 
   void TakeDamage(int damage);
   /// Damage after the sheet's defense; at least 1 always lands.

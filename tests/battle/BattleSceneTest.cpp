@@ -20,12 +20,13 @@ namespace {
 class BattleSceneTest : public ::testing::Test {
 protected:
   platform::VirtualClock clock;
-  std::filesystem::path data = std::filesystem::temp_directory_path() / "emberguard-battle-scene";
+  std::filesystem::path data;
   std::unique_ptr<App> app;
 
   void SetUp() override {
     Errors::Reset();
-    std::filesystem::remove_all(data);
+    std::string pattern = (std::filesystem::temp_directory_path() / "emberguard-battle-XXXXXX").string();
+    data = mkdtemp(pattern.data());  // each test has its own: the tests may run side by side
     AppOptions options;
     options.headless = true;
     options.dataDir = data;

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kHeroCount = 60;
 constexpr float kHeroSize = 1.5f;
+constexpr float kPickUpRange = 2.2f;
 constexpr platform::Color kHurt{1, 0.3f, 0.3f, 1};
 
 /// Every hero's figure, hidden until the member's position picks one.
@@ -70,7 +71,6 @@ Object& BuildTeamMember(Object& team, int slot) {
   member.SetLayer(BattleLayers::player);
   auto& body = member.Add<Body>(BodyType::Dynamic);
   body.SetFixedRotation(true);
-  body.SetLinearDamping(8);
   member.Add<CircleCollider>(0.38f);
   auto& life = member.Add<Character>();
   life.orderCharacter = slot - 1;
@@ -89,7 +89,15 @@ Object& BuildTeamMember(Object& team, int slot) {
 
   Object& range = member.Child("ItemRange");
   range.SetLayer(BattleLayers::itemRange);
-  range.Add<CircleCollider>(2.2f).SetTrigger(true);
+  range.Add<CircleCollider>(kPickUpRange).SetTrigger(true);
+  // The leader's mark: the reach of its pick-up range, growing with the range bonus.
+  Object& mark = range.Child("RangeCircle");
+  auto& circle = mark.Add<SpriteRenderer>();
+  circle.sprite = "range_circle";
+  circle.size = {2 * kPickUpRange, 2 * kPickUpRange};
+  circle.opacity = 0.55f;
+  circle.sortingOrder = -30;  // on the ground, under everything that stands on it
+  mover.aimPoint = mark;
   auto& reach = member.Add<GetItemTriggerController>();
   reach.itemTriggerRange = range.Add<ItemTriggerRange>();
   life.getItemTriggerController = reach;
