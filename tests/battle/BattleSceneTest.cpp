@@ -6,6 +6,7 @@
 #include "battle/Character.h"
 #include "battle/GameManager.h"
 #include "battle/LevelMainGame.h"
+#include "battle/PlayerMove.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
@@ -94,6 +95,23 @@ TEST_F(BattleSceneTest, APressOnTheFieldHoldsTheStickAndTheTeamWalksThatWay) {
   EXPECT_GT(Member(1).Position().y - start.y, 2);
   EXPECT_EQ(LevelMainGame::Current()->AttackWeaponDir(), glm::vec2(0, 0));
   if (const char* shot = std::getenv("EMBER_BATTLE_SHOT")) app->Screenshot().SavePng(shot);
+}
+
+TEST_F(BattleSceneTest, FallenLeadersHandTheLeadOnAndTheLastFallShowsTheDefeat) {
+  Member(1).Get<Character>()->TakeDamage(100000);
+  Frames(2);
+  EXPECT_EQ(GameManager::instance->currentCenterCharacter.Get(), &Member(2));
+  EXPECT_EQ(app->GetWorld().FindObjectOfType<Camera>()->follow.Get(), &Member(2));
+  Member(2).Get<Character>()->TakeDamage(100000);
+  Member(3).Get<Character>()->TakeDamage(100000);
+  Frames(30);
+  LevelMainGame& controller = *LevelMainGame::Current();
+  EXPECT_TRUE(controller.isGameOver);
+  EXPECT_TRUE(controller.endObject->ActiveSelf());
+  EXPECT_FALSE(controller.joystick->ActiveSelf());
+  if (const char* shot = std::getenv("EMBER_DEFEAT_SHOT")) app->Screenshot().SavePng(shot);
+  Frames(4 * 60);
+  EXPECT_FALSE(controller.playerMove->Enabled());  // the presentation is over
 }
 
 }  // namespace
