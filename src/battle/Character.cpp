@@ -18,6 +18,7 @@
 #include "battle/StageTime.h"
 #include "engine/animation/Bob.h"
 #include "engine/animation/HitFlash.h"
+#include "engine/audio/SoundBank.h"
 #include "engine/physics/Body.h"
 #include "engine/util/Numbers.h"
 #include "weapons/WeaponManager.h"
@@ -108,8 +109,22 @@ void Character::TakeDamage(int damage) {
     hitFlash->color = hitColor;
     hitFlash->Flash();
   }
+  HurtSound();
   if (currentHp < 1) Die();
   UpdateUI_HP();
+}
+
+void Character::HurtSound() {
+  const double now = GetWorld().GetTime().now;
+  if (hurtSound.empty() || (lastHurtSound_ >= 0 && now - lastHurtSound_ < hurtSoundGap)) return;
+  lastHurtSound_ = now;
+  if (SoundBank* sounds = SoundBank::Current()) sounds->PlayEffect(hurtSound, 0.5f);
+}
+
+void Character::Puff() {
+  if (!deathPuff) return;
+  Object& puff = GetWorld().Instantiate(*deathPuff, Position());
+  puff.SetActive(true);
 }
 
 void Character::Die() {
@@ -118,6 +133,7 @@ void Character::Die() {
     Owner().SetActive(false);
     return;
   }
+  Puff();
   if (isHero) {
     DeadCharacter();
     GameManager* battle = GameManager::instance.Get();

@@ -48,6 +48,11 @@ public:
   bool isHpRegeneration = false;
   Ref<GetItemTriggerController> getItemTriggerController;
   Ref<HitFlash> hitFlash;
+  /// Left where the member falls: a puff of dust that clears itself.
+  Ref<Object> deathPuff;
+  std::string hurtSound = "hero_hurt";
+  /// Hits closer together than this make one sound.
+  float hurtSoundGap = 0.25f;
   /// Raised by the giant skill; multiplies the sheet's HP on top of the opponent mode's factor.
   float giantHpFactor = 1;
 
@@ -84,6 +89,9 @@ public:
 
 private:
   void Die();
+  void Puff();
+  void HurtSound();
+  double lastHurtSound_ = -1;
 };
 
 }  // namespace ember

@@ -7,10 +7,16 @@
 #include "battle/LevelMainGame.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/ui/Label.h"
 
 namespace ember {
 
-void ShowFPS::OnFrame() { deltaTime += (GetWorld().GetTime().unscaledDelta - deltaTime) * 0.1f; }
+void ShowFPS::OnFrame() {
+  deltaTime += (GetWorld().GetTime().unscaledDelta - deltaTime) * 0.1f;
+  if (fpsLabel) fpsLabel->Owner().SetActive(showFPS);
+  if (showFPS && fpsLabel) fpsLabel->SetText(Text());
+  if (devToolCanvas) devToolCanvas->SetActive(showDevTool);
+}
 
 std::string ShowFPS::Text() const {
   return deltaTime > 0 ? fmt::format("{:.0f} fps", 1 / deltaTime) : std::string("0 fps");

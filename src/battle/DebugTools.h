@@ -7,6 +7,7 @@
 
 namespace ember {
 
+class Label;
 class Level;
 
 /// A tester's overlay: the frame rate, and two cheats, to clear the stage and to gain a level. The battle
@@ -18,6 +19,7 @@ public:
   bool showDevTool = false;
   Ref<Object> devToolCanvas;
   Ref<Level> gameManager_Lvl;
+  Ref<Label> fpsLabel;
 
   void OnFrame() override;
   /// The frame rate as the overlay shows it: "60 fps".

@@ -4,7 +4,9 @@
 
 #include "app/App.h"
 #include "battle/Character.h"
+#include "battle/DebugTools.h"
 #include "battle/GameManager.h"
+#include "battle/Level.h"
 #include "battle/LevelMainGame.h"
 #include "battle/PlayerMove.h"
 #include "engine/render/Camera.h"
@@ -112,6 +114,19 @@ TEST_F(BattleSceneTest, FallenLeadersHandTheLeadOnAndTheLastFallShowsTheDefeat) 
   if (const char* shot = std::getenv("EMBER_DEFEAT_SHOT")) app->Screenshot().SavePng(shot);
   Frames(4 * 60);
   EXPECT_FALSE(controller.playerMove->Enabled());  // the presentation is over
+}
+
+TEST_F(BattleSceneTest, TheTestersToolsAreBuiltButSwitchedOff) {
+  World& world = app->GetWorld();
+  EXPECT_EQ(world.Find("DebugTools"), nullptr);  // searches see only what is on
+  ShowFPS* tools = world.FindObjectOfType<ShowFPS>(true);
+  ASSERT_NE(tools, nullptr);
+  tools->Owner().SetActive(true);
+  Frames(60);
+  EXPECT_EQ(tools->Text(), "60 fps");
+  const int level = tools->gameManager_Lvl->level;
+  tools->OnClick_LevelUp();
+  EXPECT_EQ(tools->gameManager_Lvl->level, level + 1);
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ namespace ember::content {
 /// Builders of the battle's parts, shared by its scene and the stage maps.
 
 /// A member object "PlayerCharacter_<slot>" at team position slot − 1 with every hero's figure.
-Object& BuildTeamMember(Object& team, int slot);
+Object& BuildTeamMember(Object& team, int slot, Object& deathPuff);
+/// A puff of dust that clears itself: where members fall.
+Object& BuildDeathPuff(Object& templates);
 /// The pooled pick-up: one child per kind.
 Object& BuildPooledPickUp(Object& templates);
 /// A pick-up that stands alone on the field: an experience gem of `amount`, coins, or a heal.

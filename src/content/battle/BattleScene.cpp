@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <array>
+#include <functional>
 
 #include "battle/BattleLayers.h"
 #include "battle/BattleRun.h"
@@ -25,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
@@ -158,10 +160,35 @@ Object& BuildBonusGems(World& world) {
   return group;
 }
 
+void CheatButton(Object& panel, const char* name, const char* caption, float y, std::function<void()> click) {
+  Object& object = panel.Child(name);
+  object.Add<Image>("button_grey");
+  object.Add<Button>().onClick.Add(std::move(click));
+  RectTransform::Of(object).Anchor({0, 0}, {320, 110}, {20, y});
+  Object& text = object.Child("Caption");
+  text.Add<Label>(caption).fontSize = 36;
+  RectTransform::Of(text).Stretch();
+}
+
 void BuildDebugTools(World& world, Level& level) {
   Object& tools = world.Create("DebugTools");
+  tools.Add<Canvas>().sortOrder = 100;
+  RectTransform::Of(tools).Stretch();
   auto& fps = tools.Add<ShowFPS>();
   fps.gameManager_Lvl = level;
+  Object& rate = tools.Child("Fps");
+  auto& label = rate.Add<Label>();
+  label.fontSize = 38;  // 2 % of the screen's height
+  label.horizontal = Label::Align::Start;
+  label.color = {0, 0, 0.5f, 1};
+  RectTransform::Of(rate).Anchor({0, 0}, {880, 38}, {200, 0});
+  fps.fpsLabel = label;
+  Object& panel = tools.Child("DevTools");
+  RectTransform::Of(panel).Stretch();
+  Ref<ShowFPS> owner = fps;
+  CheatButton(panel, "Button_Mission", "Clear stage", 240, [owner] { owner->OnClick_Mission(); });
+  CheatButton(panel, "Button_LevelUp", "Level up", 370, [owner] { owner->OnClick_LevelUp(); });
+  fps.devToolCanvas = panel;
   tools.SetActive(false);  // for testers only: nothing in the game switches it on
 }
 
@@ -193,7 +220,8 @@ void BuildBattleScene(World& world) {
 
   Object& team = world.Create("Player");
   std::vector<Ref<Object>> members;
-  for (int slot = 1; slot <= kMembers; ++slot) members.push_back(BuildTeamMember(team, slot));
+  Object& puff = BuildDeathPuff(templates);
+  for (int slot = 1; slot <= kMembers; ++slot) members.push_back(BuildTeamMember(team, slot, puff));
   battle.teamMembers = members;
   Formation& formation = BuildFormation(world, members);
   battle.formation = formation;
@@ -206,6 +234,7 @@ void BuildBattleScene(World& world) {
   Object& controllerObject = world.Create("LevelMainGame");
   auto& controller = controllerObject.Add<LevelMainGame>();
   battle.levelMainGame = controller;
+  level.battleEnded = [ended = Ref<LevelMainGame>(controller)] { return ended && ended->endBGM; };
   auto& music = controllerObject.Add<AudioSource>();
   music.music = true;
   music.loop = true;

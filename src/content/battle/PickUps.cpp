@@ -1,4 +1,5 @@
 #include "battle/BattleLayers.h"
+#include "battle/EffectTimers.h"
 #include "battle/GetItem.h"
 #include "battle/PickUp.h"
 #include "battle/PickUpEffects.h"
@@ -57,6 +58,16 @@ Object& BuildPooledPickUp(Object& templates) {
   kinds.gold50 = bag;
   for (Object* child : {&box, &coin, &gem, &empty, &heal, &magnet, &bag}) child->SetActive(false);
   return root;
+}
+
+Object& BuildDeathPuff(Object& templates) {
+  Object& puff = templates.Child("DeathPuff");
+  auto& picture = puff.Add<SpriteRenderer>();
+  picture.sprite = "fx_death_puff";
+  picture.size = {1.6f, 1.6f};
+  picture.sortingOrder = 20;
+  puff.Add<DeleteParticleObeject>().limitTime = 0.45f;
+  return puff;
 }
 
 Object& BuildLoosePickUp(Object& parent, const std::string& name, LooseKind kind, int amount, glm::vec2 at) {

@@ -66,7 +66,7 @@ StatusBar& BuildHpBar(Object& member) {
 
 }  // namespace
 
-Object& BuildTeamMember(Object& team, int slot) {
+Object& BuildTeamMember(Object& team, int slot, Object& deathPuff) {
   Object& member = team.Child(fmt::format("PlayerCharacter_{}", slot));
   member.SetLayer(BattleLayers::player);
   auto& body = member.Add<Body>(BodyType::Dynamic);
@@ -75,6 +75,7 @@ Object& BuildTeamMember(Object& team, int slot) {
   auto& life = member.Add<Character>();
   life.orderCharacter = slot - 1;
   life.hitColor = kHurt;
+  life.deathPuff = deathPuff;
   auto& mover = member.Add<PlayerMove>();
   mover.character = life;
   mover.rgbd2d = body;
