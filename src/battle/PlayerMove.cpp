@@ -9,7 +9,9 @@
 #include "battle/GameManager.h"
 #include "battle/HandleDirection.h"
 #include "battle/HolderDPS.h"
+#include "battle/Type.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Joystick.h"
 
@@ -94,6 +96,21 @@ void PlayerMove::OnStep() {
 void PlayerMove::ShowWalkFrame() {
   if (!character || !character->chrSprite || character->originalSprite.empty()) return;
   character->chrSprite->sprite = character->originalSprite + (strideFrame_ ? "_step" : "");
+}
+
+namespace {
+bool Blocks(const Collider& other) {
+  const Type* type = other.Owner().Get<Type>();
+  return type && type->typeState == Type::TypeState::Block;
+}
+}  // namespace
+
+void PlayerMove::OnCollisionEnter(Collider& other) {
+  if (Blocks(other)) isBlock = true;
+}
+
+void PlayerMove::OnCollisionExit(Collider& other) {
+  if (Blocks(other)) isBlock = false;
 }
 
 void PlayerMove::StopMove() {

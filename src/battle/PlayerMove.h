@@ -40,6 +40,8 @@ public:
   void OnFirstFrame() override;
   void OnFrame() override;
   void OnStep() override;
+  void OnCollisionEnter(Collider& other) override;
+  void OnCollisionExit(Collider& other) override;
 
   void StopMove();
   /// Makes this member the steered one.

@@ -7,6 +7,7 @@
 #include "battle/StageEventManager.h"
 #include "battle/StageTime.h"
 #include "battle/TerrainTile.h"
+#include "battle/Type.h"
 #include "battle/WorldScrolling.h"
 #include "content/battle/BattleParts.h"
 #include "content/battle/BattleScene.h"
@@ -44,6 +45,7 @@ Object& PropTemplate(Object& templates, const Prop& prop) {
     object.SetLayer(BattleLayers::prop);
     object.Add<Body>(BodyType::Static);
     object.Add<CircleCollider>(prop.size.x * 0.25f);
+    object.Add<Type>();
   } else {
     picture.sortingOrder = -20;  // lies flat: actors walk over it
   }
@@ -65,14 +67,15 @@ void BuildGround(World& world, Object& templates) {
   picture.pivot = {0, 1};  // the lower-left corner at the origin
   picture.sortingOrder = -100;
   auto& terrain = tile.Add<TerrainTile>();
-  // Spots on a loose grid, each with one kind of prop; a few may leave a coin or a meal.
+  // Spots on a loose grid clear of the tile's corners (where the team starts), each with one kind of prop;
+  // a few may leave a coin or a meal.
   int spot = 0;
   for (int row = 0; row < 4; ++row)
     for (int column = 0; column < 4; ++column, ++spot) {
       Object& point = tile.Child(fmt::format("Spot{}", spot));
       const float jitterX = float((spot * 7) % 5) - 2;
       const float jitterY = float((spot * 3) % 5) - 2;
-      point.SetLocalPosition({2.5f + 5.0f * float(column) + jitterX * 0.6f, 2.5f + 5.0f * float(row) + jitterY * 0.6f});
+      point.SetLocalPosition({3.5f + 4.3f * float(column) + jitterX * 0.6f, 3.5f + 4.3f * float(row) + jitterY * 0.6f});
       auto& entry = point.Add<SpawnObject>();
       const Prop& prop = kProps[size_t(spot * 3 % int(kProps.size()))];
       entry.toSpawn = props[size_t(spot * 3 % int(kProps.size()))];
