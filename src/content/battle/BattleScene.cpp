@@ -104,16 +104,16 @@ Screen BuildScreen(World& world) {
   canvasObject.Add<Canvas>();
   RectTransform::Of(canvasObject).Stretch();
 
-  // The stick takes a finger anywhere below the top band and rests low in the middle of the screen.
+  // The stick takes a finger anywhere in the lower part of the screen and rests low in its middle.
   Object& area = canvasObject.Child("Joystick");
   auto& areaRect = RectTransform::Of(area);
-  areaRect.anchorMin = {0, 0.25f};
+  areaRect.anchorMin = {0, 0.4f};
   areaRect.anchorMax = {1, 1};
   areaRect.size = {0, 0};
   area.Add<Image>().color = {0, 0, 0, 0};
   Object& ring = area.Child("Base");
   ring.Add<Image>("joystick_base").color = {1, 1, 1, 0.75f};
-  auto& ringRect = RectTransform::Of(ring).Anchor({0.5f, 0.82f}, {260, 260});
+  auto& ringRect = RectTransform::Of(ring).Anchor({0.5f, 0.78f}, {260, 260});
   Object& knob = ring.Child("Handle");
   knob.Add<Image>("joystick_handle");
   auto& knobRect = RectTransform::Of(knob).Anchor({0.5f, 0.5f}, {120, 120});
