@@ -63,7 +63,8 @@ void BuildGround(World& world, Object& templates) {
   Object& tile = ground.Child("Tile");
   auto& picture = tile.Add<SpriteRenderer>();
   picture.sprite = "ground_meadow_a";
-  picture.size = {kTileSize, kTileSize};
+  // A hair larger than the cell, so that the soft edge of the art never lets the background through.
+  picture.size = {kTileSize + 0.08f, kTileSize + 0.08f};
   picture.pivot = {0, 1};  // the lower-left corner at the origin
   picture.sortingOrder = -100;
   auto& terrain = tile.Add<TerrainTile>();
