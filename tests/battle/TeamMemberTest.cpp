@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
 #include "battle/Character.h"
 #include "battle/EnableEventObject.h"
 #include "battle/Formation.h"
@@ -95,6 +96,19 @@ TEST_F(TeamMemberTest, TheNextMemberLeadsWhenTheLeaderFallsAndTheLastFallLosesOn
   EXPECT_EQ(battle->chrCount, 0);
   EXPECT_TRUE(controller->isGameOver);
   EXPECT_FALSE(members[2]->playerMove->Enabled());
+}
+
+TEST_F(TeamMemberTest, TheLeaderWalksAtItsSheetsSpeedInEveryDirection) {
+  PlayerMove& leader = *members[0]->playerMove;
+  PlayerMove& follower = *members[1]->playerMove;
+  EXPECT_FLOAT_EQ(glm::length(leader.VelocityFor({1, 0})), 3);
+  DPS& sheet = battle->Holder()->SheetAt(0);
+  sheet.plus_MoveSpeedPer = 0.2f;
+  sheet.plus_MoveSpeed = 1;
+  const glm::vec2 directions[] = {{1, 0}, {0, -1}, {0.7f, 0.7f}, {-0.2f, 0.1f}};
+  for (glm::vec2 direction : directions) EXPECT_FLOAT_EQ(glm::length(leader.VelocityFor(direction)), 4.8f);
+  EXPECT_EQ(leader.VelocityFor({0, 0}), glm::vec2(0, 0));
+  EXPECT_FLOAT_EQ(glm::length(follower.VelocityFor({1, 0})), 3);  // only the leader reads the sheet
 }
 
 TEST_F(TeamMemberTest, HealsStopAtMaximumAndNeverRaiseTheDead) {
