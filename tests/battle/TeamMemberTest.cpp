@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+
 #include "battle/Character.h"
 #include "battle/EnableEventObject.h"
 #include "battle/Formation.h"
