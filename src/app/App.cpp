@@ -175,7 +175,7 @@ App::App(const AppOptions& options, const platform::Clock& wallClock)
   if (p.windowGraphics) p.windowDrawing = std::make_unique<Drawing>(*p.world, *p.windowGraphics);
   p.offscreenDrawing = std::make_unique<Drawing>(*p.world, *p.offscreen);
   content::RegisterScenes(*p.world);
-  p.world->LoadScene(content::kFirstScene);
+  content::LoadFirstScene(*p.world);
 }
 
 App::~App() { Shutdown(); }

@@ -1,6 +1,10 @@
 #include "battle/GameManager.h"
 
+#include "battle/Character.h"
+#include "battle/CharacterList.h"
 #include "battle/FieldMember.h"
+#include "battle/Formation.h"
+#include "battle/GetItem.h"
 #include "battle/HolderDPS.h"
 #include "battle/PassiveItems.h"
 #include "engine/util/Numbers.h"
@@ -20,9 +24,37 @@ HolderDPS* GameManager::Holder() {
 }
 
 void GameManager::InitGameManager() {
-  for (const Ref<Object>& member : teamMembers)
-    if (member && member->ActiveSelf()) ++chrCount;
+  for (const Ref<Object>& member : teamMembers) {
+    if (!member) continue;
+    if (CharacterList* visual = member->GetInChildren<CharacterList>(true)) visual->InitCharacterList();
+    if (member->ActiveSelf()) ++chrCount;
+  }
 }
+
+void GameManager::SetFirstHero() {
+  if (!formation) return;
+  formation->Owner().SetParent(nullptr);
+  formation->ParentSet();
+}
+
+void GameManager::AddGetItem(GetItem& getItem) { getItemList.push_back(getItem); }
+
+void GameManager::AddGetItemMap(GetItem& getItem) {
+  Object& object = getItem.Owner();
+  int* counter = nullptr;
+  switch (getItem.ItemNameState) {
+    case GetItem::ItemState::Box: counter = &createBoxNum; break;
+    case GetItem::ItemState::Coin: counter = &createCoinNum; break;
+    case GetItem::ItemState::Diamond: counter = &createDiamondNum; break;
+    case GetItem::ItemState::Health: counter = &createHealthNum; break;
+    default: return;
+  }
+  *counter += 1;
+  object.SetName(object.Name() + std::to_string(*counter));
+  getItemMap[object.Name()] = getItem;
+}
+
+void GameManager::ClearPickUpMap(GetItem& getItem) { getItemMap.erase(getItem.Owner().Name()); }
 
 int GameManager::MaxHpFor(const DPSBase& sheet, float hpFactor) { return Truncate(float(sheet.DPS_Hp()) * hpFactor); }
 

@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "battle/UpgradeData.h"
@@ -7,10 +9,16 @@
 
 namespace ember {
 
+class Body;
 class DPS;
 class DPSBase;
+class EnemyWaves;
 class FieldMember;
+class Formation;
+class GetItem;
 class HolderDPS;
+class LevelMainGame;
+class PickUpHolder;
 
 /// The registry of one battle: the team's members and the one the camera, the enemies and the aim follow, the
 /// enemy counters and the monster cap, the time-stop flag, and the ways in-battle passives reach every member.
@@ -18,6 +26,14 @@ class HolderDPS;
 class GameManager : public Behaviour<GameManager> {
 public:
   static Ref<GameManager> instance;
+
+  Ref<LevelMainGame> levelMainGame;
+  /// Pick-ups by object name (see AddGetItemMap).
+  std::map<std::string, Ref<GetItem>> getItemMap;
+  int createBoxNum = 0, createCoinNum = 0, createDiamondNum = 0, createHealthNum = 0;
+  /// Pick-ups on the field that the next magnet pulls.
+  std::vector<Ref<GetItem>> getItemList;
+  Ref<PickUpHolder> pickUpHolder;
 
   int slainedEnemyValue = 0;
   int nowEnemyValue = 0;
@@ -28,12 +44,21 @@ public:
   std::vector<Ref<Object>> teamMembers;
   int chrCount = 0;  // members alive
   Ref<Object> currentCenterCharacter;
+  Ref<Body> playerRb;  // the leading member's body
+  Ref<Formation> formation;
+  Ref<EnemyWaves> enemiesManager;
   /// The team's stat holder; found in the world when not set.
   Ref<HolderDPS> holderDPS;
 
   void OnCreate() override;
-  /// Counts the members who take the field.
+  /// Shows each member's hero and counts the members who take the field.
   void InitGameManager();
+  /// Re-centres the team after a member's death: the first one standing leads and the camera follows it.
+  void SetFirstHero();
+  void AddGetItem(GetItem& getItem);
+  /// Numbers the pick-up's name by its kind and records it under that name; magnets keep their name.
+  void AddGetItemMap(GetItem& getItem);
+  void ClearPickUpMap(GetItem& getItem);
 
   /// Every member's maximum HP again from its sheet, times the member's own HP factor. Current HP stays.
   void CharmUpdateHp();

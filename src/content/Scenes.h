@@ -6,10 +6,10 @@ class World;
 
 namespace ember::content {
 
-/// The scene the game opens with.
-inline constexpr int kFirstScene = 0;
-
 /// Tells the world every scene the game has, by build index.
 void RegisterScenes(World& world);
+
+/// Loads what the game opens with: for now stage 1's battle, until the lobby stands before it.
+void LoadFirstScene(World& world);
 
 }  // namespace ember::content

@@ -18,7 +18,7 @@ std::pair<int, std::string> Play(const char* text, uint64_t seed = 5) {
 }
 
 TEST(PlaytestRunner, TheSameSeedAndScriptGiveTheSameOutput) {
-  const char* script = "tap Button_Tap\nmonkey 15\nlook\n";
+  const char* script = "stick 1 0\nwait 1\nmonkey 15\nlook\n";
   const auto first = Play(script);
   EXPECT_EQ(first.first, 0) << first.second;
   EXPECT_EQ(Play(script), first);

@@ -1,0 +1,38 @@
+#include "battle/BattleLayers.h"
+
+#include "engine/physics/PhysicsLayers.h"
+#include "weapons/WeaponLayers.h"
+
+namespace ember {
+
+void BattleLayers::Install(PhysicsLayers& layers) {
+  layers.Name(8, "Player");
+  layers.Name(9, "ItemRange");
+  layers.Name(10, "PickUp");
+  layers.Name(11, "Enemy");
+  layers.Name(12, "EnemyChar");
+  layers.Name(13, "Weapon");
+  layers.Name(14, "WeaponEnemy");
+  layers.Name(15, "Prop");
+  player = 8;
+  itemRange = 9;
+  pickUp = 10;
+  enemy = 11;
+  enemyChar = 12;
+  WeaponLayers::weapon = 13;
+  WeaponLayers::weaponEnemy = 14;
+  prop = 15;
+
+  // A pick-up meets only the members and their ranges; a range meets only pick-ups.
+  for (int layer = 0; layer < PhysicsLayers::kCount; ++layer) {
+    layers.SetCollide(pickUp, layer, layer == player || layer == itemRange);
+    layers.SetCollide(itemRange, layer, layer == pickUp);
+  }
+  // Members stand on formation points and never shove one another; the team's weapons pass through it.
+  layers.SetCollide(player, player, false);
+  layers.SetCollide(WeaponLayers::weapon, player, false);
+  layers.SetCollide(WeaponLayers::weapon, WeaponLayers::weapon, false);
+  layers.SetCollide(WeaponLayers::weaponEnemy, enemyChar, false);
+}
+
+}  // namespace ember

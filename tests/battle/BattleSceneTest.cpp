@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/App.h"
+#include "battle/Character.h"
+#include "battle/DebugTools.h"
+#include "battle/GameManager.h"
+#include "battle/Level.h"
+#include "battle/LevelMainGame.h"
+#include "battle/PlayerMove.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/util/Errors.h"
+#include "platform/Clock.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+
+namespace ember {
+namespace {
+
+/// The game as it starts, headless: stage 1's battle with the first three heroes.
+class BattleSceneTest : public ::testing::Test {
+protected:
+  platform::VirtualClock clock;
+  std::filesystem::path data;
+  std::unique_ptr<App> app;
+
+  void SetUp() override {
+    Errors::Reset();
+    std::string pattern = (std::filesystem::temp_directory_path() / "emberguard-battle-XXXXXX").string();
+    data = mkdtemp(pattern.data());  // each test has its own: the tests may run side by side
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = data;
+    options.server = "http://127.0.0.1:1/api/";
+    options.seed = 7;
+    app = std::make_unique<App>(options, clock);
+    Frames(30);
+  }
+  void TearDown() override {
+    app.reset();
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(Errors::Count(), 0);
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) app->Frame();
+  }
+  Object& Member(int slot) { return *app->GetWorld().Find("Player")->Find("PlayerCharacter_" + std::to_string(slot)); }
+  void Key(platform::Key key, bool down) { app->Input().Push(platform::KeyEvent{key, down, false}); }
+};
+
+TEST_F(BattleSceneTest, TheFirstHeroesTakeTheFieldAndTheCameraFollowsTheLeader) {
+  World& world = app->GetWorld();
+  EXPECT_EQ(world.ActiveSceneName(), "04.MainGame");
+  EXPECT_TRUE(world.IsSceneLoaded(6));
+  for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(Member(slot).ActiveSelf(), slot <= 3) << slot;
+  GameManager& battle = *GameManager::instance;
+  EXPECT_EQ(battle.chrCount, 3);
+  EXPECT_EQ(battle.currentCenterCharacter.Get(), &Member(1));
+  Camera* camera = world.FindObjectOfType<Camera>();
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->follow.Get(), &Member(1));
+  EXPECT_EQ(camera->halfHeight, 10);
+  EXPECT_GT(Member(2).Get<Character>()->maxHp, 0);
+}
+
+TEST_F(BattleSceneTest, TheKeysSteerTheTeamTogetherAndItTurnsToFaceTheWalk) {
+  const glm::vec2 start = Member(1).Position();
+  const glm::vec2 gap = Member(2).Position() - start;
+  Key(platform::Key::D, true);
+  Frames(60);
+  Key(platform::Key::D, false);
+  Frames(10);
+  const glm::vec2 walked = Member(1).Position() - start;
+  EXPECT_NEAR(walked.x, 3, 0.6);  // 3 units a second
+  EXPECT_NEAR(walked.y, 0, 0.05);
+  EXPECT_NEAR(glm::distance(Member(2).Position() - Member(1).Position(), gap), 0, 0.01);
+  EXPECT_LT(Member(1).Find("CharacterList")->LocalScale().x, 0);  // mirrored: the art faces left
+  const glm::vec2 stopped = Member(1).Position();
+  Frames(30);
+  EXPECT_NEAR(glm::distance(Member(1).Position(), stopped), 0, 0.01);
+}
+
+TEST_F(BattleSceneTest, APressOnTheFieldHoldsTheStickAndTheTeamWalksThatWay) {
+  auto pointer = [&](platform::PointerEvent::Phase phase, glm::vec2 at) {
+    app->Input().Push(platform::PointerEvent{phase, 0, at});
+    app->Frame();
+  };
+  const glm::vec2 start = Member(1).Position();
+  pointer(platform::PointerEvent::Phase::Down, {540, 1300});
+  pointer(platform::PointerEvent::Phase::Move, {540, 1100});
+  Frames(60);
+  EXPECT_LT(LevelMainGame::Current()->AttackWeaponDir().y, 0);  // the aim's negative is the stick's way
+  pointer(platform::PointerEvent::Phase::Up, {540, 1100});
+  EXPECT_GT(Member(1).Position().y - start.y, 2);
+  EXPECT_EQ(LevelMainGame::Current()->AttackWeaponDir(), glm::vec2(0, 0));
+  if (const char* shot = std::getenv("EMBER_BATTLE_SHOT")) app->Screenshot().SavePng(shot);
+}
+
+TEST_F(BattleSceneTest, FallenLeadersHandTheLeadOnAndTheLastFallShowsTheDefeat) {
+  Member(1).Get<Character>()->TakeDamage(100000);
+  Frames(2);
+  EXPECT_EQ(GameManager::instance->currentCenterCharacter.Get(), &Member(2));
+  EXPECT_EQ(app->GetWorld().FindObjectOfType<Camera>()->follow.Get(), &Member(2));
+  Member(2).Get<Character>()->TakeDamage(100000);
+  Member(3).Get<Character>()->TakeDamage(100000);
+  Frames(30);
+  LevelMainGame& controller = *LevelMainGame::Current();
+  EXPECT_TRUE(controller.isGameOver);
+  EXPECT_TRUE(controller.endObject->ActiveSelf());
+  EXPECT_FALSE(controller.joystick->ActiveSelf());
+  if (const char* shot = std::getenv("EMBER_DEFEAT_SHOT")) app->Screenshot().SavePng(shot);
+  Frames(4 * 60);
+  EXPECT_FALSE(controller.playerMove->Enabled());  // the presentation is over
+}
+
+TEST_F(BattleSceneTest, TheTestersToolsAreBuiltButSwitchedOff) {
+  World& world = app->GetWorld();
+  EXPECT_EQ(world.Find("DebugTools"), nullptr);  // searches see only what is on
+  ShowFPS* tools = world.FindObjectOfType<ShowFPS>(true);
+  ASSERT_NE(tools, nullptr);
+  tools->Owner().SetActive(true);
+  Frames(60);
+  EXPECT_EQ(tools->Text(), "60 fps");
+  const int level = tools->gameManager_Lvl->level;
+  tools->OnClick_LevelUp();
+  EXPECT_EQ(tools->gameManager_Lvl->level, level + 1);
+}
+
+}  // namespace
+}  // namespace ember
