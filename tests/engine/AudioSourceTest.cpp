@@ -7,33 +7,18 @@
 #include "engine/audio/FrameClock.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/scene/World.h"
+#include "platform/SilentWav.h"
 #include "platform/TempFolder.h"
 
 namespace ember {
 namespace {
 
-// A silent mono 16-bit WAV of the given length.
-void WriteWav(const std::filesystem::path& file, double seconds) {
-  std::filesystem::create_directories(file.parent_path());
-  const std::uint32_t rate = 22050, bytes = static_cast<std::uint32_t>(seconds * rate) * 2;
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out << "RIFF";
-  u32(36 + bytes);
-  out << "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  out << "data";
-  u32(bytes);
-  out << std::string(bytes, '\0');
-}
-
 // A folder of two clips, on SDL's silent driver; made before the mixer and the bank.
 struct SoundFolder : platform::TempFolder {
   SoundFolder() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    WriteWav(*this / "effects/hit.wav", 0.5);
-    WriteWav(*this / "music/lobby.wav", 1);
+    platform::WriteSilentWav(*this / "effects/hit.wav", 0.5);
+    platform::WriteSilentWav(*this / "music/lobby.wav", 1);
     std::ofstream(*this / "manifest.json")
         << R"({"version": 1, "sounds": {"music_lobby": {"file": "music/lobby.wav", "loop": true}}})";
   }

@@ -5,33 +5,19 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "SilentWav.h"
 #include "TempFolder.h"
 #include "platform/Clock.h"
 
 namespace ember::platform {
 namespace {
 
-// A silent mono 16-bit WAV of the given length.
-void WriteWav(const std::filesystem::path& file, double seconds) {
-  const std::uint32_t rate = 22050, bytes = static_cast<std::uint32_t>(seconds * rate) * 2;
-  std::ofstream out(file, std::ios::binary);
-  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-  out << "RIFF";
-  u32(36 + bytes);
-  out << "WAVEfmt ";
-  u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-  out << "data";
-  u32(bytes);
-  out << std::string(bytes, '\0');
-}
-
 // Sound runs on SDL's silent driver here, and on a driver that does not exist: no device is silence.
 class AudioWithoutDevice : public testing::TestWithParam<const char*> {
 protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", GetParam(), 1);
-    WriteWav(folder / "hit.wav", 0.5);
+    WriteSilentWav(folder / "hit.wav", 0.5);
     audio = Audio::Open(clock);
   }
   void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
