@@ -1,0 +1,73 @@
+#include "weapons/projectile/ProjectileSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "enemies/BattleLinks.h"
+#include "enemies/Enemy.h"
+#include "enemies/TargetSearch.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "weapons/WeaponBase.h"
+
+namespace ember {
+
+void ProjectileSystem::OnFirstFrame() {
+  if (Object* parent = pool.Get()) parent->SetParent(nullptr);
+  if (Object* made = attackTemplate.Get()) made->SetActive(false);
+  started_ = true;
+  Restart();
+}
+
+void ProjectileSystem::OnParentChanged() {
+  if (started_) Restart();
+}
+
+void ProjectileSystem::Restart() {
+  Stop(firing_);
+  firing_ = Start(Firing());
+}
+
+Routine ProjectileSystem::Firing() {
+  while (Owner().ActiveInHierarchy()) {
+    const float wait = Cycle();
+    co_await Seconds(wait);
+  }
+}
+
+void ProjectileSystem::OnTriggerEnter(Collider& other) {
+  if (Enemy* enemy = other.Owner().Get<Enemy>()) enemyList.push_back(enemy);
+}
+
+void ProjectileSystem::OnTriggerExit(Collider& other) {
+  Enemy* enemy = other.Owner().Get<Enemy>();
+  if (!enemy) return;
+  auto found = std::find_if(enemyList.begin(), enemyList.end(), [&](const Ref<Enemy>& e) { return e == enemy; });
+  if (found != enemyList.end()) enemyList.erase(found);
+  std::erase_if(enemyList, [](const Ref<Enemy>& e) { return !e; });
+}
+
+Enemy* ProjectileSystem::NearestEnemy() const { return TargetSearch::NearestEnemy(enemyList, Position()); }
+
+glm::vec2 ProjectileSystem::AimWithoutTarget() const {
+  auto* state = BattleLink<EnemyBattleState>(GetWorld());
+  return state ? -state->AttackWeaponDir() : glm::vec2{0, 0};
+}
+
+void ProjectileSystem::Launch(Object& attack, glm::vec2 aim, float speed) {
+  // A zero aim leaves the object unturned, flying the way its art faces.
+  const glm::vec2 along = glm::length(aim) > 1e-6f ? glm::normalize(aim) : glm::vec2{-1, 0};
+  attack.SetRotation(std::atan2(along.y, along.x) * 180.0f / 3.14159265f - 180.0f);
+  if (auto* body = attack.Get<Body>()) body->SetVelocity(along * speed);
+}
+
+Object& ProjectileSystem::TakeFromPool(const std::function<bool(const Object&)>& reusable) {
+  for (const Ref<Object>& listed : attacks)
+    if (Object* attack = listed.Get(); attack && reusable(*attack)) return *attack;
+  Object& made = GetWorld().Instantiate(*attackTemplate, pool.Get());
+  attacks.push_back(made);
+  return made;
+}
+
+}  // namespace ember
