@@ -1,0 +1,56 @@
+#pragma once
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "enemies/DropOnDestroy.h"
+#include "enemies/EnemyStats.h"
+
+namespace ember::content {
+
+/// One enemy kind as its data file describes it.
+struct EnemyKindRow {
+  std::string name;
+  std::string art;
+  float size = 1;
+  float moveSpeed = 1;
+  std::string role;  // "walker", "dragon", "middleBoss" or "finalBoss"
+};
+
+/// A stage's cast.
+struct StageCast {
+  int stage = 0;
+  std::vector<std::string> walkers;
+  std::string dragon, middleBoss, finalBoss;
+  int dragonCount = 0;
+  int dragonSummonCount = 0;
+};
+
+/// The enemy kinds, stages and drops of `assets/data/enemies.json`, checked at load: a fault names the file
+/// and the entry.
+struct EnemyTable {
+  std::vector<EnemyKindRow> kinds;
+  std::vector<StageCast> stages;
+  platform::Color hitColor{1, 0.42f, 0.42f, 1};
+  std::vector<DropItem> drops;
+  std::string fallbackDrop = "Diamond";
+
+  static EnemyTable Load(const std::filesystem::path& file);
+  static EnemyTable Parse(std::string_view text, const std::string& fileName);
+  const EnemyKindRow* Kind(std::string_view name) const;
+  const StageCast* Stage(int stage) const;
+};
+
+/// The battle's enemy kinds with their look templates; the stage and the manager point into it, so it lives
+/// as long as the battle scene, on the manager's object.
+class EnemyCatalogue : public Behaviour<EnemyCatalogue> {
+public:
+  std::shared_ptr<std::deque<EnemyData>> kinds = std::make_shared<std::deque<EnemyData>>();
+
+  const EnemyData* Find(std::string_view name) const;
+};
+
+}  // namespace ember::content

@@ -1,0 +1,246 @@
+#include "content/weapons/WeaponTemplates.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "battle/UpgradeData.h"
+#include "enemies/DeathPuff.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "weapons/basic/VolleyWeapon.h"
+#include "weapons/explosion/RocketBoom.h"
+#include "weapons/rocket/RocketWeapon.h"
+#include "weapons/volleys/ProjectileHolder.h"
+#include "weapons/zones/TriggerRange.h"
+
+namespace ember::content {
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Fault(const std::string& file, const std::string& entry, const std::string& problem) {
+  throw std::runtime_error(file + ": " + entry + ": " + problem);
+}
+
+float Number(const json& object, const char* key, const std::string& file, const std::string& entry, float low,
+             float high) {
+  if (!object.contains(key) || !object.at(key).is_number())
+    Fault(file, entry, std::string("no number \"") + key + "\"");
+  const float value = object.at(key).get<float>();
+  if (value < low || value > high) Fault(file, entry, std::string(key) + " is out of range");
+  return value;
+}
+
+std::string Text(const json& object, const char* key, const std::string& file, const std::string& entry) {
+  if (!object.contains(key) || !object.at(key).is_string()) Fault(file, entry, std::string("no text \"") + key + "\"");
+  return object.at(key).get<std::string>();
+}
+
+SpriteRenderer& Sprite(Object& object, std::string art, glm::vec2 size, int order) {
+  auto& sprite = object.Add<SpriteRenderer>();
+  sprite.sprite = std::move(art);
+  sprite.size = size;
+  sprite.sortingOrder = order;
+  return sprite;
+}
+
+/// A fiery burst that swells and fades, as wide as the unit circle it stands for.
+Object& Burst(Object& parent, const char* name, const std::string& art) {
+  Object& burst = parent.Child(name);
+  Object& fire = burst.Child("Fire");
+  burst.Add<DeathPuff>().sprite = Sprite(fire, art, {0.85f, 0.85f}, 4);
+  burst.Get<DeathPuff>()->duration = 0.4f;
+  return burst;
+}
+
+/// A volley template: the holder that carries it and its shot template as child 0.
+Object& Volley(Object& weaponRoot, WeaponBase& weapon, Object*& shot) {
+  Object& volley = weaponRoot.Child("Volley");
+  volley.SetActive(false);
+  volley.Add<Body>(BodyType::Kinematic);
+  volley.Add<ProjectileHolder>().weaponBase = weapon;
+  shot = &volley.Child("Shot");
+  return volley;
+}
+
+Object& BasicShot(Object& templates, const WeaponLevelRow& row) {
+  Object& root = templates.Child(row.templateName);
+  root.SetActive(false);
+  auto& weapon = root.Add<BasicType1Weapon>();
+  weapon.spread = 0.45f;
+  Object* shot = nullptr;
+  weapon.weaponPrefab = Volley(root, weapon, shot);
+  auto& zone = shot->Add<TriggerRange>();
+  zone.weapon = weapon;
+  zone.isTriggerDisable = true;  // one bolt, one hit
+  zone.effectSound = row.sound;
+  zone.volume = 0.25f;
+  shot->Add<CircleCollider>(0.25f).SetTrigger(true);
+  Sprite(*shot, row.effect, {0.7f, 0.35f}, 3);
+  return root;
+}
+
+Object& RocketFire(Object& templates, const WeaponLevelRow& row) {
+  Object& root = templates.Child(row.templateName);
+  root.SetActive(false);
+  auto& weapon = root.Add<RocketFireWeapon>();
+  weapon.effectSound = row.sound;
+  weapon.volume = 0.35f;
+  weapon.spread = 0.35f;
+  Object* shot = nullptr;
+  Object& volley = Volley(root, weapon, shot);
+  weapon.weaponPrefab = volley;
+  weapon.projectileHolder = volley.Get<ProjectileHolder>();
+  Object& blast = root.Child("Blast");
+  blast.SetActive(false);
+  auto& blastZone = blast.Add<TriggerRange>();
+  blastZone.weapon = weapon;
+  blastZone.specialWeapon = SpecialWeapon::Meteor;  // one hit per enemy while the blast lasts
+  blastZone.isAutoDisable = true;
+  blastZone.effectSound = "explosion";
+  blastZone.volume = 0.3f;
+  blast.Add<CircleCollider>(0.5f).SetTrigger(true);
+  Object& fire = blast.Child("Fire");
+  Sprite(fire, row.effect, {1, 1}, 4);
+  weapon.hitCollider = blast;
+  auto& rocketZone = shot->Add<TriggerRange>();
+  rocketZone.weapon = weapon;
+  rocketZone.specialWeapon = SpecialWeapon::RocketFireMissile;
+  rocketZone.isTriggerDisable = true;
+  rocketZone.spawnTriggerRange = blast;
+  shot->Add<CircleCollider>(0.18f).SetTrigger(true);
+  Sprite(*shot, "fx_bolt", {0.42f, 0.21f}, 3).tint = {1, 0.62f, 0.3f, 1};
+  weapon.triggerMissile = rocketZone;
+  return root;
+}
+
+Object& RocketLauncher(Object& templates, const WeaponLevelRow& row) {
+  Object& root = templates.Child(row.templateName);
+  root.SetActive(false);
+  auto& weapon = root.Add<RocketWeapon>();
+  weapon.effectSound = row.sound;
+  weapon.volume = 0.35f;
+  Object& systemObject = root.Child("System");
+  systemObject.Add<Body>(BodyType::Kinematic);
+  systemObject.Add<CircleCollider>(row.detect).SetTrigger(true);
+  auto& system = systemObject.Add<RocketSystem>();
+  system.weapon = weapon;
+  weapon.rocketSystem = system;
+  Object& pool = systemObject.Child("Rockets");
+  system.pool = pool;
+  Object& rocket = pool.Child("Rocket");
+  rocket.SetActive(false);
+  auto& attack = rocket.Add<RocketAttack>();
+  attack.weapon = weapon;
+  attack.rocketSystem = system;
+  attack.isEnd = true;
+  attack.rb = rocket.Add<Body>(BodyType::Kinematic);
+  rocket.Add<CircleCollider>(0.1f).SetTrigger(true);
+  Object& look = rocket.Child("Look");
+  Sprite(look, "fx_bolt", {0.26f, 0.13f}, 3).tint = {1, 0.55f, 0.25f, 1};
+  attack.rocket = look;
+  Object& boom = Burst(rocket, "Boom", row.effect);
+  boom.SetActive(false);
+  attack.boomEffect = boom;
+  auto& blast = rocket.Add<RocketBoom>();
+  blast.weapon = weapon;
+  attack.rocketBoom = blast;
+  system.attackTemplate = rocket;
+  return root;
+}
+
+}  // namespace
+
+WeaponLevelTable WeaponLevelTable::Load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error(file.string() + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file.filename().string());
+}
+
+WeaponLevelTable WeaponLevelTable::Parse(std::string_view text, const std::string& file) {
+  const json root = json::parse(text, nullptr, false);
+  if (root.is_discarded()) Fault(file, "file", "is not JSON");
+  if (!root.contains("weapons") || !root["weapons"].is_array()) Fault(file, "file", "no weapon list");
+  WeaponLevelTable table;
+  for (size_t i = 0; i < root["weapons"].size(); ++i) {
+    const json& at = root["weapons"][i];
+    std::string entry = "weapons[" + std::to_string(i) + "]";
+    WeaponLevelRow row;
+    row.templateName = Text(at, "template", file, entry);
+    entry += " (" + row.templateName + ")";
+    row.name = Text(at, "name", file, entry);
+    row.icon = Text(at, "icon", file, entry);
+    row.effect = Text(at, "effect", file, entry);
+    row.sound = Text(at, "sound", file, entry);
+    if (at.contains("detect")) row.detect = Number(at, "detect", file, entry, 1, 30);
+    if (!at.contains("levels") || !at["levels"].is_array() || at["levels"].size() != kLevels)
+      Fault(file, entry, "needs eight levels");
+    for (size_t level = 0; level < kLevels; ++level) {
+      const json& stats = at["levels"][level];
+      const std::string where = entry + " level " + std::to_string(level + 1);
+      WeaponStats made;
+      made.addDamagePercent = Number(stats, "addDamagePercent", file, where, -0.99f, 20);
+      made.cooldownTime = Number(stats, "cooldownTime", file, where, 0.05f, 60);
+      made.numberOfAttacks = int(Number(stats, "numberOfAttacks", file, where, 1, 50));
+      made.range = Number(stats, "range", file, where, 0.1f, 30);
+      made.durationTimeAttack = Number(stats, "durationTimeAttack", file, where, 0.05f, 60);
+      made.projectileSpeed = Number(stats, "projectileSpeed", file, where, 0, 100);
+      row.levels.push_back(made);
+    }
+    if (table.Find(row.templateName)) Fault(file, entry, "listed twice");
+    table.weapons.push_back(row);
+  }
+  return table;
+}
+
+const WeaponLevelRow* WeaponLevelTable::Find(std::string_view templateName) const {
+  for (const WeaponLevelRow& row : weapons)
+    if (row.templateName == templateName) return &row;
+  return nullptr;
+}
+
+WeaponData* WeaponCatalogue::Find(std::string_view name) const {
+  for (WeaponData& data : *weapons)
+    if (data.Name == name) return &data;
+  return nullptr;
+}
+
+WeaponCatalogue& BuildWeapons(World& world, const WeaponLevelTable& table) {
+  Object& root = world.Create("Weapons");
+  Object& templates = root.Child("Templates");
+  templates.SetActive(false);
+  auto& catalogue = root.Add<WeaponCatalogue>();
+  for (const WeaponLevelRow& row : table.weapons) {
+    Object* made = nullptr;
+    if (row.templateName == "basic_shot") made = &BasicShot(templates, row);
+    if (row.templateName == "rocket_fire") made = &RocketFire(templates, row);
+    if (row.templateName == "rocket_launcher") made = &RocketLauncher(templates, row);
+    if (!made) throw std::runtime_error("weapon_levels.json: no template is built for " + row.templateName);
+    WeaponData& data = catalogue.weapons->emplace_back();
+    data.Name = row.templateName;
+    data.stats = row.levels[0];
+    data.weaponBasePrefab = *made;
+    data.isWeapon = true;
+    for (int level = 0; level < WeaponLevelTable::kLevels; ++level) {
+      auto card = std::make_shared<UpgradeData>();
+      card->upgradeType = level == 0 ? UpgradeType::WeaponUnlock : UpgradeType::WeaponUpgrade;
+      card->itemName = row.name;
+      card->Name = row.name;
+      card->icon = row.icon;
+      card->upgradeLevel = level + 1;
+      card->weaponData = &data;
+      card->weaponUpgradeStats = row.levels[size_t(level)];
+      card->isWeapon = true;
+      data.upgrades.push_back(card);
+    }
+  }
+  return catalogue;
+}
+
+}  // namespace ember::content

@@ -1,0 +1,47 @@
+#pragma once
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "weapons/WeaponData.h"
+
+namespace ember {
+class World;
+}
+
+namespace ember::content {
+
+/// One weapon template's row of `assets/data/weapon_levels.json`.
+struct WeaponLevelRow {
+  std::string templateName;  // the name the weapon tables use
+  std::string name, icon, effect, sound;
+  float detect = 8;
+  std::vector<WeaponStats> levels;  // eight
+};
+
+/// The weapon levels, checked at load: a fault names the file and the entry.
+struct WeaponLevelTable {
+  static constexpr int kLevels = 8;
+  std::vector<WeaponLevelRow> weapons;
+
+  static WeaponLevelTable Load(const std::filesystem::path& file);
+  static WeaponLevelTable Parse(std::string_view text, const std::string& fileName);
+  const WeaponLevelRow* Find(std::string_view templateName) const;
+};
+
+/// The battle's weapons: each with its template, its level-1 stats and its eight cards. Members and cards
+/// point into it, so it lives on its object for the whole battle.
+class WeaponCatalogue : public Behaviour<WeaponCatalogue> {
+public:
+  std::shared_ptr<std::deque<WeaponData>> weapons = std::make_shared<std::deque<WeaponData>>();
+  WeaponData* Find(std::string_view name) const;
+};
+
+/// Builds the templates of the weapons in the table that this game has: "basic_shot", "rocket_fire" and
+/// "rocket_launcher".
+WeaponCatalogue& BuildWeapons(World& world, const WeaponLevelTable& table);
+
+}  // namespace ember::content
