@@ -174,7 +174,7 @@ void EnemiesManager::MakeVisual(Enemy& target, const EnemyData& data) {
   Object& look = GetWorld().Instantiate(*data.animatedTemplate, &target.Owner());
   look.SetLocalPosition({0, 0});
   look.SetActive(true);
-  if (auto* sprite = look.GetInChildren<SpriteRenderer>(true)) sprite->sortingOrder = 1;
+  if (auto* sprite = look.GetInChildren<SpriteRenderer>()) sprite->sortingOrder = 1;
   target.SetVisual(look);
   target.stats.moveSpeed = data.stats.moveSpeed;
   target.currentSpeed = data.stats.moveSpeed;

@@ -103,7 +103,7 @@ void Enemy::SetBossMonsStats(const NormalMonsStat& normalMons) {
 
 void Enemy::SetVisual(Object& look) {
   visual = look;
-  enemySpriteRenderer = look.GetInChildren<SpriteRenderer>(true);
+  enemySpriteRenderer = look.GetInChildren<SpriteRenderer>();
   animator = look.GetInChildren<Animator>(true);
 }
 

@@ -8,8 +8,9 @@ namespace ember {
 
 std::vector<int> RingAngles(int count) {
   std::vector<int> angles;
-  const int step = count > 0 ? 360 / count : 360;
-  for (int angle = 0; angle < 360 && step > 0; angle += step) angles.push_back(angle);
+  if (count <= 0 || count > 360) return angles;
+  const int step = 360 / count;
+  for (int angle = 0; angle < 360; angle += step) angles.push_back(angle);
   return angles;
 }
 
