@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@ protected:
 
   void SetUp() override {
     Errors::Reset();
+    Errors::SetSink([](const std::string& message) { std::cerr << "engine error: " << message << "\n"; });
     holder = &world.Create("ChildMainManager").Add<HolderDPS>();
     battle = &world.Create("GameManager").Add<GameManager>();
     battle->holderDPS = holder;

@@ -1,0 +1,41 @@
+#pragma once
+#include "content/weapons/WeaponTemplates.h"
+#include "enemies/EnemyFixture.h"
+#include "engine/physics/CircleCollider.h"
+#include "weapons/WeaponManager.h"
+
+namespace ember::test {
+
+/// The enemy fixture with the game's weapons built from their data and a leader of attack 100 who can be
+/// given them.
+class FamilyFixture : public EnemyFixture {
+protected:
+  content::WeaponCatalogue* weapons = nullptr;
+  WeaponManager* arsenal = nullptr;
+
+  void SetUp() override {
+    EnemyFixture::SetUp();
+    holder->SheetAt(0).allAttackPower = 100;
+    weapons = &content::BuildWeapons(world, content::WeaponLevelTable::Load("assets/data/weapon_levels.json"));
+    arsenal = &member->Owner().Add<WeaponManager>();
+    world.Tick();
+  }
+  /// The weapon at a level, on the leader.
+  WeaponBase& Give(const char* name, int level = 1) {
+    WeaponData* data = weapons->Find(name);
+    if (!data) throw std::runtime_error(std::string("no weapon ") + name);
+    WeaponBase* weapon = arsenal->AddWeapon(*data, data->upgrades[0].get());
+    weapon->Upgrade(*data->upgrades[size_t(level - 1)]);
+    return *weapon;
+  }
+  /// An enemy standing still at a point, out of the spawn pool.
+  Enemy& StillEnemy(glm::vec2 at, int hp = 100000) {
+    Enemy& enemy = Spawn(hp);
+    enemy.Owner().SetPosition(at);
+    enemy.currentSpeed = 0;
+    return enemy;
+  }
+  int Lost(const Enemy& enemy, int from = 100000) const { return from - enemy.stats.hp; }
+};
+
+}  // namespace ember::test
