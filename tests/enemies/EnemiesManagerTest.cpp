@@ -1,7 +1,7 @@
+#include "EnemyFixture.h"
 #include "battle/StageData.h"
 #include "enemies/Dragon_LeftRight.h"
 #include "enemies/UtilityTools.h"
-#include "EnemyFixture.h"
 
 namespace ember::test {
 namespace {

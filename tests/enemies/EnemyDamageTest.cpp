@@ -1,6 +1,6 @@
+#include "EnemyFixture.h"
 #include "enemies/DropOnDestroy.h"
 #include "enemies/EventContent.h"
-#include "EnemyFixture.h"
 
 namespace ember::test {
 namespace {

@@ -116,7 +116,10 @@ protected:
     manager->dieEffectPool = world.Create("Puffs");
     world.Tick();
   }
-  void TearDown() override { EXPECT_EQ(Errors::Count(), expectedErrors); }
+  void TearDown() override {
+    Errors::SetSink(nullptr);
+    EXPECT_EQ(Errors::Count(), expectedErrors);
+  }
 
   EnemyData Kind(Object& templates, std::string name, float speed) {
     Object& look = templates.Child("Look_" + name);

@@ -1,6 +1,6 @@
+#include "EnemyFixture.h"
 #include "enemies/LimitedArea.h"
 #include "engine/physics/BoxCollider.h"
-#include "EnemyFixture.h"
 
 namespace ember::test {
 namespace {

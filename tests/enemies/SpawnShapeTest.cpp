@@ -1,6 +1,6 @@
+#include "EnemyFixture.h"
 #include "enemies/SpawmShapeHoder.h"
 #include "enemies/SpawnPatternLevel4.h"
-#include "EnemyFixture.h"
 
 namespace ember::test {
 namespace {

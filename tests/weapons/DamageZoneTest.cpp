@@ -37,8 +37,10 @@ TEST_F(ZoneTest, AZoneHitsEveryStepUnlessItHidesOrItsKindIsGated) {
     bool hideAfterHit;
     size_t hits;
   };
-  const Case cases[] = {{SpecialWeapon::Laser, false, 10}, {SpecialWeapon::Laser, true, 1},
-                        {SpecialWeapon::Meteor, false, 1}, {SpecialWeapon::None, false, 10}};
+  const Case cases[] = {{SpecialWeapon::Laser, false, 10},
+                        {SpecialWeapon::Laser, true, 1},
+                        {SpecialWeapon::Meteor, false, 1},
+                        {SpecialWeapon::None, false, 10}};
   float x = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.kind));

@@ -28,7 +28,7 @@ protected:
     weapon->Upgrade(*data->upgrades[size_t(level - 1)]);
     return *weapon;
   }
-  /// An enemy standing still at a point, out of the spawn pool.
+  /// An enemy standing still at a point, out of the spawn pool. At rest its body falls asleep.
   Enemy& StillEnemy(glm::vec2 at, int hp = 100000) {
     Enemy& enemy = Spawn(hp);
     enemy.Owner().SetPosition(at);
