@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 #include "battle/StageData.h"
@@ -76,12 +77,22 @@ public:
   virtual void OnEnemyDied(Enemy& enemy, bool byDamageZone) = 0;
 };
 
-/// Finds one of the battle's parts in the world and keeps it until it is destroyed.
+/// Finds one of the battle's parts in the world and keeps it until it is destroyed. A miss is not searched
+/// again within the same frame and step, so a battle without the part does not walk the tree at every hit.
 template <class T>
 T* BattleLink(World& world) {
   static Ref<T> cached;
+  static const World* missedIn = nullptr;
+  static uint64_t missedFrame = 0, missedStep = 0;
   if (T* found = cached.Get()) return found;
+  const Time& time = world.GetTime();
+  if (missedIn == &world && missedFrame == time.frame && missedStep == time.step) return nullptr;
   cached = world.FindObjectOfType<T>(true);
+  if (!cached) {
+    missedIn = &world;
+    missedFrame = time.frame;
+    missedStep = time.step;
+  }
   return cached.Get();
 }
 

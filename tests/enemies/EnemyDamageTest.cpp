@@ -60,6 +60,8 @@ TEST_F(DamageTest, BothDeathPathsCountTheKillAndTellTheQuest) {
     EXPECT_EQ(battle->nowEnemyValue, alive - 1);
     EXPECT_FALSE(enemy.Owner().ActiveSelf());
     EXPECT_FALSE(enemy.visual);
+    ASSERT_FALSE(manager->dieEffectList.empty());
+    EXPECT_TRUE(manager->dieEffectList.back()->ActiveSelf());  // the puff where it fell
   }
   EXPECT_EQ(ear.deaths, (std::vector<bool>{false, true}));
 }

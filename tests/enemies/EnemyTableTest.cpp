@@ -2,12 +2,13 @@
 
 #include "content/enemies/EnemyKinds.h"
 #include "content/weapons/WeaponTemplates.h"
+#include "platform/Files.h"
 
 namespace ember::content {
 namespace {
 
 TEST(EnemyTable, TheShippedTableHoldsStageOnesCast) {
-  const EnemyTable table = EnemyTable::Load("assets/data/enemies.json");
+  const EnemyTable table = EnemyTable::Load(platform::Files::FindAssets() / "data/enemies.json");
   const StageCast* first = table.Stage(1);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->walkers.size(), 3u);
@@ -43,7 +44,7 @@ TEST(EnemyTable, FaultsNameTheFileAndTheEntry) {
 }
 
 TEST(WeaponLevelTable, EveryShippedWeaponHasEightLevelsWithIconEffectAndSound) {
-  const WeaponLevelTable table = WeaponLevelTable::Load("assets/data/weapon_levels.json");
+  const WeaponLevelTable table = WeaponLevelTable::Load(platform::Files::FindAssets() / "data/weapon_levels.json");
   ASSERT_EQ(table.weapons.size(), 3u);
   for (const WeaponLevelRow& row : table.weapons) {
     EXPECT_EQ(row.levels.size(), 8u) << row.templateName;

@@ -2,6 +2,7 @@
 #include "content/weapons/WeaponTemplates.h"
 #include "enemies/EnemyFixture.h"
 #include "engine/physics/CircleCollider.h"
+#include "platform/Files.h"
 #include "weapons/WeaponManager.h"
 
 namespace ember::test {
@@ -16,7 +17,8 @@ protected:
   void SetUp() override {
     EnemyFixture::SetUp();
     holder->SheetAt(0).allAttackPower = 100;
-    weapons = &content::BuildWeapons(world, content::WeaponLevelTable::Load("assets/data/weapon_levels.json"));
+    weapons = &content::BuildWeapons(
+        world, content::WeaponLevelTable::Load(platform::Files::FindAssets() / "data/weapon_levels.json"));
     arsenal = &member->Owner().Add<WeaponManager>();
     world.Tick();
   }

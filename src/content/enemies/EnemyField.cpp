@@ -191,6 +191,13 @@ EnemyField BuildEnemyField(World& world, const EnemyTable& table, int stage) {
   return field;
 }
 
+void BindBossEnd(const EnemyData& boss, std::function<void()> end) {
+  Object* look = boss.animatedTemplate.Get();
+  auto* hook = look ? look->Get<EventContent>() : nullptr;
+  if (!hook) throw std::runtime_error(boss.Name + " is no boss: its look has no death hook");
+  hook->eventAction.push_back(std::move(end));
+}
+
 LimitedArea& BuildSafeZone(World& world) {
   Object& zone = world.Create("SafeZone");
   auto& area = zone.Add<LimitedArea>();

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/App.h"
+#include "content/enemies/EnemyShowcaseScene.h"
+#include "engine/scene/World.h"
+#include "engine/util/Errors.h"
+#include "platform/Clock.h"
+#include "platform/Image.h"
+
+namespace ember {
+namespace {
+
+/// Plays the enemy showcase headless for a few seconds and keeps a screenshot to judge by eye:
+/// enemy_showcase_1.png and _2.png in the test's folder. The scene must run without a single engine error.
+TEST(EnemyShowcase, RunsCleanAndLeavesAScreenshot) {
+  Errors::Reset();
+  platform::VirtualClock clock;
+  AppOptions options;
+  options.headless = true;
+  options.seed = 5;
+  options.dataDir = std::filesystem::temp_directory_path() / "emberguard-showcase";
+  App app(options, clock);
+  app.GetWorld().RegisterScene(90, "EnemyShowcase", content::BuildEnemyShowcaseScene);
+  app.Frame();
+  app.GetWorld().LoadScene(90);
+  for (int shot = 1; shot <= 2; ++shot) {
+    for (int frame = 0; frame < 60 * 3; ++frame) app.Frame();
+    const platform::Image image = app.Screenshot();
+    EXPECT_GT(image.width, 0);
+    EXPECT_TRUE(image.SavePng("enemy_showcase_" + std::to_string(shot) + ".png"));
+  }
+  EXPECT_EQ(Errors::Count(), 0);
+}
+
+}  // namespace
+}  // namespace ember
