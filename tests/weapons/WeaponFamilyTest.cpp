@@ -64,6 +64,22 @@ TEST_F(FamilyTest, AfterAnExplosionTheRocketReturnsToItsPool) {
   EXPECT_LE(launcher.rocketSystem->attacks.size(), 2u);  // four shots, never more than two rockets out at once
 }
 
+TEST_F(FamilyTest, VolleysAndTheirBlastsAreReusedShotAfterShot) {
+  stand->aim = {1, 0};
+  Give("rocket_fire", 8);
+  for (int i = 0; i < 12; ++i) StillEnemy({-2.0f - float(i % 4), float(i / 4) - 1}).currentSpeed = 0.3f;
+  Seconds(12);
+  int volleys = 0, blasts = 0;
+  for (Object* root : world.Roots()) {
+    volleys += root->Name() == "Volley(Clone)";
+    blasts += root->Name() == "Blast(Clone)";
+  }
+  EXPECT_GE(volleys, 1);
+  EXPECT_LE(volleys, 2);  // ten shots, never more than two in the air
+  EXPECT_GE(blasts, 1);
+  EXPECT_LE(blasts, 12);
+}
+
 /// Every weapon against the same crowd, walking in from all sides, at its first and its last level.
 TEST_F(FamilyTest, EveryWeaponDoesItsJobAndIsStrongerAtItsLastLevel) {
   stand->aim = {1, 0};  // shots without a target fly left

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "weapons/WeaponBase.h"
 
 namespace ember {
@@ -33,6 +35,8 @@ protected:
 private:
   Routine AttackProcess();
   void UpadeteRange();
+  Object& TakeVolley();
+  std::vector<Ref<Object>> volleys_;  // this weapon's volleys, hidden between their flights
 };
 
 /// The leader's rocket volley: a line of rockets that explode on what they touch.

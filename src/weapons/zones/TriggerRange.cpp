@@ -52,8 +52,21 @@ void TriggerRange::EvnetSpawnTriggerRange() {
     if (spawnCount != 0) return;
     spawnCount = 1;
   }
-  Object& made = GetWorld().Instantiate(*spawnTriggerRange, Position());
-  made.SetActive(true);
+  // Follow-ups that have hidden themselves are shown again rather than copied anew.
+  Object* followUp = nullptr;
+  for (const Ref<Object>& kept : followUps_)
+    if (Object* idle = kept.Get(); idle && !idle->ActiveSelf()) {
+      followUp = idle;
+      break;
+    }
+  if (!followUp) {
+    followUp = &GetWorld().Instantiate(*spawnTriggerRange);
+    followUp->SetActive(false);
+    followUps_.push_back(*followUp);
+  }
+  followUp->SetLocalScale(spawnTriggerRange->LocalScale());
+  followUp->SetPosition(Position());
+  followUp->SetActive(true);
 }
 
 }  // namespace ember

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "enemies/SpecialWeapon.h"
 #include "engine/scene/World.h"
@@ -39,6 +40,7 @@ public:
 
 private:
   void Hit(Collider& other);
+  std::vector<Ref<Object>> followUps_;
 };
 
 }  // namespace ember
