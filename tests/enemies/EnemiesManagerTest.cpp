@@ -104,3 +104,24 @@ TEST(UtilityTools, BorderPointsLieOnTheRectangle) {
 
 }  // namespace
 }  // namespace ember::test
+
+namespace ember::test {
+namespace {
+
+TEST(Dragon_LeftRight, TurnsTowardItsFlightAndKeepsItsFacingAtRest) {
+  World world;
+  Object& look = world.Create("Look");
+  Object& figure = look.Child("Figure");
+  look.Add<Dragon_LeftRight>().sprite = figure;
+  world.Tick();
+  const float steps[] = {1, 1, 0, -1, 0};
+  const float facing[] = {-1, -1, -1, 1, 1};  // mirrored while it flies right; the art faces left
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    look.SetPosition(look.Position() + glm::vec2{steps[i], 0});
+    world.Tick();
+    EXPECT_EQ(figure.LocalScale().x, facing[i]) << i;
+  }
+}
+
+}  // namespace
+}  // namespace ember::test

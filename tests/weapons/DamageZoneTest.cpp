@@ -2,6 +2,7 @@
 #include "weapons/volleys/MeteorFire.h"
 #include "weapons/volleys/ProjectileHolder.h"
 #include "weapons/volleys/StrikeSpawners.h"
+#include "weapons/zones/AnimationEvent.h"
 #include "weapons/zones/EnemyTakeDotDamage.h"
 #include "weapons/zones/TriggerRange.h"
 
@@ -154,6 +155,34 @@ TEST_F(ZoneTest, AMeteorRunAskedForMoreThanWereMadeGrowsItsPool) {
   Seconds(3.5f);
   EXPECT_EQ(shower.meteorList.size(), 7u);
   EXPECT_FALSE(driver.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace ember::test
+
+namespace ember::test {
+namespace {
+
+using BlobTest = FamilyFixture;
+
+TEST_F(BlobTest, ABlobHurtsOneThingOnceOrFadesAfterItsTime) {
+  Enemy& first = StillEnemy({5, 0});
+  Enemy& second = StillEnemy({5.2f, 0});
+  Object& blob = world.Create("Blob");
+  blob.SetPosition({5.1f, 0});
+  blob.Add<EnemyTakeDamage>().damage = 40;
+  Ref<Object> held = blob;
+  Frames(7);
+  EXPECT_EQ(Lost(first) + Lost(second), 40);
+  EXPECT_FALSE(held);
+  Object& lonely = world.Create("Lonely");
+  lonely.SetPosition({40, 40});
+  lonely.Add<EnemyTakeDamage>();
+  Ref<Object> waiting = lonely;
+  Seconds(5.9f);
+  EXPECT_TRUE(waiting);
+  Seconds(0.2f);
+  EXPECT_FALSE(waiting);
 }
 
 }  // namespace

@@ -80,6 +80,26 @@ TEST_F(FamilyTest, VolleysAndTheirBlastsAreReusedShotAfterShot) {
   EXPECT_LE(blasts, 12);
 }
 
+TEST_F(FamilyTest, TheWhipsClockRunsButItsShotMakesNothing) {
+  Object& shell = world.Create("Whip");
+  shell.SetActive(false);
+  shell.Add<WhipWeapon>();
+  WeaponData whip;
+  whip.Name = "whip";
+  whip.stats.cooldownTime = 0.5f;
+  whip.weaponBasePrefab = shell;
+  WeaponBase& weapon = *arsenal->AddWeapon(whip);
+  const size_t objects = world.ObjectCount();
+  float lowest = 1;
+  for (int frame = 0; frame < 120; ++frame) {
+    world.Tick();
+    lowest = std::min(lowest, weapon.timer);
+  }
+  EXPECT_LT(lowest, 0.05f);  // it came round to a shot
+  EXPECT_GT(weapon.timer, 0);
+  EXPECT_EQ(world.ObjectCount(), objects);
+}
+
 /// Every weapon against the same crowd, walking in from all sides, at its first and its last level.
 TEST_F(FamilyTest, EveryWeaponDoesItsJobAndIsStrongerAtItsLastLevel) {
   stand->aim = {1, 0};  // shots without a target fly left
