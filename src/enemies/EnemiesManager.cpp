@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "battle/EventContent.h"
+#include "battle/FirstFrameOrder.h"
 #include "battle/GameManager.h"
 #include "battle/StageData.h"
 #include "enemies/BattleLinks.h"
-#include "enemies/EventContent.h"
+#include "enemies/EnemyMarkers.h"
 #include "enemies/LimitedArea.h"
 #include "enemies/SpawmShapeHoder.h"
 #include "enemies/UtilityTools.h"
@@ -66,9 +68,12 @@ bool EnemiesManager::UnderCap() const {
   return !gm || gm->nowEnemyValue <= gm->maxMonsterCount;
 }
 
+int EnemiesManager::Priority() const { return first_frame::kEnemies; }
+
 void EnemiesManager::AddGroupToSpawn(const EnemyData& enemyToSpawn, int groupCount, bool isBoss,
-                                     NormalMonsStat normalMonsStat) {
+                                     const NormalMonsStat& stats) {
   if (!isBoss && isStopSpawn) return;
+  NormalMonsStat normalMonsStat = stats;
   const float t = stageData ? stageData->stageCurrentTimer : 0;
   if (!isBoss) {
     const float attack = float(normalMonsStat.strikingPowe), hp = float(normalMonsStat.hp);

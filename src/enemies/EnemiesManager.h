@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/EnemyWaves.h"
 #include "battle/NormalMonsStat.h"
 #include "battle/StageEvent.h"
 #include "enemies/Enemy.h"
@@ -33,8 +34,9 @@ struct EnemiesSpawnGroup {
 
 /// The enemy side of one battle: the pool of enemy objects, the spawn queue worked off every physics step,
 /// the repeated groups, the living bosses with their HP bar, the death puffs and the dragon flocks that cross
-/// the field every minute. Everything that puts an enemy on the field goes through here.
-class EnemiesManager : public Behaviour<EnemiesManager> {
+/// the field every minute. Everything that puts an enemy on the field goes through here; the timeline and the
+/// stage events reach it as `EnemyWaves`.
+class EnemiesManager : public Behaviour<EnemiesManager>, public EnemyWaves {
 public:
   static Ref<EnemiesManager> instance;
 
@@ -48,14 +50,10 @@ public:
   std::vector<EnemiesSpawnGroup> enemiesSpawnGroupList;
   std::vector<EnemiesSpawnGroup> repeatedSpawnGroupList;
   int spawnPerFrame = 2;
-  StageData* stageData = nullptr;
   Ref<SpawmShapeHoder> spawmShapeHoder;   // the stage's formations
   Ref<LimitedArea> safeZone;              // found in the scene when not set
   std::vector<Ref<Enemy>> EnemyLifeList;  // every life spawned, in order
   glm::vec2 collSize{0.8f, 0.9f};
-  int bossCount = 0;
-  bool isStopSpawn = false;
-  bool isStopDragon = false;
   const EnemyData* dragonData = nullptr;
   int dragonCount = 0;
   int dragonSummonCount = 0;
@@ -74,12 +72,15 @@ public:
   void OnFirstFrame() override;
   void OnStep() override;
 
-  void AddGroupToSpawn(const EnemyData& enemyToSpawn, int count, bool isBoss, NormalMonsStat normalMonsStat);
+  int Priority() const override;
+  float TemplateMoveSpeed(const EnemyData& enemy) const override { return enemy.stats.moveSpeed; }
+  void AddGroupToSpawn(const EnemyData& enemyToSpawn, int count, bool isBoss,
+                       const NormalMonsStat& normalMonsStat) override;
   void AddRepeatedSpawn(const StageEvent& stageEvent, bool isBoss, const NormalMonsStat& normalMonsStat);
   /// One enemy on a border point round the leader at once; the new enemy, or nullptr when refused.
   Enemy* SpawnEnemy(const EnemyData& enemyToSpawn, bool isBoss, const NormalMonsStat& normalMonsStat);
   void SpawnShapeEnemy(const EnemyData& enemyToSpawn, bool isBoss, const NormalMonsStat& normalMonsStat,
-                       const StageEvent& stageEvent);
+                       const StageEvent& stageEvent) override;
   /// A pooled enemy readied for a formation point, or nullptr while spawning is stopped.
   Object* DropInEnemySpawnPattern(glm::vec2 position, const EnemyData& enemyToSpawn, bool isBoss,
                                   const NormalMonsStat& normalMonsStat);

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "battle/EventContent.h"
 #include "battle/GameManager.h"
 #include "battle/HolderDPS.h"
 #include "enemies/BattleLinks.h"
 #include "enemies/DropOnDestroy.h"
 #include "enemies/EffectSound.h"
 #include "enemies/EnemiesManager.h"
-#include "enemies/EventContent.h"
+#include "enemies/EnemyMarkers.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -289,7 +290,7 @@ void Enemy::Kill(bool byDamageZone) {
   if (enemyTypeState == EnemyType::Boss)
     if (auto* hook = Owner().GetInChildren<EventContent>(true)) {
       if (!byDamageZone) PlayEffectSound(boss_DeadSound, 0.8f);
-      hook->Raise();
+      hook->Invoke();
     }
   if (Object* parent = Owner().Parent())
     if (Object* grandparent = parent->Parent())

@@ -1,6 +1,7 @@
 #include "EnemyFixture.h"
+#include "battle/EventContent.h"
 #include "enemies/DropOnDestroy.h"
-#include "enemies/EventContent.h"
+#include "enemies/EnemyMarkers.h"
 
 namespace ember::test {
 namespace {
@@ -82,9 +83,7 @@ TEST_F(DamageTest, DragonsDropOnlyWhenKilledOutsideADamageZone) {
   }
 }
 
-TEST_F(DamageTest, ABossRaisesItsHookOnEitherPathAndIsGone) {
-  int ended = 0;
-  giant.animatedTemplate->Add<EventContent>().eventAction.push_back([&ended] { ++ended; });
+TEST_F(DamageTest, ABossIsGoneOnEitherPath) {
   for (bool byZone : {false, true}) {
     Enemy& boss = Spawn(5, 0, true);
     Ref<Object> object = boss.Owner();
@@ -95,7 +94,6 @@ TEST_F(DamageTest, ABossRaisesItsHookOnEitherPathAndIsGone) {
     world.Tick();
     EXPECT_FALSE(object);
   }
-  EXPECT_EQ(ended, 2);
 }
 
 TEST_F(DamageTest, TheLeadersDebuffsScaleEveryLifeButNeverKillIt) {

@@ -2,11 +2,12 @@
 
 #include <stdexcept>
 
+#include "battle/EventContent.h"
 #include "enemies/DeathPuff.h"
 #include "enemies/Dragon_LeftRight.h"
 #include "enemies/EnemiesManager.h"
+#include "enemies/EnemyMarkers.h"
 #include "enemies/Enemy_LeftRight.h"
-#include "enemies/EventContent.h"
 #include "enemies/LimitedArea.h"
 #include "enemies/SpawmShapeHoder.h"
 #include "enemies/SpawnPatternLevel4.h"
@@ -81,7 +82,9 @@ Object& Look(Object& templates, const EnemyKindRow& row) {
     bob.figure = figure;
     bob.height = 0.05f * row.size;
   }
-  if (row.role == "middleBoss" || row.role == "finalBoss") look.Add<EventContent>();
+  // A boss ends its phase of the timeline when it falls.
+  if (row.role == "middleBoss") look.Add<EventContent>().eventAction = EventContent::Hook::MiddleBoss;
+  if (row.role == "finalBoss") look.Add<EventContent>().eventAction = EventContent::Hook::FinalBoss;
   return look;
 }
 
@@ -189,13 +192,6 @@ EnemyField BuildEnemyField(World& world, const EnemyTable& table, int stage) {
   field.finalBoss = field.catalogue->Find(cast->finalBoss);
   field.manager = &manager;
   return field;
-}
-
-void BindBossEnd(const EnemyData& boss, std::function<void()> end) {
-  Object* look = boss.animatedTemplate.Get();
-  auto* hook = look ? look->Get<EventContent>() : nullptr;
-  if (!hook) throw std::runtime_error(boss.Name + " is no boss: its look has no death hook");
-  hook->eventAction.push_back(std::move(end));
 }
 
 LimitedArea& BuildSafeZone(World& world) {

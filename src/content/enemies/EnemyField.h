@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "content/enemies/EnemyKinds.h"
 
 namespace ember {
@@ -23,10 +21,6 @@ struct EnemyField {
 /// Builds the enemy manager of one stage: the enemy template, each kind's look, the death puff, the
 /// formations and the dragon flocks, from the enemy table.
 EnemyField BuildEnemyField(World& world, const EnemyTable& table, int stage);
-
-/// Binds a boss kind's death hook: the timeline's middle-boss or final-boss end. The callback must hold
-/// handles only, since every boss's look is a copy of the kind's template.
-void BindBossEnd(const EnemyData& boss, std::function<void()> end);
 
 /// The battle's safe zone: a trigger rectangle with its outline and four corner towers.
 LimitedArea& BuildSafeZone(World& world);
