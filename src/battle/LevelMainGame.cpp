@@ -157,6 +157,7 @@ Routine LevelMainGame::SpawnMonster() {
       const EnemyData* enemy = stage->enemyDatasList[size_t(pick)];
       if (enemy) {
         StageEvent wave;
+        wave.shapeType = 7;  // a formation drawn at random
         wave.isRepeatedSpawmShape = true;
         wave.repeatedSpawmShapeTimer = spawnTime;
         wave.repeatedSpawmShapeCount = spawnCount;

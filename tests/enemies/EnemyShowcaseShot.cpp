@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "content/enemies/EnemyShowcaseScene.h"
+#include "enemies/EnemiesManager.h"
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
@@ -31,6 +32,31 @@ TEST(EnemyShowcase, RunsCleanAndLeavesAScreenshot) {
     EXPECT_GT(image.width, 0);
     EXPECT_TRUE(image.SavePng("enemy_showcase_" + std::to_string(shot) + ".png"));
   }
+  EXPECT_EQ(Errors::Count(), 0);
+}
+
+}  // namespace
+}  // namespace ember
+
+namespace ember {
+namespace {
+
+/// Stage 1 as the game starts it, left to run with no input: enemies come in waves, the team's weapons fire,
+/// and nothing in the engine complains. The screenshot is battle_stage1.png in the test's folder.
+TEST(EnemyShowcase, TheFirstStageRunsWithEnemiesAndWeapons) {
+  Errors::Reset();
+  platform::VirtualClock clock;
+  AppOptions options;
+  options.headless = true;
+  options.seed = 9;
+  options.dataDir = std::filesystem::temp_directory_path() / "emberguard-battle-shot";
+  App app(options, clock);
+  for (int frame = 0; frame < 60 * 24; ++frame) app.Frame();
+  const platform::Image image = app.Screenshot();
+  EXPECT_TRUE(image.SavePng("battle_stage1.png"));
+  auto* manager = app.GetWorld().FindObjectOfType<EnemiesManager>();
+  ASSERT_NE(manager, nullptr);
+  EXPECT_GT(manager->EnemyLifeList.size(), 10u);
   EXPECT_EQ(Errors::Count(), 0);
 }
 

@@ -21,6 +21,7 @@
 #include "battle/PickUpItemType.h"
 #include "battle/PlayerMove.h"
 #include "content/battle/BattleParts.h"
+#include "content/enemies/EnemySide.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -263,6 +264,7 @@ void BuildBattleScene(World& world) {
   }
   controller.playerMove = members[0]->Get<PlayerMove>();
   controller.character = members[0]->Get<Character>();
+  BuildEnemySide(world, controller, members);
 
   BuildDebugTools(world, level);
 }
