@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "battle/UpgradeData.h"
 #include "content/enemies/EnemyKinds.h"
 #include "content/weapons/WeaponTemplates.h"
+#include "data/ContentFiles.h"
+#include "engine/scene/World.h"
 #include "platform/Files.h"
 
 namespace ember::content {
@@ -58,6 +61,32 @@ TEST(WeaponLevelTable, EveryShippedWeaponHasEightLevelsWithIconEffectAndSound) {
   } catch (const std::runtime_error& error) {
     EXPECT_EQ(std::string(error.what()), "weapon_levels.json: weapons[0] (x): needs eight levels");
   }
+}
+
+}  // namespace
+}  // namespace ember::content
+
+namespace ember::content {
+namespace {
+
+TEST(WeaponLevelTable, CardsTakeTheirNamesAndTipsFromTheTextsInEitherLanguage) {
+  World world;
+  const auto assets = platform::Files::FindAssets();
+  const WeaponLevelTable table = WeaponLevelTable::Load(assets / "data/weapon_levels.json");
+  WeaponCatalogue& weapons = BuildWeapons(world, table);
+  const ContentFiles texts(assets);
+  const LanguageData names = texts.Texts("weapons.json"), tips = texts.Texts("weapon_tips.json");
+  for (int language : {0, 1}) {
+    SetCurrentLanguage(language);
+    NameWeaponCards(weapons, table, names, tips);
+    const WeaponData& launcher = *weapons.Find("rocket_launcher");
+    for (const auto& card : launcher.upgrades) {
+      EXPECT_EQ(card->Name, names.GetText(2, language));
+      EXPECT_FALSE(card->itemInfo.empty()) << card->upgradeLevel;
+    }
+    EXPECT_NE(launcher.upgrades[0]->itemInfo, launcher.upgrades[7]->itemInfo);
+  }
+  SetCurrentLanguage(0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "battle/StageTime.h"
 #include "content/enemies/EnemyField.h"
 #include "content/weapons/WeaponTemplates.h"
+#include "data/ContentFiles.h"
 #include "enemies/BattleLinks.h"
 #include "enemies/EnemiesManager.h"
 #include "enemies/LimitedArea.h"
@@ -125,7 +126,10 @@ void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<R
     if (member)
       if (Character* character = member->Get<Character>()) member->Add<CharacterTarget>().character = character;
 
-  WeaponCatalogue& weapons = BuildWeapons(world, WeaponLevelTable::Load(files.Asset("data/weapon_levels.json")));
+  const WeaponLevelTable levels = WeaponLevelTable::Load(files.Asset("data/weapon_levels.json"));
+  WeaponCatalogue& weapons = BuildWeapons(world, levels);
+  const ContentFiles texts(files.Assets());
+  NameWeaponCards(weapons, levels, texts.Texts("weapons.json"), texts.Texts("weapon_tips.json"));
   if (Object* templates = weapons.Owner().Find("Templates")) OnLayer(*templates, WeaponLayers::weapon);
   const char* starting[] = {"basic_shot", "rocket_fire", "basic_shot"};
   for (size_t slot = 0; slot < members.size() && slot < std::size(starting); ++slot)

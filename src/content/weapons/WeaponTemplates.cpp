@@ -179,6 +179,7 @@ WeaponLevelTable WeaponLevelTable::Parse(std::string_view text, const std::strin
     row.effect = Text(at, "effect", file, entry);
     row.sound = Text(at, "sound", file, entry);
     if (at.contains("detect")) row.detect = Number(at, "detect", file, entry, 1, 30);
+    if (at.contains("textIndex")) row.textIndex = int(Number(at, "textIndex", file, entry, 0, 200));
     if (!at.contains("levels") || !at["levels"].is_array() || at["levels"].size() != kLevels)
       Fault(file, entry, "needs eight levels");
     for (size_t level = 0; level < kLevels; ++level) {
@@ -209,6 +210,19 @@ WeaponData* WeaponCatalogue::Find(std::string_view name) const {
   for (WeaponData& data : *weapons)
     if (data.Name == name) return &data;
   return nullptr;
+}
+
+void NameWeaponCards(WeaponCatalogue& catalogue, const WeaponLevelTable& table, const LanguageData& names,
+                     const LanguageData& tips) {
+  for (const WeaponLevelRow& row : table.weapons) {
+    WeaponData* data = catalogue.Find(row.templateName);
+    if (!data || row.textIndex < 0) continue;
+    const std::string& name = names.GetText(row.textIndex);
+    for (const auto& card : data->upgrades) {
+      if (!name.empty()) card->Name = card->itemName = name;
+      card->itemInfo = tips.GetText(row.textIndex * WeaponLevelTable::kLevels + card->upgradeLevel - 1);
+    }
+  }
 }
 
 WeaponCatalogue& BuildWeapons(World& world, const WeaponLevelTable& table) {

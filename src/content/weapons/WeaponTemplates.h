@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/LanguageData.h"
 #include "weapons/WeaponData.h"
 
 namespace ember {
@@ -19,6 +20,7 @@ struct WeaponLevelRow {
   std::string templateName;  // the name the weapon tables use
   std::string name, icon, effect, sound;
   float detect = 8;
+  int textIndex = -1;               // the weapon's row in the name and tip texts; -1 keeps `name` and no tips
   std::vector<WeaponStats> levels;  // eight
 };
 
@@ -39,6 +41,11 @@ public:
   std::shared_ptr<std::deque<WeaponData>> weapons = std::make_shared<std::deque<WeaponData>>();
   WeaponData* Find(std::string_view name) const;
 };
+
+/// Names the cards in the current language from the weapon name and tip texts: card k of the weapon in text
+/// row r takes tip 8r + k.
+void NameWeaponCards(WeaponCatalogue& catalogue, const WeaponLevelTable& table, const LanguageData& names,
+                     const LanguageData& tips);
 
 /// Builds the templates of the weapons in the table that this game has: "basic_shot", "rocket_fire" and
 /// "rocket_launcher".
