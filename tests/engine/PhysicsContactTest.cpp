@@ -138,6 +138,19 @@ TEST_F(PhysicsTest, SwitchingOnOrGrowingOverAnOverlapSendsEnter) {
   (void)far;
 }
 
+// An enemy that has stood still for seconds is still found by a zone without a body switched on over it.
+TEST_F(PhysicsTest, AZoneSwitchedOnOverABodyLongAtRestSendsEnter) {
+  Object& resting = Round("resting", {0, 0}, 0.3f, false, BodyType::Dynamic);
+  Object& zone = Round("zone", {0, 0}, 1, true);
+  zone.SetActive(false);
+  Steps(200);
+  Take();
+  zone.SetActive(true);
+  Steps(1);
+  EXPECT_EQ(Take(), (Log{"resting:TriggerEnter:zone", "zone:TriggerEnter:resting"}));
+  (void)resting;
+}
+
 // A zone that moves or shrinks while it still covers its visitor must not lose it for a step.
 TEST_F(PhysicsTest, MovingOrShrinkingTriggerSendsNoFalseExit) {
   Object& zone = Round("zone", {0, 0}, 2, true, BodyType::Kinematic);

@@ -62,6 +62,9 @@ public:
 
 PhysicsCore::PhysicsCore(World& world) : world_(world), world2d_({0, -9.81f}) {
   world2d_.SetContactFilter(this);
+  // Box2D never looks again at a pair whose bodies both sleep, so a zone switched on over an enemy at
+  // rest (a frozen crowd, a boss waiting) would never touch it. Nothing in the battle rests for long.
+  world2d_.SetAllowSleeping(false);
   b2BodyDef def;
   ground_ = world2d_.CreateBody(&def);
   send_ = [this](ContactList::Kind kind, Collider& a, Collider& b, bool trigger) { Send(kind, a, b, trigger); };
