@@ -62,9 +62,6 @@ public:
 
 PhysicsCore::PhysicsCore(World& world) : world_(world), world2d_({0, -9.81f}) {
   world2d_.SetContactFilter(this);
-  // Box2D never looks again at a pair whose bodies both sleep, so a zone switched on over an enemy at
-  // rest (a frozen crowd, a boss waiting) would never touch it. Nothing in the battle rests for long.
-  world2d_.SetAllowSleeping(false);
   b2BodyDef def;
   ground_ = world2d_.CreateBody(&def);
   send_ = [this](ContactList::Kind kind, Collider& a, Collider& b, bool trigger) { Send(kind, a, b, trigger); };
@@ -344,9 +341,23 @@ void PhysicsCore::CreateFixtures(int index, b2Body& host, const ColliderShape& s
     def.shape = &made;
     slot.fixtures.push_back(host.CreateFixture(&def));
   }
-  // A sleeping pair is never looked at again: wake the body so that its new contacts are found.
+  // Box2D never looks at a pair whose bodies both sleep: wake the body, and whatever sleeps under the
+  // new shape, so that a zone switched on over an enemy at rest (a frozen crowd) still touches it.
   host.SetAwake(true);
+  WakeUnder(slot.fixtures);
   if (slot.body) ApplyMass(*slot.body);
+}
+
+void PhysicsCore::WakeUnder(const std::vector<b2Fixture*>& fixtures) {
+  struct Waker final : b2QueryCallback {
+    bool ReportFixture(b2Fixture* fixture) override {
+      fixture->GetBody()->SetAwake(true);
+      return true;
+    }
+  } waker;
+  for (b2Fixture* fixture : fixtures)
+    for (int32 child = 0; child < fixture->GetShape()->GetChildCount(); ++child)
+      world2d_.QueryAABB(&waker, fixture->GetAABB(child));
 }
 
 void PhysicsCore::DestroyFixtures(ColliderSlot& slot) {

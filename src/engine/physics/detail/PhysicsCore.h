@@ -87,6 +87,7 @@ private:
   void WriteBack();
   void BuildFixtures(int index);
   void DestroyFixtures(ColliderSlot& slot);
+  void WakeUnder(const std::vector<b2Fixture*>& fixtures);
   void ComputeShape(const ColliderSlot& slot, ColliderShape& shape) const;
   void CreateFixtures(int index, b2Body& host, const ColliderShape& shape);
   const std::vector<ContactList::Pair>& Touching();
