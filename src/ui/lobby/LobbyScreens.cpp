@@ -3,10 +3,10 @@
 #include "core/BackButton.h"
 #include "core/LevelMain.h"
 #include "core/MainManager.h"
-#include "engine/ui/UiSignal.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiSignal.h"
 #include "ui/lobby/UI_MainHome.h"
 #include "ui/lobby/UI_MenuBar.h"
 #include "ui/lobby/UI_Popup.h"
@@ -40,7 +40,10 @@ void LobbyScreens::OnFirstFrame() {
   if (uI_MenuBar) uI_MenuBar->Start_UI_MenuBar();
   RefreshMenuTexts();
   if (BackButton* back = MainManager::Instance().backButton.Get()) {
-    if (uI_Popup) back->SetActionBackButton(Bind(*uI_Popup, &UI_Popup::EnableExitPopup));
+    if (uI_Popup) {
+      back->SetActionBackButton(Bind(*uI_Popup, &UI_Popup::EnableExitPopup));
+      back->exitQuestion = Bind(*uI_Popup, &UI_Popup::EnableExitPopup);
+    }
   }
 }
 

@@ -9,13 +9,13 @@
 #include "core/RewardedAdManager.h"
 #include "core/SoundManager.h"
 #include "data/PackedList.h"
-#include "engine/ui/UiSignal.h"
 #include "engine/Services.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSignal.h"
 #include "platform/Preferences.h"
 #include "ui/lobby/BlockTopBottomPanel.h"
 #include "ui/lobby/LobbyScreens.h"
@@ -115,8 +115,8 @@ void UI_MainHome::MissionPopup() {
   Show(cardFrame, true);
 
   if (text_TitleName && s >= 1 && s <= 10) {
-    text_TitleName->SetText(fmt::format("{} - {}{}", texts.GetText(Texts::kFirstStageName + s - 1), l,
-                                        texts.GetText(Texts::kLevelWord)));
+    text_TitleName->SetText(
+        fmt::format("{} - {}{}", texts.GetText(Texts::kFirstStageName + s - 1), l, texts.GetText(Texts::kLevelWord)));
   }
   if (image_tile2_QuestInfo && stageInfo) {
     if (const StageData* found = stageInfo->FindStageData(s, l)) {

@@ -24,7 +24,7 @@ class UI_MainHome : public Behaviour<UI_MainHome> {
 public:
   /// Where the home page's texts sit in its table.
   struct Texts {
-    static constexpr int kLevelWord = 0;  ///< after the sub-level's number in the pop-up's title
+    static constexpr int kLevelWord = 0;   ///< after the sub-level's number in the pop-up's title
     static constexpr int kFirstQuest = 1;  ///< quest names 1..12 follow
     static constexpr int kStart = 13, kCancel = 14, kSpeedUp = 15;
     static constexpr int kFirstStageName = 16;  ///< stage names 1..10 follow

@@ -111,9 +111,7 @@ void UI_MainHome_Stage::ChangeStage() {
   nextPlay->SetActive(true);
 }
 
-Stage_Btn* UI_MainHome_Stage::ClickedButton() const {
-  return clickedStage ? clickedStage->Get<Stage_Btn>() : nullptr;
-}
+Stage_Btn* UI_MainHome_Stage::ClickedButton() const { return clickedStage ? clickedStage->Get<Stage_Btn>() : nullptr; }
 
 void UI_MainHome_Stage::ClickButton_Stage() {
   ClickSound();

@@ -52,7 +52,8 @@ UI_Popup& BuildLobbyPopups(Object& layer, LobbyScreens& lobby) {
   Object& message = Popup(root, "Message", kNotice, words, shown);
   popups.popUp = *shown;
   popups.messageLabel = Body(message, words, -1);
-  words.Bind(kOk, ButtonText(ui::PrimaryButton(message, "Ok", text.GetText(kOk), Bind(popups, &UI_Popup::ClickButtonPopup))));
+  words.Bind(
+      kOk, ButtonText(ui::PrimaryButton(message, "Ok", text.GetText(kOk), Bind(popups, &UI_Popup::ClickButtonPopup))));
 
   Object& exit = Popup(root, "Exit", kQuitTitle, words, shown);
   popups.popUp_exit = *shown;
@@ -60,7 +61,8 @@ UI_Popup& BuildLobbyPopups(Object& layer, LobbyScreens& lobby) {
   Object& exitRow = ui::Row(exit, "Buttons", Space::kButtonHeight, Space::kMedium);
   const glm::vec2 half{(Space::kSheetWidth - 2 * Space::kLarge - Space::kMedium) / 2, Space::kButtonHeight};
   Button& quit = ui::DangerButton(exitRow, "Quit", text.GetText(kQuit), Bind(popups, &UI_Popup::ClickButton_ExitGame));
-  Button& stay = ui::SecondaryButton(exitRow, "Cancel", text.GetText(kCancel), Bind(popups, &UI_Popup::ClickButton_Cancle));
+  Button& stay =
+      ui::SecondaryButton(exitRow, "Cancel", text.GetText(kCancel), Bind(popups, &UI_Popup::ClickButton_Cancle));
   for (auto [button, caption] : {std::pair{&quit, kQuit}, std::pair{&stay, kCancel}}) {
     RectTransform::Of(button->Owner()).SetSize(half);
     words.Bind(caption, ButtonText(*button));
@@ -70,7 +72,8 @@ UI_Popup& BuildLobbyPopups(Object& layer, LobbyScreens& lobby) {
   popups.popUp_review = *shown;
   Body(review, words, kReviewAsk);
   Object& reviewRow = ui::Row(review, "Buttons", Space::kButtonHeight, Space::kMedium);
-  Button& go = ui::PrimaryButton(reviewRow, "GoReview", text.GetText(kReview), Bind(popups, &UI_Popup::ClickButton_GoReview));
+  Button& go =
+      ui::PrimaryButton(reviewRow, "GoReview", text.GetText(kReview), Bind(popups, &UI_Popup::ClickButton_GoReview));
   Button& later =
       ui::SecondaryButton(reviewRow, "Later", text.GetText(kLater), Bind(popups, &UI_Popup::ClickButton_ReviewCancle));
   for (auto [button, caption] : {std::pair{&go, kReview}, std::pair{&later, kLater}}) {

@@ -65,8 +65,7 @@ void BuildTop(Object& top, UI_MenuBar& menu, LanguageLabels& words) {
   exp.maxValue = 100;
   menu.user_Exp = exp;
 
-  menu.user_Gold =
-      Counter(top, "Gold", {528, 48}, "icon_coin", Bind(menu, &UI_MenuBar::ClickButton_Gold));
+  menu.user_Gold = Counter(top, "Gold", {528, 48}, "icon_coin", Bind(menu, &UI_MenuBar::ClickButton_Gold));
   Button& settings = ui::IconButton(top, "Settings", "icon_settings", Bind(menu, &UI_MenuBar::ClickButton_Settings));
   RectTransform::Of(settings.Owner()).Anchor({1, 0.5f}, {Space::kIconButton, Space::kIconButton}, {-152, 0});
   Button& chat = ui::IconButton(top, "Chatting", "icon_chat", Bind(menu, &UI_MenuBar::ClickButton_Chatting));
@@ -118,7 +117,8 @@ UI_MenuBar& BuildMenuBar(Object& canvas, LobbyScreens& lobby) {
   menu.button_Shop = Tab(bottom, 0, "Shop", "icon_shop", 2, &UI_MenuBar::ClickButton_Shop, menu, words);
   menu.button_TroopSetting =
       Tab(bottom, 1, "TroopSetting", "icon_team", 1, &UI_MenuBar::ClickButton_TroopSetting, menu, words);
-  menu.button_MainHome = Tab(bottom, 2, "MainHome", "icon_home", kNever, &UI_MenuBar::ClickButton_MainHome, menu, words);
+  menu.button_MainHome =
+      Tab(bottom, 2, "MainHome", "icon_home", kNever, &UI_MenuBar::ClickButton_MainHome, menu, words);
   menu.button_Dungeon = Tab(bottom, 3, "Dungeon", "icon_relic", 2, &UI_MenuBar::ClickButton_Dungeon, menu, words);
   menu.button_RunePanel = Tab(bottom, 4, "RunePanel", "icon_rune", 2, &UI_MenuBar::ClickButton_RunePanel, menu, words);
   menu.notice_Home = Badge(menu.button_MainHome.button->Owner());

@@ -24,9 +24,8 @@ constexpr float kButton = 168;
 constexpr int kLockedText = 38;
 // Each stage's banner is tinted apart, so that a swipe shows a new land.
 constexpr platform::Color kStageTints[kStages] = {
-    {1, 1, 1, 1},          {0.75f, 0.95f, 0.8f, 1}, {1, 0.9f, 0.65f, 1},   {0.75f, 0.9f, 1, 1},
-    {0.8f, 0.75f, 0.7f, 1}, {0.8f, 0.8f, 1, 1},     {0.7f, 0.85f, 0.65f, 1}, {0.95f, 0.85f, 1, 1},
-    {1, 0.75f, 0.65f, 1},  {0.85f, 0.8f, 0.9f, 1}};
+    {1, 1, 1, 1},       {0.75f, 0.95f, 0.8f, 1}, {1, 0.9f, 0.65f, 1},  {0.75f, 0.9f, 1, 1},  {0.8f, 0.75f, 0.7f, 1},
+    {0.8f, 0.8f, 1, 1}, {0.7f, 0.85f, 0.65f, 1}, {0.95f, 0.85f, 1, 1}, {1, 0.75f, 0.65f, 1}, {0.85f, 0.8f, 0.9f, 1}};
 
 /// Where sub-level b stands on a page: a path that winds up from the bottom left, three to a row.
 glm::vec2 LevelCentre(int b) {
@@ -131,7 +130,8 @@ UI_MainHome_Stage& BuildStageMap(Object& home, UI_MainHome& screen, LanguageLabe
   map.content = content;
   for (int s = 0; s < kStages; ++s) BuildPage(content, s, map, screen, words);
 
-  Button& previous = ui::IconButton(stage, "Previous", "icon_back", Bind(map, &UI_MainHome_Stage::ClickButton_Previous));
+  Button& previous =
+      ui::IconButton(stage, "Previous", "icon_back", Bind(map, &UI_MainHome_Stage::ClickButton_Previous));
   RectTransform::Of(previous.Owner()).Anchor({0, 0.5f}, {Space::kIconButton, Space::kIconButton}, {8, -120});
   Button& next = ui::IconButton(stage, "Next", "icon_back", Bind(map, &UI_MainHome_Stage::ClickButton_Next));
   RectTransform::Of(next.Owner()).Anchor({1, 0.5f}, {Space::kIconButton, Space::kIconButton}, {-8, -120});
