@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTheme.h"
 #include "platform/Log.h"
 #include "ui/lobby/Stage_Page.h"
 
@@ -41,7 +42,11 @@ void Stage_Btn::OnFrame() {
 }
 
 void Stage_Btn::CheckBtn() {
-  if (image) image->SetEnabled(!isClear);
+  if (image) {
+    image->SetEnabled(!isClear);
+    // What cannot be played yet is grey, so the player sees how far the road goes.
+    image->sprite = isCanPlay ? UiTheme::Art::kSecondaryButton : UiTheme::Art::kDisabledButton;
+  }
   if (clearCheck) clearCheck->SetActive(isClear);
 }
 

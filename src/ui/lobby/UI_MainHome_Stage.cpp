@@ -108,6 +108,7 @@ void UI_MainHome_Stage::ChangeStage() {
   // The hero picture stands over the marker, so it is not hidden under it.
   if (next->characterList) next->characterList->Owner().SetAsLastSibling();
   next->isCanPlay = true;
+  next->CheckBtn();
   nextPlay->SetActive(true);
 }
 

@@ -28,6 +28,13 @@ Label& PaperText(Object& parent, std::string name, float size) {
   return label;
 }
 
+/// Words on a sheet's paper: ink, without an outline.
+Label& InkText(Object& parent, std::string name, float size) {
+  Label& label = ui::Caption(parent, std::move(name), "", size);
+  label.color = Colors::kInk;
+  return label;
+}
+
 /// The food counter, which opens the shop's food.
 void BuildFood(Object& root, UI_MainHome& home) {
   Object& food = Place(root, "Food", {Space::kScreenMargin, Layout::kSubMenuTop + 32}, {300, 112});
@@ -82,7 +89,7 @@ void BuildMissionPopup(Object& layer, UI_MainHome& home, LanguageLabels& words) 
   questLine.SetText(home.texts.GetText(kNoQuest));
   home.image_tile2_QuestInfo = questLine;
 
-  Label& rewards = PaperText(sheet, "RewardsTitle", UiTheme::Type::kBody);
+  Label& rewards = InkText(sheet, "RewardsTitle", UiTheme::Type::kBody);
   RectTransform::Of(rewards.Owner()).SetSize({inner, 56});
   words.Bind(kRewards, rewards);
   Object& row = ui::Row(sheet, "Rewards", 224, Space::kMedium);
@@ -92,7 +99,7 @@ void BuildMissionPopup(Object& layer, UI_MainHome& home, LanguageLabels& words) 
     RectTransform::Of(well.Owner()).Anchor({0.5f, 0}, {168, 168});
     Image& icon = ui::Picture(well.Owner(), "Icon", picture, {128, 128});
     icon.preserveAspect = true;
-    Label& label = PaperText(cell, "Caption", UiTheme::Type::kSmall);
+    Label& label = InkText(cell, "Caption", UiTheme::Type::kSmall);
     RectTransform::Of(label.Owner()).Anchor({0.5f, 1}, {200, 48});
     label.minFontSize = 22;
     words.Bind(caption, label);

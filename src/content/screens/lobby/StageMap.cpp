@@ -20,7 +20,7 @@ using Space = UiTheme::Space;
 using Colors = UiTheme::Colors;
 
 constexpr int kStages = 10, kLevels = 9;
-constexpr float kButton = 168;
+constexpr float kButton = 160;
 constexpr int kLockedText = 38;
 // Each stage's banner is tinted apart, so that a swipe shows a new land.
 constexpr platform::Color kStageTints[kStages] = {
@@ -30,7 +30,7 @@ constexpr platform::Color kStageTints[kStages] = {
 /// Where sub-level b stands on a page: a path that winds up from the bottom left, three to a row.
 glm::vec2 LevelCentre(int b) {
   const int row = b / 3, column = row % 2 == 0 ? b % 3 : 2 - b % 3;
-  return {240 + 300.0f * float(column), 900 - 250.0f * float(row)};
+  return {240 + 300.0f * float(column), 990 - 190.0f * float(row)};
 }
 
 Label& Words(Object& parent, std::string name, std::string text, float size) {
@@ -81,14 +81,14 @@ void BuildPage(Object& content, int s, UI_MainHome_Stage& map, UI_MainHome& home
   auto& stagePage = page.Add<Stage_Page>();
   stagePage.uI_MainHome_Stage_Parent = map;
 
-  Image& banner = ui::Picture(page, "Banner", "stage_banner_1", {1000, 500});
-  RectTransform::Of(banner.Owner()).Anchor({0.5f, 0}, {1000, 500}, {0, 120});
+  Image& banner = ui::Picture(page, "Banner", "stage_banner_1", {760, 380});
+  RectTransform::Of(banner.Owner()).Anchor({0.5f, 0}, {760, 380}, {0, 132});
   banner.color = kStageTints[s];
   Object& ribbon = Place(page, "Ribbon", {170, 8}, {740, 112});
   ribbon.Add<Image>(UiTheme::Art::kRibbon).raycastTarget = false;
   const int nameText = UI_MainHome::Texts::kFirstStageName + s;
   Label& name = Words(ribbon, "Name", home.texts.GetText(nameText), UiTheme::Type::kTitle);
-  RectTransform::Of(name.Owner()).Stretch(Space::kLarge).position.y = -8;
+  RectTransform::Of(name.Owner()).StretchWidth(0.5f, 80, 96).position.y = -8;
   name.minFontSize = UiTheme::Type::kBody;
   words.Bind(nameText, name);
 
@@ -132,15 +132,15 @@ UI_MainHome_Stage& BuildStageMap(Object& home, UI_MainHome& screen, LanguageLabe
 
   Button& previous =
       ui::IconButton(stage, "Previous", "icon_back", Bind(map, &UI_MainHome_Stage::ClickButton_Previous));
-  RectTransform::Of(previous.Owner()).Anchor({0, 0.5f}, {Space::kIconButton, Space::kIconButton}, {8, -120});
+  RectTransform::Of(previous.Owner()).Anchor({0, 0.5f}, {Space::kIconButton, Space::kIconButton}, {8, -220});
   Button& next = ui::IconButton(stage, "Next", "icon_back", Bind(map, &UI_MainHome_Stage::ClickButton_Next));
-  RectTransform::Of(next.Owner()).Anchor({1, 0.5f}, {Space::kIconButton, Space::kIconButton}, {-8, -120});
-  next.Owner().Find("Icon")->SetLocalScale(glm::vec2{-1, 1});  // the back arrow, turned to point on
+  RectTransform::Of(next.Owner()).Anchor({1, 0.5f}, {Space::kIconButton, Space::kIconButton}, {-8, -220});
+  next.Owner().Find("Icon")->SetLocalRotation(180);  // the back arrow, turned to point on
   map.prevBtn = previous.Owner();
   map.NextBtn = next.Owner();
 
   // The next sub-level to play wears a gold ring; the map moves it onto that button.
-  Image& ring = ui::Picture(stage, "NextPlay", "fx_ring", {232, 232});
+  Image& ring = ui::Picture(stage, "NextPlay", "fx_ring", {248, 248});
   ring.color = UiTheme::Colors::kGold;
   ring.Owner().SetActive(false);
   map.nextPlay = ring.Owner();
