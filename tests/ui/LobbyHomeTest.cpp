@@ -92,22 +92,31 @@ TEST(LobbyHome, AStartThatCannotGoAheadSaysWhyAndStaysHome) {
 }
 
 TEST(LobbyHome, APlayableSubLevelStartsItsBattle) {
-  LobbyFixture lobby({.stage = 1, .stageLevel = 2});
-  ASSERT_TRUE(lobby.Tap("Stage1/Panel/Level3"));
-  // A new sub-level offers the faster start beside the start; the bars behind cannot be pressed.
-  EXPECT_TRUE(lobby.probe.CanTap("NoClearPanel/SpeedUp"));
-  EXPECT_FALSE(lobby.probe.CanTap("MenuBar/Panel/Bottom/Shop"));
-  ASSERT_TRUE(lobby.Tap("NoClearPanel/Start"));
-  EXPECT_EQ(lobby.Data().selectedStage, 1);
-  EXPECT_EQ(lobby.Data().selectedStageLevel, 3);
-  EXPECT_FALSE(MainManager::Instance().bSelectedMissionClear);
-  EXPECT_TRUE(lobby.InBattleWithMap(6));
-
-  LobbyFixture again({.stage = 1, .stageLevel = 2});
-  ASSERT_TRUE(again.Tap("Stage1/Panel/Level1"));
-  EXPECT_FALSE(again.probe.CanTap("SpeedUp"));  // a cleared one starts only at normal speed
-  ASSERT_TRUE(again.Tap("ClearPanel/Start"));
-  EXPECT_TRUE(MainManager::Instance().bSelectedMissionClear);
+  struct Case {
+    const char* level;   // of stage 1; the player has cleared 1-2
+    const char* button;  // in the stage pop-up
+    bool selectedMissionClear;
+    float speedUp;
+  };
+  const Case cases[] = {{"Stage1/Panel/Level3", "NoClearPanel/Start", false, 0},
+                        {"Stage1/Panel/Level1", "ClearPanel/Start", true, 0},
+                        // Without an ad ready the faster start is granted at once.
+                        {"Stage1/Panel/Level3", "NoClearPanel/SpeedUp", true, 0.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.button);
+    LobbyFixture lobby({.stage = 1, .stageLevel = 2});
+    ASSERT_TRUE(lobby.Tap(c.level));
+    // The bars behind the pop-up cannot be pressed; only a new sub-level offers the faster start.
+    EXPECT_FALSE(lobby.probe.CanTap("MenuBar/Panel/Bottom/Shop"));
+    EXPECT_EQ(bool(lobby.probe.CanTap("SpeedUp")), std::string(c.button).starts_with("NoClearPanel"));
+    ASSERT_TRUE(lobby.Tap(c.button));
+    lobby.Frames(1);
+    EXPECT_EQ(lobby.Data().selectedStage, 1);
+    EXPECT_EQ(lobby.Data().selectedStageLevel, c.level[std::string(c.level).size() - 1] - '0');
+    EXPECT_EQ(MainManager::Instance().bSelectedMissionClear, c.selectedMissionClear);
+    EXPECT_EQ(MainManager::Instance().saveSpeedUpValue, c.speedUp);
+    EXPECT_TRUE(lobby.InBattleWithMap(6));
+  }
 }
 
 TEST(LobbyHome, InfiniteModeIsSetOnlyForAStartThatGoesAhead) {
