@@ -223,3 +223,21 @@ TEST(LobbyMenuBar, TheGoldCounterOpensTheShopBeforeTheShopTabDoes) {
 
 }  // namespace
 }  // namespace ember
+
+namespace ember {
+namespace {
+
+TEST(LobbyHome, AChangeOfLanguageRewritesTheLobbysWords) {
+  test::LobbyFixture lobby;
+  EXPECT_TRUE(lobby.Shows("무한 모드"));
+  MainManager::Instance().langIdx = 1;
+  SetCurrentLanguage(1);
+  lobby.Lobby().levelMain->SetAllLanguage();
+  lobby.Frames(1);
+  for (const char* english : {"Infinite mode", "Sunlit Meadow", "Home", "Ranking"}) EXPECT_TRUE(lobby.Shows(english));
+  EXPECT_FALSE(lobby.Shows("무한 모드"));
+  SetCurrentLanguage(0);
+}
+
+}  // namespace
+}  // namespace ember
