@@ -89,8 +89,11 @@ LobbyScreens& BuildLobbyScreens(Object& canvas, LevelMain* levelMain) {
   screens.uI_Popup = popups;
   screens.blockTopBottomPanel = blocker;
   screens.quitApplication = [lobby = Ref<LobbyScreens>(screens)] {
-    platform::Log::Info("Application quit");
-    lobby->GetWorld().RequestQuit();
+    if (lobby->levelMain) {
+      lobby->levelMain->QuitApplication();
+    } else {
+      lobby->GetWorld().RequestQuit();
+    }
   };
   return screens;
 }
