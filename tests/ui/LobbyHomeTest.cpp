@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "LobbyFixture.h"
+#include "battle/StageData.h"
 #include "core/LevelMain.h"
+#include "core/UIManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "platform/Preferences.h"
@@ -237,6 +239,58 @@ TEST(LobbyHome, AChangeOfLanguageRewritesTheLobbysWords) {
   for (const char* english : {"Infinite mode", "Sunlit Meadow", "Home", "Ranking"}) EXPECT_TRUE(lobby.Shows(english));
   EXPECT_FALSE(lobby.Shows("무한 모드"));
   SetCurrentLanguage(0);
+}
+
+}  // namespace
+}  // namespace ember
+
+namespace ember {
+namespace {
+
+TEST(LobbyHome, TheStagePopupShowsTheBonusHeroStillToWinAndTheQuest) {
+  struct Case {
+    int stage, level;   // the player's progress
+    const char* press;  // a sub-level shown on the first page
+    const char* hero;   // the bonus hero's picture, or "" when the frame stays hidden
+  };
+  const Case cases[] = {
+      {2, 4, "Stage2/Panel/Level5", "hero_21_portrait"},  // the next to clear: hero 20 + stage
+      {2, 6, "Stage2/Panel/Level5", ""},                  // already won
+      {1, 2, "Stage1/Panel/Level9", "hero_30_portrait"},  // not yet playable: shown as a promise
+      {1, 2, "Stage1/Panel/Level3", ""},                  // no hero on this sub-level
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.press);
+    test::LobbyFixture lobby({.stage = c.stage, .stageLevel = c.level});
+    UI_MainHome& home = *lobby.Lobby().uI_MainHome;
+    StageData quest{.questNum = 3, .questValue = 3};
+    StageInfo table{
+        .stageDataInfos = {{"1", std::vector<StageData*>(9, &quest)}, {"2", std::vector<StageData*>(9, &quest)}}};
+    home.stageInfo = &table;
+    ASSERT_TRUE(lobby.Tap(c.press));
+    EXPECT_EQ(home.charFrame->ActiveSelf(), *c.hero != '\0');
+    if (*c.hero) {
+      EXPECT_EQ(home.charImage->sprite, c.hero);
+    }
+    EXPECT_EQ(home.image_tile2_QuestInfo->text, home.texts.GetText(UI_MainHome::Texts::kFirstQuest + 2) + " + ?");
+    home.stageInfo = nullptr;
+  }
+}
+
+}  // namespace
+}  // namespace ember
+
+namespace ember {
+namespace {
+
+TEST(LobbyPopups, TheServerClientFindsThePromotionThanksInTheLobby) {
+  test::LobbyFixture lobby;
+  EventPopup* thanks = MainManager::Instance().uiManager->Event();
+  ASSERT_NE(thanks, nullptr);
+  thanks->EnableEventMessageGoods();
+  lobby.Frames(1);
+  EXPECT_TRUE(lobby.Shows("홍보 이벤트 참여를 완료했습니다."));
+  EXPECT_TRUE(lobby.probe.CanTap("Message/Sheet/Ok"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/BackButton.h"
 #include "core/LevelMain.h"
 #include "core/MainManager.h"
+#include "core/UIManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -31,6 +32,8 @@ void LobbyScreens::ShowPendingPopup() {
 }
 
 void LobbyScreens::OnFirstFrame() {
+  MainManager& mm = MainManager::Instance();
+  if (uI_Popup && mm.uiManager) mm.uiManager->Register(UIManager::Slot::Event, *uI_Popup);
   // The lobby controller has started (its first frame comes first): the screens start in the lobby's order.
   if (uI_MainHome) uI_MainHome->Init_UI_MainHome();
   if (uI_MenuBar) uI_MenuBar->Init_UI_MenuBar();
@@ -39,7 +42,7 @@ void LobbyScreens::OnFirstFrame() {
   if (uI_MainHome) uI_MainHome->Start_UI_MainHome();
   if (uI_MenuBar) uI_MenuBar->Start_UI_MenuBar();
   RefreshMenuTexts();
-  if (BackButton* back = MainManager::Instance().backButton.Get()) {
+  if (BackButton* back = mm.backButton.Get()) {
     if (uI_Popup) {
       back->SetActionBackButton(Bind(*uI_Popup, &UI_Popup::EnableExitPopup));
       back->exitQuestion = Bind(*uI_Popup, &UI_Popup::EnableExitPopup);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "net/ReplyScreens.h"
 
 namespace ember {
 
@@ -14,7 +15,7 @@ class Object;
 /// The lobby's three small pop-ups: a message with one button, the question whether to quit, and the
 /// request for a store review. Each opening and closing tells the back key what it closes next, so the key
 /// closes the pop-up on top and otherwise asks whether to quit.
-class UI_Popup : public Behaviour<UI_Popup> {
+class UI_Popup : public Behaviour<UI_Popup>, public EventPopup {
 public:
   Ref<Object> popUp, popUp_exit, popUp_review;
   Ref<Label> messageLabel;
@@ -27,7 +28,8 @@ public:
   /// Shows a message in the message pop-up.
   void ShowMessage(const std::string& message);
   void EnableMessageLevel(int noticeMent);
-  void EnableEventMessageGoods();
+  /// The thanks for joining a promotion, when the server has taken part of it.
+  void EnableEventMessageGoods() override;
   void EnableMessageAttackTeam();
   void EnableMessageGoods();
   void EnableMessageLater();
