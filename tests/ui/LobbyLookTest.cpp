@@ -52,6 +52,9 @@ TEST(LobbyLook, TheHomeAndItsPopupsLookFinishedInBothLanguages) {
     lobby.Back();
     ASSERT_TRUE(lobby.Lobby().uI_Popup->popUp_exit->ActiveSelf());
     look("exit");
+    ASSERT_TRUE(lobby.Tap("Exit/Sheet/Buttons/Cancel"));
+    ASSERT_TRUE(lobby.Tap("Stage/Next"));
+    look("locked");  // stage 3 waits for stage 2
     Services::Get().graphics = nullptr;
   }
 }
