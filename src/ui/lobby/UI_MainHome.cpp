@@ -7,7 +7,6 @@
 #include "core/LevelMain.h"
 #include "core/MainManager.h"
 #include "core/RewardedAdManager.h"
-#include "core/SoundManager.h"
 #include "data/PackedList.h"
 #include "engine/Services.h"
 #include "engine/scene/Object.h"
@@ -19,6 +18,7 @@
 #include "platform/Preferences.h"
 #include "ui/lobby/BlockTopBottomPanel.h"
 #include "ui/lobby/LobbyScreens.h"
+#include "ui/lobby/ScreenHelpers.h"
 #include "ui/lobby/Stage_Btn.h"
 #include "ui/lobby/UI_MainHome_Stage.h"
 #include "ui/lobby/UI_MenuBar.h"
@@ -26,15 +26,12 @@
 
 namespace ember {
 
+using lobby_ui::ClickSound;
+using lobby_ui::Show;
+
 namespace {
 
 constexpr int kSpeedUpReward = 1152;
-
-void ClickSound() { SoundManager::Instance().Instance_ClickSound(); }
-
-void Show(Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 int ParsedOrZero(const std::string& text) { return packed::IsInt(text) ? packed::Int(text) : 0; }
 

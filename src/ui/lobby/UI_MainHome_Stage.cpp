@@ -1,13 +1,13 @@
 #include "ui/lobby/UI_MainHome_Stage.h"
 
 #include "core/MainManager.h"
-#include "core/SoundManager.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PageView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiEvents.h"
 #include "ui/lobby/LobbyTutorial.h"
+#include "ui/lobby/ScreenHelpers.h"
 #include "ui/lobby/Stage_Btn.h"
 #include "ui/lobby/Stage_Page.h"
 #include "ui/lobby/UI_MainHome.h"
@@ -145,6 +145,6 @@ void UI_MainHome_Stage::ClickButton_Next() {
   if (scrollSnap) scrollSnap->NextPage();
 }
 
-void UI_MainHome_Stage::ClickSound() { SoundManager::Instance().Instance_ClickSound(); }
+void UI_MainHome_Stage::ClickSound() { lobby_ui::ClickSound(); }
 
 }  // namespace ember

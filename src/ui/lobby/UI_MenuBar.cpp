@@ -2,7 +2,6 @@
 
 #include "core/BackButton.h"
 #include "core/MainManager.h"
-#include "core/SoundManager.h"
 #include "data/PackedList.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -10,16 +9,17 @@
 #include "engine/ui/UiSignal.h"
 #include "ui/lobby/LobbyScreens.h"
 #include "ui/lobby/LobbyTutorial.h"
+#include "ui/lobby/ScreenHelpers.h"
 #include "ui/lobby/UI_MainHome.h"
 #include "ui/lobby/UI_Popup.h"
 
 namespace ember {
 
+using lobby_ui::ClickSound;
+
 namespace {
 
 constexpr platform::Color kLockedTint{0.2f, 0.2f, 0.2f, 1};
-
-void ClickSound() { SoundManager::Instance().Instance_ClickSound(); }
 
 }  // namespace
 

@@ -3,25 +3,18 @@
 #include "core/BackButton.h"
 #include "core/LevelMain.h"
 #include "core/MainManager.h"
-#include "core/SoundManager.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSignal.h"
 #include "ui/lobby/LobbyScreens.h"
+#include "ui/lobby/ScreenHelpers.h"
 #include "ui/lobby/UI_MenuBar.h"
 
 namespace ember {
 
-namespace {
-
-void ClickSound() { SoundManager::Instance().Instance_ClickSound(); }
-
-void Show(Ref<Object>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-}  // namespace
+using lobby_ui::ClickSound;
+using lobby_ui::Show;
 
 void UI_Popup::SetBack(void (UI_Popup::*action)()) {
   if (BackButton* back = MainManager::Instance().backButton.Get()) back->SetActionBackButton(Bind(*this, action));

@@ -21,20 +21,6 @@ using Texts = UI_MainHome::Texts;
 constexpr int kInfiniteMode = 26, kRanking = 27, kBattlePass = 28, kMail = 29, kAchieve = 30, kRewards = 31,
               kBonusHero = 32, kGold = 33, kCards = 34, kNoQuest = 39;
 
-Label& PaperText(Object& parent, std::string name, float size) {
-  Label& label = ui::Caption(parent, std::move(name), "", size);
-  label.color = Colors::kPaper;
-  label.outline = UiTheme::Type::kOutline;
-  return label;
-}
-
-/// Words on a sheet's paper: ink, without an outline.
-Label& InkText(Object& parent, std::string name, float size) {
-  Label& label = ui::Caption(parent, std::move(name), "", size);
-  label.color = Colors::kInk;
-  return label;
-}
-
 /// The food counter, which opens the shop's food.
 void BuildFood(Object& root, UI_MainHome& home) {
   Object& food = Place(root, "Food", {Space::kScreenMargin, Layout::kSubMenuTop + 32}, {300, 112});

@@ -32,6 +32,10 @@ struct Layout {
 Object& Place(Object& parent, std::string name, glm::vec2 topLeft, glm::vec2 size);
 /// A round icon button with its caption under it, in a cell of the given width.
 Button& CaptionedIcon(Object& parent, std::string name, std::string icon, Label*& caption, ui::Action onClick);
+/// Outlined words in paper, for the page and the bars.
+Label& PaperText(Object& parent, std::string name, float size, std::string text = "");
+/// Words on a sheet's paper: ink, without an outline.
+Label& InkText(Object& parent, std::string name, float size, std::string text = "");
 /// A red badge on a control's top-right corner, hidden until something waits.
 Object& Badge(Object& control);
 

@@ -28,9 +28,8 @@ Object& Popup(Object& parent, std::string name, int title, LanguageLabels& words
 }
 
 Label& Body(Object& sheet, LanguageLabels& words, int text) {
-  Label& label = ui::Caption(sheet, "Message", words.languageData.GetText(text), UiTheme::Type::kBody);
+  Label& label = InkText(sheet, "Message", UiTheme::Type::kBody, words.languageData.GetText(text));
   RectTransform::Of(label.Owner()).SetSize({Space::kSheetWidth - 2 * Space::kLarge, 120});
-  label.color = UiTheme::Colors::kInk;  // on the sheet's paper
   label.fitHeight = true;
   if (text >= 0) words.Bind(text, label);
   return label;

@@ -43,13 +43,24 @@ Object& Place(Object& parent, std::string name, glm::vec2 topLeft, glm::vec2 siz
 Button& CaptionedIcon(Object& cell, std::string name, std::string icon, Label*& caption, ui::Action onClick) {
   Button& button = ui::IconButton(cell, std::move(name), std::move(icon), std::move(onClick));
   RectTransform::Of(button.Owner()).Anchor({0.5f, 0}, {UiTheme::Space::kIconButton, UiTheme::Space::kIconButton});
-  Label& label = ui::Caption(cell, "Caption", "", UiTheme::Type::kSmall);
+  Label& label = PaperText(cell, "Caption", UiTheme::Type::kSmall);
   RectTransform::Of(label.Owner()).Anchor({0.5f, 1}, {cell.Get<RectTransform>()->size.x, 48});
-  label.color = UiTheme::Colors::kPaper;
-  label.outline = UiTheme::Type::kOutline;
   label.minFontSize = 22;
   caption = &label;
   return button;
+}
+
+Label& PaperText(Object& parent, std::string name, float size, std::string text) {
+  Label& label = ui::Caption(parent, std::move(name), std::move(text), size);
+  label.color = UiTheme::Colors::kPaper;
+  label.outline = UiTheme::Type::kOutline;
+  return label;
+}
+
+Label& InkText(Object& parent, std::string name, float size, std::string text) {
+  Label& label = ui::Caption(parent, std::move(name), std::move(text), size);
+  label.color = UiTheme::Colors::kInk;
+  return label;
 }
 
 Object& Badge(Object& control) {

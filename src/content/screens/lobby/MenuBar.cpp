@@ -17,13 +17,6 @@ using Colors = UiTheme::Colors;
 
 constexpr int kLevelWord = 15;
 
-Label& Words(Object& parent, std::string name, float size) {
-  Label& label = ui::Caption(parent, std::move(name), "", size);
-  label.color = Colors::kPaper;
-  label.outline = UiTheme::Type::kOutline;
-  return label;
-}
-
 /// A counter in a dark well with its icon on the left, pressed as one button.
 Label& Counter(Object& parent, std::string name, glm::vec2 at, const char* icon, ui::Action onClick) {
   Object& well = Place(parent, std::move(name), at, {256, 104});
@@ -31,7 +24,7 @@ Label& Counter(Object& parent, std::string name, glm::vec2 at, const char* icon,
   well.Add<Button>().onClick.Add(std::move(onClick));
   Image& picture = ui::Picture(well, "Icon", icon, {72, 72});
   RectTransform::Of(picture.Owner()).Anchor({0, 0.5f}, {72, 72}, {12, 0});
-  Label& amount = Words(well, "Amount", UiTheme::Type::kBody);
+  Label& amount = PaperText(well, "Amount", UiTheme::Type::kBody);
   RectTransform::Of(amount.Owner()).Anchor({0, 0.5f}, {156, 56}, {88, 0});
   amount.minFontSize = 26;
   return amount;
@@ -47,16 +40,16 @@ void BuildTop(Object& top, UI_MenuBar& menu, LanguageLabels& words) {
   menu.user_ProflieImage = picture;
 
   Object& player = Place(top, "Player", {192, 30}, {320, 140});
-  Label& name = Words(player, "NickName", UiTheme::Type::kBody);
+  Label& name = PaperText(player, "NickName", UiTheme::Type::kBody);
   RectTransform::Of(name.Owner()).Anchor({0, 0}, {320, 56});
   name.horizontal = Label::Align::Start;
   name.minFontSize = 26;
   menu.user_NickName = name;
-  Label& levelWord = Words(player, "LevelWord", UiTheme::Type::kSmall);
+  Label& levelWord = PaperText(player, "LevelWord", UiTheme::Type::kSmall);
   RectTransform::Of(levelWord.Owner()).Anchor({0, 0}, {64, 44}, {0, 58});
   levelWord.horizontal = Label::Align::Start;
   words.Bind(kLevelWord, levelWord);
-  Label& level = Words(player, "Level", UiTheme::Type::kSmall);
+  Label& level = PaperText(player, "Level", UiTheme::Type::kSmall);
   RectTransform::Of(level.Owner()).Anchor({0, 0}, {200, 44}, {64, 58});
   level.horizontal = Label::Align::Start;
   menu.user_Level = level;
@@ -84,7 +77,7 @@ UI_MenuBar::Tab Tab(Object& bottom, int index, const char* name, const char* ico
   button.onClick.Add(Bind(menu, handler));
   Image& picture = ui::Picture(object, "Icon", icon, {88, 88});
   RectTransform::Of(picture.Owner()).Anchor({0.5f, 0}, {88, 88}, {0, 20});
-  Label& caption = Words(object, "Name", UiTheme::Type::kSmall);
+  Label& caption = PaperText(object, "Name", UiTheme::Type::kSmall);
   RectTransform::Of(caption.Owner()).Anchor({0.5f, 1}, {kWidth - 16, 56}, {0, -14});
   caption.minFontSize = 22;
   words.Bind(index, caption);

@@ -33,13 +33,6 @@ glm::vec2 LevelCentre(int b) {
   return {240 + 300.0f * float(column), 990 - 190.0f * float(row)};
 }
 
-Label& Words(Object& parent, std::string name, std::string text, float size) {
-  Label& label = ui::Caption(parent, std::move(name), std::move(text), size);
-  label.color = Colors::kPaper;
-  label.outline = UiTheme::Type::kOutline;
-  return label;
-}
-
 void BuildLevelButton(Object& panel, int s, int b, UI_MainHome_Stage& map) {
   const glm::vec2 centre = LevelCentre(b);
   Object& object = Place(panel, fmt::format("Level{}", b + 1), centre - glm::vec2(kButton / 2), {kButton, kButton});
@@ -58,7 +51,7 @@ void BuildLevelButton(Object& panel, int s, int b, UI_MainHome_Stage& map) {
   RectTransform::Of(tick.Owner()).Anchor({1, 0}, {56, 56}, {8, -8});
   check.SetActive(false);
   level.clearCheck = check;
-  Label& number = Words(object, "Number", fmt::format("{}-{}", s + 1, b + 1), UiTheme::Type::kButton);
+  Label& number = PaperText(object, "Number", UiTheme::Type::kButton, fmt::format("{}-{}", s + 1, b + 1));
   RectTransform::Of(number.Owner()).Stretch(Space::kSmall).position.y = -6;
 
   // Sub-levels 5 and 9 give a hero: its picture stands on the button until it is won.
@@ -87,7 +80,7 @@ void BuildPage(Object& content, int s, UI_MainHome_Stage& map, UI_MainHome& home
   Object& ribbon = Place(page, "Ribbon", {170, 8}, {740, 112});
   ribbon.Add<Image>(UiTheme::Art::kRibbon).raycastTarget = false;
   const int nameText = UI_MainHome::Texts::kFirstStageName + s;
-  Label& name = Words(ribbon, "Name", home.texts.GetText(nameText), UiTheme::Type::kTitle);
+  Label& name = PaperText(ribbon, "Name", UiTheme::Type::kTitle, home.texts.GetText(nameText));
   RectTransform::Of(name.Owner()).StretchWidth(0.5f, 80, 96).position.y = -8;
   name.minFontSize = UiTheme::Type::kBody;
   words.Bind(nameText, name);
@@ -102,7 +95,7 @@ void BuildPage(Object& content, int s, UI_MainHome_Stage& map, UI_MainHome& home
   locker.Add<Image>().color = Colors::kInk.WithAlpha(0.7f);  // covers the buttons: a locked stage takes no taps
   Image& lock = ui::Picture(locker, "Lock", "icon_lock", {176, 176});
   RectTransform::Of(lock.Owner()).Anchor({0.5f, 0.5f}, {176, 176}, {0, -60});
-  Label& why = Words(locker, "Why", home.texts.GetText(kLockedText), UiTheme::Type::kBody);
+  Label& why = PaperText(locker, "Why", UiTheme::Type::kBody, home.texts.GetText(kLockedText));
   RectTransform::Of(why.Owner()).Anchor({0.5f, 0.5f}, {880, 120}, {0, 100});
   words.Bind(kLockedText, why);
   locker.SetActive(false);
