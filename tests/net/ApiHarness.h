@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -60,16 +61,16 @@ public:
 struct TemporaryPreferences {
   std::filesystem::path folder;
   platform::Preferences store;
-  TemporaryPreferences()
-      : folder(std::filesystem::temp_directory_path() / fmt::format("ember-prefs-{}", ++Counter())),
-        store((std::filesystem::create_directories(folder), folder / "preferences.json")) {}
+  TemporaryPreferences() : folder(FreshFolder()), store(folder / "preferences.json") {}
   ~TemporaryPreferences() {
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
-  static int& Counter() {
-    static int counter = ::getpid() * 1000;
-    return counter;
+  /// A new empty folder every time, also across processes and runs that left theirs behind.
+  static std::filesystem::path FreshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ember-prefs-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern;
   }
 };
 
