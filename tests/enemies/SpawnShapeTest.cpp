@@ -62,6 +62,7 @@ TEST_F(ShapeTest, TheRandomDrawNeverYieldsTheMovingRingOrTheSwirl) {
 
 TEST_F(ShapeTest, ASwirlSpawnsItsRingPointByPointAndGoes) {
   Object& object = world.Create("Swirl");
+  Ref<Object> gone = object;  // taken now: the swirl may be gone before the last check
   auto& swirl = object.Add<SpawnPatternLevel4>();
   swirl.TakeDeliverySpawnData({0, 0}, walker, false, Stats(10), {});
   swirl.Init();
@@ -69,7 +70,6 @@ TEST_F(ShapeTest, ASwirlSpawnsItsRingPointByPointAndGoes) {
   EXPECT_EQ(ActiveEnemies(), 2);
   Seconds(6.5f);
   EXPECT_EQ(ActiveEnemies(), 14);
-  Ref<Object> gone = object;
   Seconds(1);
   EXPECT_FALSE(gone);
 }
