@@ -6,6 +6,8 @@
 #include "app/Drawing.h"
 #include "app/Version.h"
 #include "content/Scenes.h"
+#include "core/BackButton.h"
+#include "core/MainManager.h"
 #include "engine/Services.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -58,6 +60,7 @@ struct App::Parts {
   std::unique_ptr<UiEvents> ui;
   std::unique_ptr<Drawing> windowDrawing;
   std::unique_ptr<Drawing> offscreenDrawing;
+  bool backPressed = false;  // the back key went down since the last frame
   bool shutDown = false;
 
   ~Parts() {
@@ -116,6 +119,15 @@ std::unique_ptr<server::GameServer> StartLocalServer(const platform::Files& file
   return local;
 }
 
+/// The back key reaches the game's one back key handler every frame: held while the key is held, and for one
+/// frame after a press too short to be seen held.
+void FeedBackKey(App::Parts& p) {
+  const bool held = std::exchange(p.backPressed, false) || p.input.IsHeld(platform::Key::Back);
+  if (!MainManager::Exists()) return;
+  Ref<BackButton> key = MainManager::Instance().backButton;
+  if (key) p.world->RunGuarded("back key", [&] { key->KeyState(held); });
+}
+
 }  // namespace
 
 App::App(const AppOptions& options, const platform::Clock& wallClock)
@@ -172,8 +184,11 @@ App::App(const AppOptions& options, const platform::Clock& wallClock)
   p.physics = std::make_unique<PhysicsWorld>(*p.world);
   p.ui = std::make_unique<UiEvents>(*p.world);
   p.ui->Attach(p.input);
+  p.ui->onBack.Add([&p] { p.backPressed = true; });
+  p.world->AddHook(World::Phase::BeforeFrame, [&p] { FeedBackKey(p); });
   if (p.windowGraphics) p.windowDrawing = std::make_unique<Drawing>(*p.world, *p.windowGraphics);
   p.offscreenDrawing = std::make_unique<Drawing>(*p.world, *p.offscreen);
+  MainManager::appVersion = std::string(kVersion);
   content::RegisterScenes(*p.world);
   content::LoadFirstScene(*p.world);
 }

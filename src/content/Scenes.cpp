@@ -1,19 +1,25 @@
 #include "content/Scenes.h"
 
-#include "content/ShowcaseScene.h"
 #include "content/battle/BattleScene.h"
 #include "content/screens/lobby/LobbyScreens.h"
+#include "content/screens/startup/StartupScreens.h"
 #include "engine/scene/World.h"
 
 namespace ember::content {
+namespace {
+
+constexpr int kLogoScene = 0, kTitleScene = 1, kLobbyScene = 2;
+
+}  // namespace
 
 void RegisterScenes(World& world) {
-  world.RegisterScene(0, "00.Showcase", BuildShowcaseScene);
-  world.RegisterScene(2, "03.Main", BuildLobbyScene);
+  world.RegisterScene(kLogoScene, "01.Logo", BuildLogoScene);
+  world.RegisterScene(kTitleScene, "02.Title", BuildTitleScene);
+  world.RegisterScene(kLobbyScene, "03.Main", BuildLobbyScene);
   world.RegisterScene(kBattleScene, "04.MainGame", BuildBattleScene);
   world.RegisterScene(kFirstStageMap, "Stage1", BuildStage1Map);
 }
 
-void LoadFirstScene(World& world) { LoadBattle(world, 1); }
+void LoadFirstScene(World& world) { world.LoadScene(kLogoScene); }
 
 }  // namespace ember::content

@@ -9,7 +9,7 @@ namespace ember::content {
 /// Tells the world every scene the game has, by build index.
 void RegisterScenes(World& world);
 
-/// Loads what the game opens with: for now stage 1's battle, until the lobby stands before it.
+/// Loads what the game opens with: the logo, which leads to the title and the login.
 void LoadFirstScene(World& world);
 
 }  // namespace ember::content

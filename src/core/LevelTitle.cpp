@@ -18,14 +18,17 @@ namespace ember {
 
 void LevelTitle::OnCreate() {
   MainManager& mm = MainManager::Instance();
-  if (!mm.childChildMainManager) mm.InitMainManager();
-  mm.clientStartChecker = 0;
+  // The language comes first: the child managers take the pop-ups' captions in it.
   Services& services = Services::Get();
-  if (services.preferences && !services.preferences->HasKey(prefs::kLanguage)) {
-    mm.langIdx = services.device && services.device->language == "ko" ? 0 : 1;
-    services.preferences->SetInt(prefs::kLanguage, mm.langIdx);
+  if (services.preferences) {
+    if (!services.preferences->HasKey(prefs::kLanguage)) {
+      services.preferences->SetInt(prefs::kLanguage, services.device && services.device->language == "ko" ? 0 : 1);
+    }
+    mm.langIdx = services.preferences->GetInt(prefs::kLanguage);
   }
   SetCurrentLanguage(mm.langIdx);
+  if (!mm.childChildMainManager) mm.InitMainManager();
+  mm.clientStartChecker = 0;
   mm.levelTitle = this;
   if (mm.holderDPS) mm.holderDPS->ClearAll();
   mm.dataContainer().ResetDataContainer();

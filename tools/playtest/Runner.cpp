@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "Probe.h"
 #include "app/App.h"
+#include "core/LevelMain.h"
+#include "core/MainManager.h"
+#include "core/Popups.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Joystick.h"
@@ -31,6 +35,8 @@ struct Failure : std::runtime_error {
 };
 
 constexpr double kFrame = 1.0 / 60.0;
+/// The name by which a script expects the fatal error pop-up.
+constexpr std::string_view kFatalPopup = "PopupServerError";
 // Scripted runs start on the same day, so that dates and cool-downs repeat.
 constexpr int64_t kStartSeconds = 1798761600;  // 2027-01-01 00:00:00 UTC
 
@@ -55,6 +61,8 @@ struct Runner::Session {
   std::unique_ptr<App> app;
   Random monkeyRandom;
   int errorsSeen = 0;
+  /// Once a line names the fatal pop-up, its showing is what the script waits for, not a failure.
+  bool fatalExpected = false;
 
   explicit Session(const RunOptions& options) : monkeyRandom(options.seed * 7919 + 1) {
     ownsData = !options.dataDir;
@@ -85,6 +93,21 @@ struct Runner::Session {
       clock.Advance(kFrame);
       app->Frame();
       CheckErrors();
+      CheckFatal();
+    }
+  }
+  /// The fatal pop-up ends the game for a player; a run that meets it unasked has failed.
+  const PopupServerError* Fatal() {
+    World& world = GetWorld();
+    const auto* popup = world.FindObjectOfType<PopupServerError>(true);
+    return popup && popup->shown ? popup : nullptr;
+  }
+  void CheckFatal() {
+    if (fatalExpected) return;
+    if (const PopupServerError* popup = Fatal()) {
+      std::string message = popup->message;
+      std::replace(message.begin(), message.end(), '\n', ' ');
+      throw Failure(fmt::format("the fatal error pop-up showed: \"{}\"", message));
     }
   }
   void CheckErrors() {
@@ -107,7 +130,35 @@ using Session = Runner::Session;
 bool Shows(Session& session, const Command& command, size_t word) {
   Probe probe = session.Look();
   const std::string& what = command.words.at(word);
+  if (!command.quoted.at(word) && what == kFatalPopup) return session.Fatal() != nullptr;
   return command.quoted.at(word) ? probe.ShowsText(what) : probe.ShowsObjectOrScene(what);
+}
+
+/// Only a new player can be had: the fresh data folder already is one, and the server has no way yet to
+/// make an account that has played.
+void Account(const Command& command) {
+  const std::string& kind = command.words[0];
+  if (kind == "fresh") return;
+  if (kind == "veteran" || kind == "maxed")
+    throw Failure(fmt::format("a {} account cannot be made: the server has no way to make one yet", kind));
+  throw Failure(fmt::format("'{}' is not an account (fresh, veteran or maxed)", kind));
+}
+
+/// Goes from the lobby into a mission stage the way its start button does, and waits for the battle.
+void Enter(Session& session, const Command& command) {
+  if (command.words[0] != "stage" || command.words.size() < 2)
+    throw Failure("enter takes 'stage <stage> [<level>]'");
+  World& world = session.GetWorld();
+  LevelMain* lobby = world.FindObjectOfType<LevelMain>();
+  if (world.ActiveSceneName() != "03.Main" || !lobby) throw Failure("a stage is entered from the lobby");
+  const int stage = int(Number(command.words[1]));
+  const int level = command.words.size() > 2 ? int(Number(command.words[2])) : 1;
+  MainManager::Instance().dataContainer().SetSelectedStage(stage, level);
+  lobby->StartMissoin();
+  for (int frame = 0; world.ActiveSceneName() != "04.MainGame"; ++frame) {
+    if (frame >= 600) throw Failure(fmt::format("stage {} did not load", stage));
+    session.Frames(1);
+  }
 }
 
 Probe::Control Pressable(Session& session, const Command& command) {
@@ -174,6 +225,7 @@ void Stick(Session& session, const Command& command) {
 void LookAround(Session& session, std::ostream& out) {
   Probe probe = session.Look();
   out << "scene: " << session.GetWorld().ActiveSceneName() << "\n";
+  if (session.Fatal()) out << "  fatal error pop-up\n";
   for (const std::string& text : probe.Texts()) out << "  text: \"" << text << "\"\n";
   for (const auto& control : probe.Controls())
     out << "  control: " << control.name << (control.interactable ? "" : " (disabled)") << "\n";
@@ -217,7 +269,13 @@ void Monkey(Session& session, const Command& command) {
 
 void Execute(Session& session, const Command& command, std::ostream& out) {
   const std::string& verb = command.verb;
-  if (verb == "wait") {
+  if ((verb == "until" || verb == "expect") && !command.quoted[0] && command.words[0] == kFatalPopup)
+    session.fatalExpected = true;
+  if (verb == "account") {
+    Account(command);
+  } else if (verb == "enter") {
+    Enter(session, command);
+  } else if (verb == "wait") {
     session.Frames(int(std::lround(Number(command.words[0]) * 60)));
   } else if (verb == "until") {
     const float seconds = command.words.size() > 1 ? Number(command.words[1]) : 30;

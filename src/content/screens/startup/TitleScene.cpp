@@ -1,0 +1,102 @@
+#include "content/screens/startup/ScreenTexts.h"
+#include "content/screens/startup/StartupScreens.h"
+#include "core/LevelTitle.h"
+#include "core/MainManager.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBuilders.h"
+#include "engine/ui/UiTheme.h"
+
+namespace ember::content {
+namespace {
+
+using Space = UiTheme::Space;
+using Type = UiTheme::Type;
+using Colors = UiTheme::Colors;
+
+// Positions in title.json.
+enum TitleText { kLanguageTitle = 0, kKorean = 1, kEnglish = 2, kConnecting = 3 };
+
+/// The bar of the login chain, on the loading art: the fill's right edge follows the value.
+Slider& LoadingBar(Object& parent) {
+  Object& object = parent.Child("LoadingBar");
+  RectTransform::Of(object).Anchor({0.5f, 0}, {820, 56}, {0, 1660});
+  object.Add<Image>("loading_back").raycastTarget = false;
+  auto& bar = object.Add<Slider>();
+  bar.SetInteractable(false);
+  Object& fill = object.Child("Fill");
+  RectTransform::Of(fill).Stretch(8);
+  fill.Add<Image>("loading_fill").raycastTarget = false;
+  bar.fillRect = RectTransform::Of(fill);
+  bar.SetValue(0, false);
+  return bar;
+}
+
+Label& Line(Object& parent, const char* name, float y, float size) {
+  Label& label = ui::Caption(parent, name, "", size);
+  RectTransform::Of(label.Owner()).Anchor({0.5f, 0}, {1000, size * 1.5f}, {0, y});
+  label.color = Colors::kPaper;
+  label.outline = Type::kOutline;
+  return label;
+}
+
+/// The first run's choice of language; nothing shows it unless a build asks the player.
+Object& LanguagePopup(Object& canvas, LevelTitle& title, ScreenTexts& texts) {
+  Object& popup = ui::Screen(canvas, "LangPopup");
+  ui::Shade(popup);
+  Object& sheet = ui::Sheet(popup, "Sheet", "");
+  texts.Bind(kLanguageTitle, *sheet.Find("Title")->Get<Label>());
+  Ref<LevelTitle> controller = title;
+  Button& korean = ui::SecondaryButton(sheet, "Button_Korean", "", [controller] {
+    controller->ClickButton_ChangeLang(0);
+  });
+  texts.Bind(kKorean, *korean.Owner().Find("Text")->Get<Label>());
+  Button& english = ui::SecondaryButton(sheet, "Button_English", "", [controller] {
+    controller->ClickButton_ChangeLang(1);
+  });
+  texts.Bind(kEnglish, *english.Owner().Find("Text")->Get<Label>());
+  popup.SetActive(false);
+  return popup;
+}
+
+/// The root as the designers place it in the title: a canvas over every scene that carries the pop-ups.
+void PlaceRoot(World& world) {
+  Object& root = world.Create("MainManager");
+  root.Add<Canvas>().sortOrder = 500;  // over the lobby, the battle and their tools
+  RectTransform::Of(root).Stretch();
+  BuildRootPopups(root);
+  root.Add<MainManager>();
+}
+
+}  // namespace
+
+void BuildTitleScene(World& world) {
+  if (!MainManager::Exists()) PlaceRoot(world);
+  LevelTitle& title = world.Create("LevelTitle").Add<LevelTitle>();
+
+  Object& canvas = world.Create("Canvas_Title");
+  canvas.Add<Canvas>();
+  RectTransform::Of(canvas).Stretch();
+  auto& texts = canvas.Add<ScreenTexts>();
+  texts.languageData = StartupTexts("title.json");
+
+  Object& background = canvas.Child("Background");
+  RectTransform::Of(background).Stretch();
+  background.Add<Image>("title_background").raycastTarget = false;
+  Image& logo = ui::Picture(canvas, "Logo", "logo_emberguard", {900, 320});
+  RectTransform::Of(logo.Owner()).Anchor({0.5f, 0}, {900, 320}, {0, 300});
+
+  texts.Bind(kConnecting, Line(canvas, "Text_Status", 1580, Type::kBody));
+  title.loadingBar = LoadingBar(canvas);
+  title.loadingLabel = Line(canvas, "Text_Loading", 1730, Type::kBody);
+  Label& version = ui::Caption(canvas, "Text_Version", "v" + MainManager::appVersion, Type::kSmall);
+  RectTransform::Of(version.Owner()).Anchor({1, 1}, {400, 48}, {-Space::kLarge, -Space::kLarge});
+  version.horizontal = Label::Align::End;
+  version.color = Colors::kPaper.WithAlpha(0.8f);
+  version.outline = Type::kOutline;
+
+  title.langPopup = LanguagePopup(canvas, title, texts);
+}
+
+}  // namespace ember::content
