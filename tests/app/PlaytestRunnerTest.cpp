@@ -7,18 +7,19 @@
 namespace ember::playtest {
 namespace {
 
-std::pair<int, std::string> Play(const char* text, uint64_t seed = 5) {
+/// Against the game's own server, or, with `deadServer`, one that never answers.
+std::pair<int, std::string> Play(const char* text, bool deadServer = false, uint64_t seed = 5) {
   std::ostringstream out;
   RunOptions options;
   options.seed = seed;
-  options.server = "http://127.0.0.1:9/api/";  // the first scene needs no server
+  if (deadServer) options.server = "http://127.0.0.1:9/api/";
   Runner runner(options, out);
   const int code = runner.Run(Script::Parse(text));
   return {code, out.str()};
 }
 
 TEST(PlaytestRunner, TheSameSeedAndScriptGiveTheSameOutput) {
-  const char* script = "stick 1 0\nwait 1\nmonkey 15\nlook\n";
+  const char* script = "until 03.Main 60\nenter stage 1 1\nstick 1 0\nwait 1\nmonkey 15\nlook\n";
   const auto first = Play(script);
   EXPECT_EQ(first.first, 0) << first.second;
   EXPECT_EQ(Play(script), first);
@@ -27,14 +28,35 @@ TEST(PlaytestRunner, TheSameSeedAndScriptGiveTheSameOutput) {
 TEST(PlaytestRunner, StopsAtTheFirstLineThatFailsAndNamesIt) {
   const std::pair<const char*, const char*> cases[] = {
       {"wait 0.1\ntap Button_Missing\nwait 1\n", "line 2: tap Button_Missing: no visible control Button_Missing\n"},
-      {"expect \"Clicks: 5\"\n", "line 1: expect \"Clicks: 5\": Clicks: 5 is not shown\n"},
+      {"expect \"Loading... 100%\"\n", "line 1: expect \"Loading... 100%\": Loading... 100% is not shown\n"},
       {"until Nowhere 0.5\n", "line 1: until Nowhere 0.5: Nowhere did not show within 0.5 s\n"},
+      {"account maxed\n",
+       "line 1: account maxed: a maxed account cannot be made: the server has no way to make one yet\n"},
+      {"enter stage 1 1\n", "line 1: enter stage 1 1: a stage is entered from the lobby\n"},
   };
   for (auto [script, message] : cases) {
-    const auto [code, out] = Play(script);
+    const auto [code, out] = Play(script, true);
     EXPECT_EQ(code, 1) << script;
     EXPECT_EQ(out, message);
   }
+}
+
+TEST(PlaytestRunner, TheFatalPopupFailsARunUnlessTheScriptWaitsForIt) {
+  const auto unexpected = Play("wait 40\n", true);
+  EXPECT_EQ(unexpected.first, 1);
+  EXPECT_EQ(unexpected.second,
+            "line 1: wait 40: the fatal error pop-up showed: \"The server cannot be reached. Please restart the "
+            "game. (-123456)\"\n");
+  const auto expected = Play("until PopupServerError 40\nexpect \"Quit\"\nwait 1\n", true);
+  EXPECT_EQ(expected.first, 0) << expected.second;
+}
+
+TEST(PlaytestRunner, WaitsForEveryTableAndSaysWhichAreMissing) {
+  const auto missing = Play("until GameTables 2\n", true);
+  EXPECT_EQ(missing.first, 1);
+  EXPECT_EQ(missing.second,
+            "line 1: until GameTables 2: GameTables did not show within 2 s (missing: the login chain, heroes, shop, "
+            "charms and relics, the lobby's relics, quests and runes)\n");
 }
 
 }  // namespace

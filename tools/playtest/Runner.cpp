@@ -20,6 +20,7 @@
 #include "engine/util/Errors.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Random.h"
+#include "net/CallApiManager.h"
 #include "platform/Clock.h"
 #include "platform/Http.h"
 #include "platform/Image.h"
@@ -37,6 +38,8 @@ struct Failure : std::runtime_error {
 constexpr double kFrame = 1.0 / 60.0;
 /// The name by which a script expects the fatal error pop-up.
 constexpr std::string_view kFatalPopup = "PopupServerError";
+/// The name by which a script waits for every table of the login and the lobby's entry.
+constexpr std::string_view kGameTables = "GameTables";
 // Scripted runs start on the same day, so that dates and cool-downs repeat.
 constexpr int64_t kStartSeconds = 1798761600;  // 2027-01-01 00:00:00 UTC
 
@@ -127,10 +130,31 @@ namespace {
 
 using Session = Runner::Session;
 
+/// The tables that have not come yet. The login chain goes through the weapons, and the tables after it come
+/// one after another (heroes, shop, charms, relics), as do the lobby's relics, quests and runes: each chain
+/// goes on only when a reply was handled, so its last table stands for those before it.
+std::vector<std::string> TablesMissing() {
+  std::vector<std::string> missing;
+  if (!MainManager::Exists()) return {"the login"};
+  MainManager& root = MainManager::Instance();
+  const CallApiManager* api = root.callApiManager.Get();
+  if (!api || api->iLoadingCountNow < api->iLoadingStepNum) missing.push_back("the login chain");
+  const DataContainer& data = root.dataContainer();
+  if (data.characterInfoList.empty()) missing.push_back("heroes");
+  if (root.tables->shopContainer.productList.empty()) missing.push_back("shop");
+  if (root.tables->relicContainer.relicDataList.empty()) missing.push_back("charms and relics");
+  // The runes are asked for once the quests are in; with nothing left in flight their reply is handled too.
+  const platform::Http* http = Services::Get().http;
+  if (root.records().questList.totalAchieveList.listInfo.empty() || (http && http->Running() > 0))
+    missing.push_back("the lobby's relics, quests and runes");
+  return missing;
+}
+
 bool Shows(Session& session, const Command& command, size_t word) {
   Probe probe = session.Look();
   const std::string& what = command.words.at(word);
   if (!command.quoted.at(word) && what == kFatalPopup) return session.Fatal() != nullptr;
+  if (!command.quoted.at(word) && what == kGameTables) return TablesMissing().empty();
   return command.quoted.at(word) ? probe.ShowsText(what) : probe.ShowsObjectOrScene(what);
 }
 
@@ -146,8 +170,7 @@ void Account(const Command& command) {
 
 /// Goes from the lobby into a mission stage the way its start button does, and waits for the battle.
 void Enter(Session& session, const Command& command) {
-  if (command.words[0] != "stage" || command.words.size() < 2)
-    throw Failure("enter takes 'stage <stage> [<level>]'");
+  if (command.words[0] != "stage" || command.words.size() < 2) throw Failure("enter takes 'stage <stage> [<level>]'");
   World& world = session.GetWorld();
   LevelMain* lobby = world.FindObjectOfType<LevelMain>();
   if (world.ActiveSceneName() != "03.Main" || !lobby) throw Failure("a stage is entered from the lobby");
@@ -281,7 +304,13 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
     const float seconds = command.words.size() > 1 ? Number(command.words[1]) : 30;
     const int frames = int(std::lround(seconds * 60));
     for (int frame = 0; !Shows(session, command, 0); ++frame) {
-      if (frame >= frames) throw Failure(fmt::format("{} did not show within {} s", command.words[0], seconds));
+      if (frame >= frames) {
+        std::string why;
+        if (!command.quoted[0] && command.words[0] == kGameTables)
+          for (const std::string& table : TablesMissing()) why += (why.empty() ? " (missing: " : ", ") + table;
+        throw Failure(
+            fmt::format("{} did not show within {} s{}", command.words[0], seconds, why.empty() ? "" : why + ")"));
+      }
       session.Frames(1);
     }
   } else if (verb == "expect") {

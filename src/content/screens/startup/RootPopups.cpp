@@ -89,7 +89,7 @@ void Update(Object& root) {
   texts.Bind(0, TitleOf(sheet));
   texts.Bind(1, Message(sheet, "Message"));
   Label& versions = Message(sheet, "Versions");
-  versions.color = Colors::kGold;
+  versions.color = Colors::kBlue;
   popup.msgLabel = versions;
   Gap(sheet, Space::kSmall);
   Object& row = ui::Row(sheet, "Buttons", Space::kButtonHeight, Space::kMedium);
@@ -110,8 +110,8 @@ void Maintenance(Object& root) {
   Object& sheet = ui::Sheet(object, "Sheet", "");
   texts.Bind(0, TitleOf(sheet));
   texts.Bind(1, Message(sheet, "Message"));
-  Image& icon = ui::Picture(sheet, "Icon", "icon_clock", {128, 128});
-  icon.preserveAspect = true;
+  ui::Picture(sheet, "Icon", "icon_clock", {128, 128}).preserveAspect = true;
+  Gap(sheet, Space::kSmall);
 }
 
 // The alert takes its captions from the root's list; its labels are named as the alert looks for them.

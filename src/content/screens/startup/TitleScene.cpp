@@ -48,13 +48,11 @@ Object& LanguagePopup(Object& canvas, LevelTitle& title, ScreenTexts& texts) {
   Object& sheet = ui::Sheet(popup, "Sheet", "");
   texts.Bind(kLanguageTitle, *sheet.Find("Title")->Get<Label>());
   Ref<LevelTitle> controller = title;
-  Button& korean = ui::SecondaryButton(sheet, "Button_Korean", "", [controller] {
-    controller->ClickButton_ChangeLang(0);
-  });
+  Button& korean =
+      ui::SecondaryButton(sheet, "Button_Korean", "", [controller] { controller->ClickButton_ChangeLang(0); });
   texts.Bind(kKorean, *korean.Owner().Find("Text")->Get<Label>());
-  Button& english = ui::SecondaryButton(sheet, "Button_English", "", [controller] {
-    controller->ClickButton_ChangeLang(1);
-  });
+  Button& english =
+      ui::SecondaryButton(sheet, "Button_English", "", [controller] { controller->ClickButton_ChangeLang(1); });
   texts.Bind(kEnglish, *english.Owner().Find("Text")->Get<Label>());
   popup.SetActive(false);
   return popup;
