@@ -9,6 +9,7 @@
 #include "battle/Level.h"
 #include "battle/LevelMainGame.h"
 #include "battle/PlayerMove.h"
+#include "content/battle/BattleScene.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
@@ -19,7 +20,7 @@
 namespace ember {
 namespace {
 
-/// The game as it starts, headless: stage 1's battle with the first three heroes.
+/// Stage 1's battle with the first three heroes, loaded straight away in place of the start-up road, headless.
 class BattleSceneTest : public ::testing::Test {
 protected:
   platform::VirtualClock clock;
@@ -36,6 +37,7 @@ protected:
     options.server = "http://127.0.0.1:1/api/";
     options.seed = 7;
     app = std::make_unique<App>(options, clock);
+    content::LoadBattle(app->GetWorld(), 1);
     Frames(30);
   }
   void TearDown() override {
