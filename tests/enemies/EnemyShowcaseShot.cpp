@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/App.h"
+#include "content/battle/BattleScene.h"
 #include "content/enemies/EnemyShowcaseScene.h"
 #include "enemies/EnemiesManager.h"
 #include "engine/scene/World.h"
@@ -41,7 +42,7 @@ TEST(EnemyShowcase, RunsCleanAndLeavesAScreenshot) {
 namespace ember {
 namespace {
 
-/// Stage 1 as the game starts it, left to run with no input: enemies come in waves, the team's weapons fire,
+/// Stage 1, loaded straight away, left to run with no input: enemies come in waves, the team's weapons fire,
 /// and nothing in the engine complains. The screenshot is battle_stage1.png in the test's folder.
 TEST(EnemyShowcase, TheFirstStageRunsWithEnemiesAndWeapons) {
   Errors::Reset();
@@ -51,6 +52,7 @@ TEST(EnemyShowcase, TheFirstStageRunsWithEnemiesAndWeapons) {
   options.seed = 9;
   options.dataDir = std::filesystem::temp_directory_path() / "emberguard-battle-shot";
   App app(options, clock);
+  content::LoadBattle(app.GetWorld(), 1);
   for (int frame = 0; frame < 60 * 24; ++frame) app.Frame();
   const platform::Image image = app.Screenshot();
   EXPECT_TRUE(image.SavePng("battle_stage1.png"));
