@@ -1,10 +1,11 @@
-#include "content/screens/startup/ScreenTexts.h"
+#include "content/screens/lobby/LobbyScreens.h"
 #include "content/screens/startup/StartupScreens.h"
 #include "core/Popups.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiTheme.h"
+#include "ui/lobby/LanguageLabels.h"
 
 namespace ember::content {
 namespace {
@@ -46,8 +47,8 @@ void Fatal(Object& root) {
   Object& object = root.Child("PopupServerError");
   RectTransform::Of(object).Stretch();
   auto& popup = object.Add<PopupServerError>();
-  auto& texts = object.Add<ScreenTexts>();
-  texts.languageData = StartupTexts("fatal_popup.json");
+  auto& texts = object.Add<LanguageLabels>();
+  texts.languageData = LobbyTexts("fatal_popup.json");
   Object& panel = Layer(object, "PopUp");
   Object& sheet = ui::Sheet(panel, "Sheet", "");
   texts.Bind(2, TitleOf(sheet));
@@ -63,8 +64,8 @@ void Spinner(Object& root) {
   Object& object = root.Child("PopLoading");
   RectTransform::Of(object).Stretch();
   object.Add<PopLoading>();
-  auto& texts = object.Add<ScreenTexts>();
-  texts.languageData = StartupTexts("loading_popup.json");
+  auto& texts = object.Add<LanguageLabels>();
+  texts.languageData = LobbyTexts("loading_popup.json");
   Image& shade = ui::Shade(object);
   shade.color = Colors::kShade.WithAlpha(0.35f);  // lighter: the screen it waits on stays readable
   Object& badge = object.Child("Badge");
@@ -83,8 +84,8 @@ void Spinner(Object& root) {
 void Update(Object& root) {
   Object& object = Layer(root, "PopDownLoad");
   auto& popup = object.Add<PopDownLoad>();
-  auto& texts = object.Add<ScreenTexts>();
-  texts.languageData = StartupTexts("update_popup.json");
+  auto& texts = object.Add<LanguageLabels>();
+  texts.languageData = LobbyTexts("update_popup.json");
   Object& sheet = ui::Sheet(object, "Sheet", "");
   texts.Bind(0, TitleOf(sheet));
   texts.Bind(1, Message(sheet, "Message"));
@@ -105,8 +106,8 @@ void Update(Object& root) {
 void Maintenance(Object& root) {
   Object& object = Layer(root, "PopServer");
   object.Add<PopServer>();
-  auto& texts = object.Add<ScreenTexts>();
-  texts.languageData = StartupTexts("maintenance_popup.json");
+  auto& texts = object.Add<LanguageLabels>();
+  texts.languageData = LobbyTexts("maintenance_popup.json");
   Object& sheet = ui::Sheet(object, "Sheet", "");
   texts.Bind(0, TitleOf(sheet));
   texts.Bind(1, Message(sheet, "Message"));

@@ -1,4 +1,4 @@
-#include "content/screens/startup/ScreenTexts.h"
+#include "content/screens/lobby/LobbyScreens.h"
 #include "content/screens/startup/StartupScreens.h"
 #include "core/LevelTitle.h"
 #include "core/MainManager.h"
@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiTheme.h"
+#include "ui/lobby/LanguageLabels.h"
 
 namespace ember::content {
 namespace {
@@ -42,7 +43,7 @@ Label& Line(Object& parent, const char* name, float y, float size) {
 }
 
 /// The first run's choice of language; nothing shows it unless a build asks the player.
-Object& LanguagePopup(Object& canvas, LevelTitle& title, ScreenTexts& texts) {
+Object& LanguagePopup(Object& canvas, LevelTitle& title, LanguageLabels& texts) {
   Object& popup = ui::Screen(canvas, "LangPopup");
   ui::Shade(popup);
   Object& sheet = ui::Sheet(popup, "Sheet", "");
@@ -76,8 +77,8 @@ void BuildTitleScene(World& world) {
   Object& canvas = world.Create("Canvas_Title");
   canvas.Add<Canvas>();
   RectTransform::Of(canvas).Stretch();
-  auto& texts = canvas.Add<ScreenTexts>();
-  texts.languageData = StartupTexts("title.json");
+  auto& texts = canvas.Add<LanguageLabels>();
+  texts.languageData = LobbyTexts("title.json");
 
   Object& background = canvas.Child("Background");
   RectTransform::Of(background).Stretch();
