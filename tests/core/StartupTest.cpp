@@ -132,6 +132,15 @@ TEST_F(Startup, FromTheLogoToTheLobbyWithEveryTable) {
   }
 }
 
+TEST_F(Startup, AFirstRunSpeaksTheDevicesLanguageInThePopupsToo) {
+  device.language = "en";
+  for (int frame = 0; frame < 40; ++frame) world.Tick();
+  MainManager& mm = MainManager::Instance();
+  EXPECT_EQ(mm.langIdx, 1);
+  EXPECT_EQ(mm.popAlert->title, "Notice");
+  EXPECT_EQ(mm.popAlert->closeCaption, "Close");
+}
+
 TEST_F(Startup, TheFatalPopupShowsItsMessageAndTheCode) {
   for (int frame = 0; frame < 40; ++frame) world.Tick();
   Answer("garbage", 0);
