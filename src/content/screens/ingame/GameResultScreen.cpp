@@ -61,7 +61,7 @@ UI_GameResult& BuildGameResult(Object& canvas, IngameHost& host) {
 
   Label& rewards = ui::Caption(sheet, "RewardsCaption", Words(host, IngameText::Rewards), Type::kBody);
   RectTransform::Of(rewards.Owner()).SetSize({Space::kSheetWidth - 2 * Space::kLarge, 56});
-  rewards.color = UiTheme::Colors::kPaper;
+  rewards.color = UiTheme::Colors::kInk;
   Object& badges = ui::Row(sheet, "Rewards", 128, Space::kMedium);
   result.reward_Gold = Reward(badges, "RewardGold", "icon_coin");
   result.reward_Rune = Reward(badges, "RewardRune", "icon_rune");

@@ -84,6 +84,7 @@ void BuildTopRow(Object& screen, UI_Ingame& hud, IngameHost& host) {
   portrait.Add<Image>(UiTheme::Art::kSlot).raycastTarget = false;
   Image& face = ui::Picture(portrait, "Face", "", {104, 104});
   face.preserveAspect = true;
+  face.color = platform::Color::Clear();  // no one leads before the team takes the field
   hud.centerCharImage = face;
   const float countsLeft = Space::kScreenMargin + 128 + Space::kSmall;
   hud.slainedEnemyText = Counter(info, "Slain", "icon_skull", {countsLeft, 236}, {220, 60});
@@ -94,7 +95,7 @@ void BuildStageBar(Object& screen, UI_Ingame& hud) {
   // The stage's progress, with its milestones where the battle reaches them: the middle boss, the quest and
   // the final boss.
   Object& map = screen.Child("Map");
-  RectTransform::Of(map).Anchor({0.5f, 0}, {560, 72}, {0, 250});
+  RectTransform::Of(map).Anchor({1, 0}, {560, 72}, {-Space::kScreenMargin - 40, 240});
   hud.map = map;
   Slider& bar = ui::Bar(map, "StageProgress", "bar_fill_gold", {560, 32});
   hud.slider_Stage = bar;

@@ -17,13 +17,13 @@ Label& Words(Object& parent, std::string name, std::string text, float size, glm
   return label;
 }
 
-void Strip(Object& parent, std::string name, std::string caption, AcquiredStrip& strip) {
+void Strip(Object& parent, std::string name, std::string caption, platform::Color ink, AcquiredStrip& strip) {
   constexpr int kSlots = 6;
   constexpr float kWell = 112;
   Object& column = ui::Column(parent, std::move(name), UiTheme::Space::kTight);
   Label& title = ui::Caption(column, "Caption", std::move(caption), UiTheme::Type::kSmall);
   RectTransform::Of(title.Owner()).SetSize({kSlots * (kWell + UiTheme::Space::kTight), 48});
-  title.color = UiTheme::Colors::kPaper;
+  title.color = ink;
   title.horizontal = Label::Align::Start;
   strip.icons = ui::IconRow(column, "Slots", kSlots, kWell);
   strip.levels.clear();

@@ -18,8 +18,9 @@ inline std::string Words(const IngameHost& host, IngameText row) { return host.T
 /// A label of the kit's type at a place of its parent, outlined in ink.
 Label& Words(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor, glm::vec2 boxSize,
              glm::vec2 offset = {0, 0});
-/// A labelled strip of six wells for the weapons or items taken, each with a level badge.
-void Strip(Object& parent, std::string name, std::string caption, AcquiredStrip& strip);
+/// A labelled strip of six wells for the weapons or items taken, each with a level badge; the caption is
+/// written in `ink`, to stand on paper or on the shade.
+void Strip(Object& parent, std::string name, std::string caption, platform::Color ink, AcquiredStrip& strip);
 
 }  // namespace ingame_parts
 }  // namespace ember

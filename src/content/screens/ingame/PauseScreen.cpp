@@ -20,8 +20,8 @@ UI_Pause& BuildPauseScreen(Object& canvas, IngameHost& host) {
   pause.all_Pauset = sheet;
   pause.text_Pause = sheet.Find("Title");
 
-  ingame_parts::Strip(sheet, "Weapons", Words(host, IngameText::Weapons), pause.weapons);
-  ingame_parts::Strip(sheet, "Items", Words(host, IngameText::Items), pause.items);
+  ingame_parts::Strip(sheet, "Weapons", Words(host, IngameText::Weapons), UiTheme::Colors::kInk, pause.weapons);
+  ingame_parts::Strip(sheet, "Items", Words(host, IngameText::Items), UiTheme::Colors::kInk, pause.items);
 
   Object& contents = ui::Column(sheet, "Contents", UiTheme::Space::kSmall);
   ui::PrimaryButton(contents, "Continue", Words(host, IngameText::Continue), [self] { self->ClickButton_Continue(); });
@@ -45,6 +45,7 @@ UI_Pause& BuildPauseScreen(Object& canvas, IngameHost& host) {
       ui::SecondaryButton(speeds, "Speed3x", "3x", [self] { self->ClickButton_Debugging3x(); }).Owner();
   for (const Ref<Object>& button : {pause.debuggingButton_1x, pause.debuggingButton_2x, pause.debuggingButton_3x})
     button->SetActive(false);
+  speeds.SetActive(false);
 
   shade.Owner().SetActive(false);
   sheet.SetActive(false);

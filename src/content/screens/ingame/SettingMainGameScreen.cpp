@@ -30,6 +30,7 @@ Object& SoundSwitch(Object& sheet, std::string name, std::string caption, const 
     RectTransform::Of(toggle.Owner()).Anchor({1, 0.5f}, {144, 80});
     ui::Picture(face, "Icon", icon, {72, 72}).Rect().Anchor({0, 0.5f}, {72, 72});
   }
+  button.ChildAt(1).SetActive(false);
   return button;
 }
 }  // namespace

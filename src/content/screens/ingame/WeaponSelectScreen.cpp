@@ -14,7 +14,7 @@ using Space = UiTheme::Space;
 using Type = UiTheme::Type;
 
 constexpr glm::vec2 kCard{960, 270};
-constexpr float kWell = 206, kInset = 28, kPip = 36;
+constexpr float kWell = 206, kInset = 28, kPip = 30;
 constexpr int kPips = 8;
 constexpr float kTitleTop = 280, kFirstCardTop = 460, kCardGap = 290;
 
@@ -41,8 +41,8 @@ UpgradeButton& Card(Object& parent, int index, UI_WeaponSelect& screen) {
 
   const float textLeft = kInset + kWell + Space::kMedium;
   const float textWidth = kCard.x - textLeft - kInset;
-  Label& name =
-      Words(card, "Name", "", Type::kButton, {0, 0}, {textWidth - kPips * kPip - Space::kSmall, 72}, {textLeft, 18});
+  Label& name = Words(card, "Name", "", Type::kButton, {0, 0}, {textWidth - kPips * (kPip + 4) - Space::kMedium, 72},
+                      {textLeft, 18});
   name.horizontal = Label::Align::Start;
   name.wrap = false;
   upgrade.itemName = name;
@@ -102,8 +102,10 @@ UI_WeaponSelect& BuildWeaponSelect(Object& canvas, IngameHost& host) {
   // What was taken so far, the same strips as on the pause screen.
   Object& strips = ui::Column(panel, "Acquired", Space::kSmall);
   RectTransform::Of(strips).Anchor({0.5f, 1}, {720, 0}, {0, -Space::kLarge});
-  ingame_parts::Strip(strips, "Weapons", ingame_parts::Words(host, IngameText::Weapons), select.weapons);
-  ingame_parts::Strip(strips, "Items", ingame_parts::Words(host, IngameText::Items), select.items);
+  ingame_parts::Strip(strips, "Weapons", ingame_parts::Words(host, IngameText::Weapons), UiTheme::Colors::kPaper,
+                      select.weapons);
+  ingame_parts::Strip(strips, "Items", ingame_parts::Words(host, IngameText::Items), UiTheme::Colors::kPaper,
+                      select.items);
   select.ItemPopUp = strips;
 
   shade.Owner().SetActive(false);
