@@ -19,10 +19,10 @@ Label& Counter(Object& parent, std::string name, std::string icon, glm::vec2 off
   Object& pill = parent.Child(std::move(name));
   RectTransform::Of(pill).Anchor({0, 0}, size, offset);
   pill.Add<Image>(UiTheme::Art::kSlot).raycastTarget = false;
-  const float iconSize = size.y - 32;
+  const float iconSize = size.y > 80 ? size.y - 32 : size.y - 12;
   Image& picture = ui::Picture(pill, "Icon", std::move(icon), {iconSize, iconSize});
   RectTransform::Of(picture.Owner()).Anchor({0, 0.5f}, {iconSize, iconSize}, {16, 0});
-  const float textLeft = 32 + iconSize;
+  const float textLeft = 28 + iconSize;
   Label& value = Words(pill, "Value", "0", size.y > 80 ? Type::kBody : Type::kSmall, {0, 0.5f},
                        {size.x - textLeft - 16, size.y}, {textLeft, 0});
   value.horizontal = Label::Align::Start;
@@ -87,8 +87,8 @@ void BuildTopRow(Object& screen, UI_Ingame& hud, IngameHost& host) {
   face.color = platform::Color::Clear();  // no one leads before the team takes the field
   hud.centerCharImage = face;
   const float countsLeft = Space::kScreenMargin + 128 + Space::kSmall;
-  hud.slainedEnemyText = Counter(info, "Slain", "icon_skull", {countsLeft, 236}, {220, 60});
-  hud.nowEnemyText = Counter(info, "Alive", "icon_sword", {countsLeft, 304}, {220, 60});
+  hud.slainedEnemyText = Counter(info, "Slain", "icon_skull", {countsLeft, 236}, {240, 60});
+  hud.nowEnemyText = Counter(info, "Alive", "icon_sword", {countsLeft, 304}, {240, 60});
 }
 
 void BuildStageBar(Object& screen, UI_Ingame& hud) {
