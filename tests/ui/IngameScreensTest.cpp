@@ -5,6 +5,7 @@
 #include "battle/StageData.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/util/Errors.h"
 #include "ui/ingame/UI_GameResult.h"
 #include "ui/ingame/UI_Ingame.h"
 #include "ui/ingame/UI_Pause.h"
@@ -58,8 +59,10 @@ TEST(IngameHud, PortraitWaitsForALeaderThenFollowsIt) {
   Object& battle = ui.world.Create("Battle");
   auto& registry = battle.Add<GameManager>();
   GameManager::instance = registry;
+  const int errors = Errors::Count();
   ui.world.Tick();  // nobody leads yet: nothing to copy, and nothing breaks
   EXPECT_EQ(ui.screens.hud->centerCharImage->sprite, "");
+  EXPECT_EQ(Errors::Count(), errors);
   Object& member = ui.world.Create("PlayerCharacter_1");
   member.Child("Hero").Add<SpriteRenderer>().sprite = "hero_03";
   registry.currentCenterCharacter = member;
@@ -121,6 +124,15 @@ TEST(WeaponSelect, OfferPausesAndShowsOnlyTheCardsDrawn) {
   select.ClickButton_Bar1();
   EXPECT_FALSE(ui.host.paused);
   EXPECT_FALSE(select.IsOpen());
+}
+
+TEST(WeaponSelect, AnOfferWithoutCardsNeverStopsTheBattle) {
+  ScreensFixture ui;
+  const int errors = Errors::Count();
+  ui.screens.weaponSelect->OpenPanel({});
+  EXPECT_FALSE(ui.host.paused);
+  EXPECT_FALSE(ui.screens.weaponSelect->IsOpen());
+  EXPECT_EQ(Errors::Count() - errors, 1);
 }
 
 struct ResultCase {

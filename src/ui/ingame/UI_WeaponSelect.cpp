@@ -1,7 +1,10 @@
 #include "ui/ingame/UI_WeaponSelect.h"
 
+#include <algorithm>
+
 #include "battle/GameManager.h"
 #include "battle/Level.h"
+#include "engine/util/Errors.h"
 #include "ui/ingame/IngameHost.h"
 #include "ui/ingame/UI_Ingame.h"
 #include "ui/ingame/UI_Pause.h"
@@ -55,6 +58,11 @@ std::string UI_WeaponSelect::CardFrame(const UpgradeData& card) const {
 }
 
 void UI_WeaponSelect::OpenPanel(const std::vector<CardPtr>& upgradeDatas) {
+  // A stopped battle with no card to press could never go on.
+  if (std::none_of(upgradeDatas.begin(), upgradeDatas.end(), [](const CardPtr& card) { return bool(card); })) {
+    Errors::Report("UI_WeaponSelect: an offer without cards");
+    return;
+  }
   Clean();
   Enable_WeaponSelect(true);
   if (host) host->PlaySound(IngameHost::Sound::LevelUp);
