@@ -94,8 +94,8 @@ void AddPanels(AssetSet& set) {
 }
 
 void AddCards(AssetSet& set) {
-  // Level-up cards: blue for a weapon, green for an item, purple for what is rare, gold for the gold filler; an inner dark slot
-  // for the icon and a paper box for the words are drawn by the engine from slot_dark and sheet_paper.
+  // Level-up cards: blue for a weapon, green for an item, purple for what is rare, gold for the gold filler; an inner
+  // dark slot for the icon and a paper box for the words are drawn by the engine from slot_dark and sheet_paper.
   const std::pair<const char*, Colour> kinds[] = {
       {"blue", ink::kBlue}, {"green", ink::kGreen}, {"purple", ink::kPurple}, {"gold", ink::kGold}};
   for (const auto& [name, colour] : kinds) {
