@@ -53,6 +53,7 @@ struct LookFixture : test::IngameFixture {
     Services::Get().graphics = graphics.get();
     Services::Get().files = &files;
     host.language = language;
+    host.missionCleared = true;  // the speed-up offer shows beside the redraw
     world.Create("Camera").Add<Camera>().halfHeight = 10;
     Object& ground = world.Create("Ground");
     auto& tiles = ground.Add<Tilemap>();
@@ -113,7 +114,6 @@ TEST_P(IngameLook, EveryScreenShowsWithoutFaults) {
   hud.HideQuestMessage();
 
   UI_WeaponSelect& select = *ui.screens.weaponSelect;
-  ui.host.missionCleared = true;
   select.ShowWeaponSlot(0, *Offer(language)[0]);
   select.ShowWeaponLevel(0, 3);
   select.ShowItemSlot(0, *Offer(language)[1]);

@@ -70,8 +70,7 @@ UI_GameResult& BuildGameResult(Object& canvas, IngameHost& host) {
   Button& twice =
       ui::SecondaryButton(buttons, "Double", Words(host, IngameText::Double), [self] { self->ClickButton_AD2x(); });
   RectTransform::Of(twice.Owner()).SetSize({380, Space::kButtonHeight});
-  ui::Picture(twice.Owner(), "Video", "icon_video", {56, 56}).Rect().Anchor({0, 0.5f}, {56, 56}, {Space::kMedium, -6});
-  RectTransform::Of(*twice.Owner().Find("Text")).Stretch(Space::kSmall).position = {32, -6};
+  ingame_parts::AdMark(twice);
   result.button_2x = twice.Owner();
   Button& complete = ui::PrimaryButton(buttons, "Complete", Words(host, IngameText::Complete),
                                        [self] { self->ClickButton_Complete(); });

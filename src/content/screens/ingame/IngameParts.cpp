@@ -17,6 +17,19 @@ Label& Words(Object& parent, std::string name, std::string text, float size, glm
   return label;
 }
 
+void AdMark(Button& button) {
+  constexpr float kIcon = 56;
+  Object& owner = button.Owner();
+  ui::Picture(owner, "Video", "icon_video", {kIcon, kIcon})
+      .Rect()
+      .Anchor({0, 0.5f}, {kIcon, kIcon}, {UiTheme::Space::kMedium, -6});
+  if (Object* words = owner.Find("Text")) {
+    RectTransform& place = RectTransform::Of(*words).Stretch(UiTheme::Space::kSmall);
+    place.size.x -= kIcon;
+    place.position = {kIcon / 2 + UiTheme::Space::kTight, -6};
+  }
+}
+
 void Strip(Object& parent, std::string name, std::string caption, platform::Color ink, AcquiredStrip& strip) {
   constexpr int kSlots = 6;
   constexpr float kWell = 112;

@@ -16,7 +16,7 @@ using Type = UiTheme::Type;
 constexpr glm::vec2 kCard{960, 270};
 constexpr float kWell = 206, kInset = 28, kPip = 30;
 constexpr int kPips = 8;
-constexpr float kTitleTop = 280, kFirstCardTop = 460, kCardGap = 290;
+constexpr float kTitleTop = 340, kFirstCardTop = 520, kCardGap = 280;
 
 /// A card: the frame is the button, the icon sits in a dark well, the name and pips above the tip on paper.
 UpgradeButton& Card(Object& parent, int index, UI_WeaponSelect& screen) {
@@ -93,15 +93,17 @@ UI_WeaponSelect& BuildWeaponSelect(Object& canvas, IngameHost& host) {
                                      [self] { self->ClickButton_RefreshAD(); });
   RectTransform::Of(redraw.Owner()).SetSize({400, Space::kButtonHeight + 24});
   redraw.Owner().Find("Text")->Get<Label>()->fontSize = Type::kTitle;
+  ingame_parts::AdMark(redraw);
   select.button_Refresh_ad = redraw.Owner();
   Button& speed = ui::SecondaryButton(actions, "SpeedUp", ingame_parts::Words(host, IngameText::SpeedUp),
                                       [self] { self->ClickButton_SpeedUp(); });
   RectTransform::Of(speed.Owner()).SetSize({360, Space::kButtonHeight});
+  ingame_parts::AdMark(speed);
   select.buttonSpeedx0_5 = speed.Owner();
 
   // What was taken so far, the same strips as on the pause screen.
   Object& strips = ui::Column(panel, "Acquired", Space::kSmall);
-  RectTransform::Of(strips).Anchor({0.5f, 1}, {720, 0}, {0, -Space::kLarge});
+  RectTransform::Of(strips).Anchor({0.5f, 1}, {720, 0}, {0, -Space::kMedium});
   ingame_parts::Strip(strips, "Weapons", ingame_parts::Words(host, IngameText::Weapons), UiTheme::Colors::kPaper,
                       select.weapons);
   ingame_parts::Strip(strips, "Items", ingame_parts::Words(host, IngameText::Items), UiTheme::Colors::kPaper,
