@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "battle/BattleScreens.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "ui/ingame/IngameHost.h"
@@ -12,7 +13,7 @@ class UI_Ingame;
 /// The end of a battle: "WIN" or "LOSE", the time survived, the enemies slain and the coins, and two ways back
 /// to the lobby: Complete books the coins, the rewarded ad doubles them. Either reports the run to the server
 /// once; the server's reply takes the player back to the lobby.
-class UI_GameResult : public Behaviour<UI_GameResult> {
+class UI_GameResult : public Behaviour<UI_GameResult>, public BattleResultScreen {
 public:
   static constexpr int kDoubleCoinsAd = 9998;
 
@@ -29,11 +30,11 @@ public:
   void Init_UI_GameResult();
   void Enable_GameResult(bool isOn);
   bool IsOpen() const;
-  void PrintTextResult_WIN();
-  void PrintTextResult_GameOver();
+  void PrintTextResult_WIN() override;
+  void PrintTextResult_GameOver() override;
   /// What a won run reports: seconds played, stage and level, and the coins at the win.
-  void SetWinReport(int totalSeconds, int stage, int stageLevel, const std::string& gold);
-  void Start_UI_GameResult();
+  void SetWinReport(int totalSeconds, int stage, int stageLevel, const std::string& gold) override;
+  void Start_UI_GameResult() override;
   void UpdateSurvivalTime();
   void UpdateReward();
   void UpdateGold();
