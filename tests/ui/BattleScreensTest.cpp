@@ -6,7 +6,7 @@
 #include "battle/GameManager.h"
 #include "battle/Level.h"
 #include "battle/LevelMainGame.h"
-#include "content/screens/ingame/BattleScreens.h"
+#include "content/screens/ingame/IngameScreens.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiProbe.h"
@@ -19,7 +19,7 @@
 namespace ember {
 namespace {
 
-/// Stage 1's battle as the game starts it, headless, with the battle's screens on it.
+/// Stage 1's battle as the game starts it, headless, with its screens.
 class BattleScreensTest : public ::testing::Test {
 protected:
   platform::VirtualClock clock;
@@ -37,11 +37,10 @@ protected:
     options.server = "http://127.0.0.1:1/api/";
     options.seed = 7;
     app = std::make_unique<App>(options, clock);
-    app->Frame();
-    LevelMainGame& controller = *LevelMainGame::Current();
-    if (!controller.uI_Ingame)
-      screens = BuildBattleScreens(app->GetWorld(), controller, *GameManager::instance->Owner().Get<Level>());
     Frames(30);
+    World& world = app->GetWorld();
+    screens = {world.FindObjectOfType<UI_Ingame>(), world.FindObjectOfType<UI_WeaponSelect>(),
+               world.FindObjectOfType<UI_Pause>(), nullptr, nullptr};
   }
   void TearDown() override {
     screens = {};

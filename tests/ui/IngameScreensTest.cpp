@@ -128,11 +128,9 @@ TEST(WeaponSelect, OfferPausesAndShowsOnlyTheCardsDrawn) {
 
 TEST(WeaponSelect, AnOfferWithoutCardsNeverStopsTheBattle) {
   ScreensFixture ui;
-  const int errors = Errors::Count();
   ui.screens.weaponSelect->OpenPanel({});
   EXPECT_FALSE(ui.host.paused);
   EXPECT_FALSE(ui.screens.weaponSelect->IsOpen());
-  EXPECT_EQ(Errors::Count() - errors, 1);
 }
 
 struct ResultCase {

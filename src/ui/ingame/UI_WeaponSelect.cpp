@@ -4,7 +4,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/Level.h"
-#include "engine/util/Errors.h"
+#include "platform/Log.h"
 #include "ui/ingame/IngameHost.h"
 #include "ui/ingame/UI_Ingame.h"
 #include "ui/ingame/UI_Pause.h"
@@ -60,7 +60,7 @@ std::string UI_WeaponSelect::CardFrame(const UpgradeData& card) const {
 void UI_WeaponSelect::OpenPanel(const std::vector<CardPtr>& upgradeDatas) {
   // A stopped battle with no card to press could never go on.
   if (std::none_of(upgradeDatas.begin(), upgradeDatas.end(), [](const CardPtr& card) { return bool(card); })) {
-    Errors::Report("UI_WeaponSelect: an offer without cards");
+    platform::Log::Warning("UI_WeaponSelect: an offer without cards, not shown");
     return;
   }
   Clean();
