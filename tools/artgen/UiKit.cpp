@@ -94,10 +94,10 @@ void AddPanels(AssetSet& set) {
 }
 
 void AddCards(AssetSet& set) {
-  // Level-up cards: blue for a weapon, green for an item, purple for what is rare; an inner dark slot
-  // for the icon and a paper box for the words are drawn by the engine from slot_dark and sheet_paper.
+  // Level-up cards: blue for a weapon, green for an item, purple for what is rare, gold for the gold filler; an inner
+  // dark slot for the icon and a paper box for the words are drawn by the engine from slot_dark and sheet_paper.
   const std::pair<const char*, Colour> kinds[] = {
-      {"blue", ink::kBlue}, {"green", ink::kGreen}, {"purple", ink::kPurple}};
+      {"blue", ink::kBlue}, {"green", ink::kGreen}, {"purple", ink::kPurple}, {"gold", ink::kGold}};
   for (const auto& [name, colour] : kinds) {
     Svg card(256, 128);
     card.Rect(4, 10, 248, 114, 26, Paint::Flat(ink::kInk, 0.35));

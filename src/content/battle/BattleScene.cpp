@@ -22,6 +22,7 @@
 #include "battle/PlayerMove.h"
 #include "content/battle/BattleParts.h"
 #include "content/enemies/EnemySide.h"
+#include "content/screens/ingame/BattleScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -267,6 +268,7 @@ void BuildBattleScene(World& world) {
   BuildEnemySide(world, controller, members);
 
   BuildDebugTools(world, level);
+  BuildBattleScreens(world, controller, level);
 }
 
 void LoadBattle(World& world, int stage) {

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/App.h"
+#include "battle/GameManager.h"
+#include "battle/Level.h"
+#include "battle/LevelMainGame.h"
+#include "content/screens/ingame/IngameScreens.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiProbe.h"
+#include "engine/util/Errors.h"
+#include "platform/Clock.h"
+#include "ui/ingame/UI_Ingame.h"
+#include "ui/ingame/UI_Pause.h"
+#include "ui/ingame/UI_WeaponSelect.h"
+
+namespace ember {
+namespace {
+
+/// Stage 1's battle as the game starts it, headless, with its screens.
+class BattleScreensTest : public ::testing::Test {
+protected:
+  platform::VirtualClock clock;
+  std::filesystem::path data;
+  std::unique_ptr<App> app;
+  IngameScreens screens;
+
+  void SetUp() override {
+    Errors::Reset();
+    std::string pattern = (std::filesystem::temp_directory_path() / "emberguard-screens-XXXXXX").string();
+    data = mkdtemp(pattern.data());
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = data;
+    options.server = "http://127.0.0.1:1/api/";
+    options.seed = 7;
+    app = std::make_unique<App>(options, clock);
+    Frames(30);
+    World& world = app->GetWorld();
+    screens = {world.FindObjectOfType<UI_Ingame>(), world.FindObjectOfType<UI_WeaponSelect>(),
+               world.FindObjectOfType<UI_Pause>(), nullptr, nullptr};
+  }
+  void TearDown() override {
+    screens = {};
+    app.reset();
+    std::filesystem::remove_all(data);
+    EXPECT_EQ(Errors::Count(), 0);
+  }
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) app->Frame();
+  }
+  UiProbe::Check Tap(std::string_view name) {
+    UiEvents* events = UiEvents::Current();
+    return events ? UiProbe(app->GetWorld()).Tap(*events, name) : UiProbe::Check{};
+  }
+};
+
+TEST_F(BattleScreensTest, PauseStopsTheBattleAndContinueRunsItAgain) {
+  World& world = app->GetWorld();
+  ASSERT_TRUE(Tap("UI_Ingame/Pause"));
+  Frames(2);
+  EXPECT_EQ(world.GetTime().scale, 0);
+  ASSERT_TRUE(Tap("Panel/Contents/Continue"));
+  Frames(2);
+  EXPECT_GT(world.GetTime().scale, 0);
+  EXPECT_FALSE(screens.pause->IsOpen());
+}
+
+TEST_F(BattleScreensTest, ALevelUpStopsTheBattleUntilACardIsChosen) {
+  World& world = app->GetWorld();
+  Level& level = *GameManager::instance->Owner().Get<Level>();
+  if (!level.gold) {  // the filler fills an offer from a pool that has nothing left
+    level.gold = std::make_shared<UpgradeData>();
+    level.gold->upgradeType = UpgradeType::Gold;
+    level.gold->Name = "Gold";
+    level.gold->icon = "icon_coin";
+  }
+  level.PlusLevel_Dev();
+  Frames(2);
+  ASSERT_TRUE(screens.weaponSelect->IsOpen());
+  EXPECT_EQ(world.GetTime().scale, 0);
+  ASSERT_TRUE(Tap("Card1"));
+  Frames(2);
+  EXPECT_FALSE(screens.weaponSelect->IsOpen());
+  EXPECT_GT(world.GetTime().scale, 0);
+  EXPECT_EQ(level.level, 2);
+}
+
+}  // namespace
+}  // namespace ember
