@@ -6,6 +6,7 @@
 #include "battle/GameManager.h"
 #include "battle/Level.h"
 #include "battle/LevelMainGame.h"
+#include "content/battle/BattleScene.h"
 #include "content/screens/ingame/IngameScreens.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiEvents.h"
@@ -37,6 +38,7 @@ protected:
     options.server = "http://127.0.0.1:1/api/";
     options.seed = 7;
     app = std::make_unique<App>(options, clock);
+    content::LoadBattle(app->GetWorld(), 1);  // straight into stage 1, past the start-up road
     Frames(30);
     World& world = app->GetWorld();
     screens = {world.FindObjectOfType<UI_Ingame>(), world.FindObjectOfType<UI_WeaponSelect>(),
