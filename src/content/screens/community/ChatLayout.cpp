@@ -20,8 +20,8 @@ Object& Side(Object& row, const char* name, bool own, Ref<Label>& nick, Ref<Labe
   const float iconX = own ? kInner - 48 - 104 : 0;
   const float bubbleX = own ? iconX - 16 - kBubbleWidth : 120;
   icon = Well(side, "Icon", {iconX, 8}, {104, 104}, "icon_team");
-  Label& who =
-      Value(side, "Name", {bubbleX, 0}, {kBubbleWidth - 140, 52}, 30, own ? Label::Align::End : Label::Align::Start);
+  Label& who = OnDark(Value(side, "Name", {own ? bubbleX + 140 : bubbleX, 0}, {kBubbleWidth - 140, 52}, 30,
+                            own ? Label::Align::End : Label::Align::Start));
   nick = who;
   Label& when = Value(side, "Time", {own ? bubbleX : bubbleX + kBubbleWidth - 130, 0}, {130, 52}, 26,
                       own ? Label::Align::Start : Label::Align::End);
@@ -30,10 +30,10 @@ Object& Side(Object& row, const char* name, bool own, Ref<Label>& nick, Ref<Labe
   Object& box = Place(side, "Bubble", {bubbleX, 56}, {kBubbleWidth, 100});
   box.Add<Image>(own ? UiTheme::Art::kPaper : UiTheme::Art::kRaisedPanel).raycastTarget = false;
   bubble = box;
-  Label& text = Value(box, "Words", {28, 28}, {kBubbleWidth - 56, 60}, 36, Label::Align::Start);
-  RectTransform::Of(text.Owner()).Stretch(28);
+  Label& text = Value(box, "Words", {28, 24}, {kBubbleWidth - 56, 52}, 36, Label::Align::Start);
+  text.vertical = Label::Align::Start;
   text.minFontSize = 36;  // wraps, never shrinks: the bubble grows instead
-  if (own) text.color = UiTheme::Colors::kInk;
+  if (!own) OnDark(text);
   words = text;
   return side;
 }
@@ -46,6 +46,7 @@ UI_ChattingPanel& BuildChat(Object& canvas, Object& previewParent) {
   Object& panelRoot = Place(root, "Window", {0, 0}, {1080, 1920});
   Object& panel = Window(panelRoot, texts, kTitle, Bind(chat, &UI_ChattingPanel::OnClick_DisableChatPanel), 140, 1640);
   chat.all_ChattingPanel = panelRoot;
+  Well(panel, "LinesBack", {24, 112}, {kInner, 1340});
   ScrollView& list = ui::ScrollList(panel, "Lines", 8);
   auto& rect = RectTransform::Of(list.Owner());
   rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
@@ -68,21 +69,17 @@ UI_ChattingPanel& BuildChat(Object& canvas, Object& previewParent) {
   Label& empty = Words(panel, "Empty", texts, kEmpty, {60, 500}, {kInner - 72, 200}, 42);
   empty.Owner().SetActive(false);
   chat.emptyText = empty.Owner();
-  InputField& field = ui::TextField(panel, "Input", texts.Text(kHint), 100, {700, 112});
-  auto& fieldRect = RectTransform::Of(field.Owner());
-  fieldRect.anchorMin = fieldRect.anchorMax = fieldRect.pivot = {0, 0};
-  fieldRect.position = {24, 1480};
-  chat.input_Chat = field;
+  chat.input_Chat = Field(panel, "Input", texts, kHint, {24, 1480}, {700, 112}, 100);
   TextButton(panel, "Send", texts, kSend, {740, 1474}, {268, 124}, Bind(chat, &UI_ChattingPanel::OnClick_ChatSend),
              true);
   panelRoot.SetActive(false);
 
   // The preview line stays on the lobby whether the chat is open or not.
-  Object& preview = Place(previewParent, "ChatPreview", {24, 1640}, {1032, 64});
+  Object& preview = Place(previewParent, "ChatPreview", {24, 1600}, {1032, 96});
   preview.Add<Image>(UiTheme::Art::kPanel).color = {1, 1, 1, 0.85f};
   preview.Add<Button>().onClick.Add(Bind(chat, &UI_ChattingPanel::InitChatSystem));
-  Well(preview, "Icon", {8, 4}, {56, 56}, "icon_chat");
-  Label& line = Value(preview, "Text", {76, 0}, {940, 64}, 32, Label::Align::Start);
+  Well(preview, "Icon", {12, 16}, {64, 64}, "icon_chat");
+  Label& line = OnDark(Value(preview, "Text", {92, 0}, {920, 96}, 34, Label::Align::Start));
   line.wrap = false;
   chat.chatPreviewTxt = line;
   return chat;

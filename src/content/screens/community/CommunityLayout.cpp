@@ -25,6 +25,11 @@ Label& Value(Object& parent, std::string name, glm::vec2 topLeft, glm::vec2 size
   label.fontSize = fontSize;
   label.minFontSize = std::min(fontSize, 24.0f);
   label.horizontal = align;
+  label.color = UiTheme::Colors::kInk;
+  return label;
+}
+
+Label& OnDark(Label& label) {
   label.color = UiTheme::Colors::kPaper;
   return label;
 }
@@ -57,6 +62,16 @@ Button& TextButton(Object& parent, std::string name, ScreenTexts& texts, int tex
   return button;
 }
 
+InputField& Field(Object& parent, std::string name, ScreenTexts& texts, int hint, glm::vec2 topLeft, glm::vec2 size,
+                  int characterLimit) {
+  InputField& field = ui::TextField(parent, std::move(name), texts.Text(hint), characterLimit, size);
+  auto& rect = RectTransform::Of(field.Owner());
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+  rect.position = topLeft;
+  if (field.placeholder) texts.Bind(hint, *field.placeholder);
+  return field;
+}
+
 Object& Window(Object& root, ScreenTexts& texts, int title, ui::Action close, float top, float height) {
   ui::Shade(root);
   Object& panel = Place(root, "Panel", {(1080 - kWindowWidth) / 2, top}, {kWindowWidth, height});
@@ -64,6 +79,7 @@ Object& Window(Object& root, ScreenTexts& texts, int title, ui::Action close, fl
   Label& heading = Words(panel, "Title", texts, title, {24, 4}, {kWindowWidth - 48, UiTheme::Space::kSheetTitle},
                          UiTheme::Type::kTitle);
   heading.outline = UiTheme::Type::kOutline;
+  heading.color = UiTheme::Colors::kPaper;
   Button& shut = ui::IconButton(panel, "Close", "icon_close", std::move(close));
   RectTransform::Of(shut.Owner()).Anchor({1, 0}, {UiTheme::Space::kIconButton, UiTheme::Space::kIconButton}, {-8, -8});
   return panel;

@@ -17,14 +17,18 @@ Object& Place(Object& parent, std::string name, glm::vec2 topLeft, glm::vec2 siz
 /// A label of the screen's table, reworded when the language changes.
 Label& Words(Object& parent, std::string name, ScreenTexts& texts, int text, glm::vec2 topLeft, glm::vec2 size,
              float fontSize = 40, Label::Align align = Label::Align::Center);
-/// A label that the screen fills.
+/// A label that the screen fills, in ink for the window's paper; `OnDark` turns it light.
 Label& Value(Object& parent, std::string name, glm::vec2 topLeft, glm::vec2 size, float fontSize = 40,
              Label::Align align = Label::Align::Center);
+Label& OnDark(Label& label);
 /// A plain panel of the kit's dark slot art.
 Image& Well(Object& parent, std::string name, glm::vec2 topLeft, glm::vec2 size, const char* sprite = nullptr);
 /// A text button of the kit, placed, its caption from the screen's table.
 Button& TextButton(Object& parent, std::string name, ScreenTexts& texts, int text, glm::vec2 topLeft, glm::vec2 size,
                    ui::Action onClick, bool primary = false);
+/// A one-line text field, placed, its hint from the screen's table.
+InputField& Field(Object& parent, std::string name, ScreenTexts& texts, int hint, glm::vec2 topLeft, glm::vec2 size,
+                  int characterLimit = 200);
 /// A community window: a shade over the lobby and a framed panel below the top bar, with its title and a close
 /// button. Returns the panel; the window's root is its parent.
 Object& Window(Object& root, ScreenTexts& texts, int title, ui::Action close, float top = 140, float height = 1640);

@@ -13,11 +13,14 @@ constexpr int kPool = 100;
 
 /// A tab's two looks, chosen and not, one over the other.
 void Tab(Object& panel, ScreenTexts& texts, int text, float x, Ref<Object>& on, Ref<Object>& off, ui::Action press) {
-  Button& chosen = TextButton(panel, "On", texts, text, {x, 120}, {480, 112}, {}, true);
+  Button& chosen = TextButton(panel, "On", texts, text, {x, 120}, {480, 112}, {});
   chosen.SetInteractable(false);
   chosen.disabledSprite.clear();
   chosen.disabledColor = platform::Color::White();
   Button& other = TextButton(panel, "Off", texts, text, {x, 120}, {480, 112}, std::move(press));
+  chosen.Owner().Get<Image>()->sprite = UiTheme::Art::kTabOn;
+  other.Owner().Get<Image>()->sprite = UiTheme::Art::kTabOff;
+  other.pressedSprite = UiTheme::Art::kTabOn;
   on = chosen.Owner();
   off = other.Owner();
 }
@@ -47,7 +50,7 @@ UI_MailBox& BuildMailBox(Object& canvas) {
     row.Add<Button>().onClick.Add(Bind(line, &MailInfo::Pressed));
     Well(row, "Icon", {20, 16}, {88, 88}, "icon_mail");
     Label& title = Value(row, "Title", {128, 0}, {830, 120}, 40, Label::Align::Start);
-    title.color = UiTheme::Colors::kInk;
+    OnDark(title);
     line.titleTxt = title;
     line.mailBox = screen;
     row.SetActive(false);
@@ -58,7 +61,7 @@ UI_MailBox& BuildMailBox(Object& canvas) {
   screen.NoticeText->SetActive(false);
   screen.NewsNoticeText->SetActive(false);
   screen.receiveAllBtn = TextButton(panel, "ReceiveAll", texts, kReceiveAll, {24, 1330}, {480, 128},
-                                    Bind(screen, &UI_MailBox::OnClick_ReceiveAll), true)
+                                    Bind(screen, &UI_MailBox::OnClick_ReceiveAll))
                              .Owner();
   screen.deleteAllBtn = TextButton(panel, "DeleteAll", texts, kDeleteAll, {528, 1330}, {480, 128},
                                    Bind(screen, &UI_MailBox::OnClick_DeleteAll))
@@ -84,7 +87,7 @@ UI_MailBox& BuildMailBox(Object& canvas) {
   content.horizontal = Label::Align::Start;
   content.vertical = Label::Align::Start;
   content.fitHeight = true;
-  content.color = UiTheme::Colors::kPaper;
+  content.color = UiTheme::Colors::kInk;
   detail.contentTxt = content;
   detail.scroll = words;
   Words(box, "RewardsHead", texts, kRewards, {40, 790}, {952, 48}, 32, Label::Align::Start);
@@ -94,7 +97,7 @@ UI_MailBox& BuildMailBox(Object& canvas) {
     PopMailDetail::RewardItemInfo& entry = detail.rewardItemInfoList[i];
     entry.itemObj = cell;
     entry.itemIcon = Well(cell, "Icon", {6, 6}, {72, 72}, "icon_coin");
-    entry.itemAmountTxt = Value(cell, "Amount", {80, 0}, {96, 84}, 32);
+    entry.itemAmountTxt = OnDark(Value(cell, "Amount", {80, 0}, {96, 84}, 32));
     cell.SetActive(false);
   }
   detail.receiveBtn = TextButton(box, "Receive", texts, kReceive, {276, 1050}, {480, 128},

@@ -118,11 +118,7 @@ RankingPopup& BuildOtherPlayer(Object& popupLayer) {
       [p = Ref<RankingPopup>(popup)] { p->ClickButton_Report(false); }, 720);
   popup.message_report = report;
   popup.message_report_userName = *reportName;
-  InputField& why = ui::TextField(*report.Find("Box"), "Why", texts.Text(kReportHint), 200, {800, 112});
-  auto& whyRect = RectTransform::Of(why.Owner());
-  whyRect.anchorMin = whyRect.anchorMax = whyRect.pivot = {0, 0};
-  whyRect.position = {40, 300};
-  popup.message_report_context = why;
+  popup.message_report_context = Field(*report.Find("Box"), "Why", texts, kReportHint, {40, 300}, {800, 112});
 
   Object& done = Place(root, "Done", {0, 0}, {1080, 1920});
   ui::Shade(done);

@@ -44,7 +44,7 @@ UI_Battlepass& BuildBattlePass(Object& canvas) {
     RectTransform::Of(row).SetSize({kInner, kRowHeight});
     row.Add<Image>(UiTheme::Art::kPanel).raycastTarget = false;
     BattlePass& day = row.Add<BattlePass>();
-    day.dateText = Value(row, "Date", {16, 0}, {180, kRowHeight}, 56);
+    day.dateText = OnDark(Value(row, "Date", {16, 0}, {180, kRowHeight}, 56));
     day.slider = ui::Bar(row, "Progress", UiTheme::Art::kSliderFill, {160, 28});
     auto& bar = RectTransform::Of(day.slider->Owner());
     bar.anchorMin = bar.anchorMax = bar.pivot = {0, 0};
@@ -53,7 +53,7 @@ UI_Battlepass& BuildBattlePass(Object& canvas) {
     Reward(row, "Pass", 730, day.passRewardChecker, day.passRewardLocker);
     Object& cover = Place(row, "PassCover", {720, 8}, {240, 134});
     cover.Add<Image>().color = {0.1f, 0.08f, 0.16f, 0.7f};
-    Words(cover, "Needed", texts, kPassNeeded, {8, 0}, {224, 134}, 28).outline = UiTheme::Type::kOutline;
+    OnDark(Words(cover, "Needed", texts, kPassNeeded, {8, 0}, {224, 134}, 28)).outline = UiTheme::Type::kOutline;
     day.passLocker = cover;
   }
   TextButton(panel, "Back", texts, kBack, {276, 1490}, {480, 128}, Bind(screen, &UI_Battlepass::ClickButton_Back));

@@ -22,28 +22,28 @@ struct LineLabels {
 
 LineLabels Line(Object& row, bool stage) {
   LineLabels labels{};
-  labels.rank = &Value(row, "Rank", {8, 0}, {110, kRowHeight}, 44);
+  labels.rank = &OnDark(Value(row, "Rank", {8, 0}, {110, kRowHeight}, 44));
   Well(row, "Frame", {126, 10}, {100, 100});
   labels.portrait = &Well(row, "Portrait", {132, 16}, {88, 88}, "icon_team");
-  labels.name = &Value(row, "Name", {240, 8}, {380, 60}, 40, Label::Align::Start);
-  labels.level = &Value(row, "Level", {240, 64}, {380, 48}, 32, Label::Align::Start);
+  labels.name = &OnDark(Value(row, "Name", {240, 8}, {380, 60}, 40, Label::Align::Start));
+  labels.level = &OnDark(Value(row, "Level", {240, 64}, {380, 48}, 32, Label::Align::Start));
   if (stage) {
-    labels.first = &Value(row, "Total", {630, 0}, {160, kRowHeight}, 40);
-    labels.second = &Value(row, "Now", {800, 0}, {150, kRowHeight}, 40);
+    labels.first = &OnDark(Value(row, "Total", {630, 0}, {160, kRowHeight}, 40));
+    labels.second = &OnDark(Value(row, "Now", {800, 0}, {150, kRowHeight}, 40));
   } else {
-    labels.first = &Value(row, "Survived", {630, 0}, {320, kRowHeight}, 38);
+    labels.first = &OnDark(Value(row, "Survived", {630, 0}, {320, kRowHeight}, 38));
   }
   return labels;
 }
 
 void Heads(Object& parent, ScreenTexts& texts, float y, bool stage) {
-  Words(parent, "HeadRank", texts, kRank, {8, y}, {110, 48}, 30);
-  Words(parent, "HeadName", texts, kName, {240, y}, {380, 48}, 30, Label::Align::Start);
+  std::vector<Label*> heads = {&Words(parent, "HeadRank", texts, kRank, {8, y}, {110, 48}, 30),
+                               &Words(parent, "HeadName", texts, kName, {240, y}, {380, 48}, 30, Label::Align::Start)};
   if (stage) {
-    Words(parent, "HeadTotal", texts, kTotal, {630, y}, {160, 48}, 30);
-    Words(parent, "HeadNow", texts, kNow, {800, y}, {150, 48}, 30);
+    heads.push_back(&Words(parent, "HeadTotal", texts, kTotal, {630, y}, {160, 48}, 30));
+    heads.push_back(&Words(parent, "HeadNow", texts, kNow, {800, y}, {150, 48}, 30));
   } else {
-    Words(parent, "HeadSurvived", texts, kSurvived, {630, y}, {320, 48}, 30);
+    heads.push_back(&Words(parent, "HeadSurvived", texts, kSurvived, {630, y}, {320, 48}, 30));
   }
 }
 

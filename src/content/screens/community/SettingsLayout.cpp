@@ -46,11 +46,12 @@ Object& SwitchRow(Object& panel, const char* name, ScreenTexts& texts, int capti
   Object& button = Place(panel, std::string(name) + "Switch", {740, y}, {240, 112});
   button.Add<Image>().color = platform::Color::Clear();
   button.Add<Button>().onClick.Add(std::move(toggle));
-  for (auto [look, sprite, text] :
-       {std::tuple{"On", UiTheme::Art::kToggleOn, kOn}, std::tuple{"Off", UiTheme::Art::kToggleOff, kOff}}) {
+  // The knob stands right while on and left while off: the word takes the other half.
+  for (auto [look, sprite, text, x] : {std::tuple{"On", UiTheme::Art::kToggleOn, kOn, 16.0f},
+                                       std::tuple{"Off", UiTheme::Art::kToggleOff, kOff, 120.0f}}) {
     Object& face = Place(button, look, {0, 0}, {240, 112});
     face.Add<Image>(sprite).raycastTarget = false;
-    Words(face, "Text", texts, text, {0, 0}, {240, 112}, 36).outline = UiTheme::Type::kOutline;
+    OnDark(Words(face, "Text", texts, text, {x, 0}, {104, 112}, 34)).outline = UiTheme::Type::kOutline;
   }
   return button;
 }
@@ -64,13 +65,6 @@ Object& SubPopup(Object& parent, const char* name, ScreenTexts& texts, int title
   return *root.Find("Panel");
 }
 
-InputField& Field(Object& parent, const char* name, const std::string& hint, glm::vec2 topLeft, glm::vec2 size) {
-  InputField& field = ui::TextField(parent, name, hint, 200, size);
-  auto& rect = RectTransform::Of(field.Owner());
-  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-  rect.position = topLeft;
-  return field;
-}
 }  // namespace
 
 UI_SettingPanel& BuildSettings(Object& canvas) {
@@ -91,7 +85,8 @@ UI_SettingPanel& BuildSettings(Object& canvas) {
              [s = Ref<UI_SettingPanel>(screen)] { s->ClickButton_ChangeLang(1); });
   TextButton(panel, "Account", texts, kMoveAccount, {48, 560}, {440, 128}, Bind(screen, &UI_SettingPanel::OpenAccount));
   TextButton(panel, "Event", texts, kEvent, {544, 560}, {440, 128}, Bind(screen, &UI_SettingPanel::ClickButton_Event));
-  Words(panel, "Community", texts, kCommunity, {48, 730}, {936, 64}, 40, Label::Align::Start);
+  screen.communityHead =
+      Words(panel, "Community", texts, kCommunity, {48, 730}, {936, 64}, 40, Label::Align::Start).Owner();
   screen.forumButton =
       TextButton(panel, "Forum", texts, kForum, {48, 810}, {440, 128}, Bind(screen, &UI_SettingPanel::ClickKorHomeSite))
           .Owner();
@@ -112,11 +107,11 @@ UI_SettingPanel& BuildSettings(Object& canvas) {
              Bind(screen, &UI_SettingPanel::ClickButton_SaveGame), true);
   Object& saved = Place(account, "Saved", {48, 280}, {936, 200});
   Words(saved, "YourCode", texts, kYourCode, {0, 0}, {936, 64}, 36, Label::Align::Start);
-  screen.text_ShowCode = Field(saved, "Code", "", {0, 72}, {936, 112});
+  screen.text_ShowCode = Field(saved, "Code", texts, kCode, {0, 72}, {936, 112});
   saved.SetActive(false);
   screen.message_Save = saved;
   Words(account, "EnterHead", texts, kEnterCode, {48, 520}, {936, 64}, 36, Label::Align::Start);
-  screen.text_EnterCode = Field(account, "EnterCode", texts.Text(kCode), {48, 592}, {600, 112});
+  screen.text_EnterCode = Field(account, "EnterCode", texts, kCode, {48, 592}, {600, 112});
   TextButton(account, "Load", texts, kLoad, {668, 588}, {316, 124},
              Bind(screen, &UI_SettingPanel::ClickButton_LoadGame));
   Object& loaded = Place(account, "LoadResult", {0, 0}, {kWindowWidth, 1000});
@@ -140,8 +135,8 @@ UI_SettingPanel& BuildSettings(Object& canvas) {
   Label& copied = Words(event, "Copied", texts, kCopied, {704, 400}, {280, 48}, 30);
   copied.color = UiTheme::Colors::kGreen;
   screen.copyText = copied.Owner();
-  screen.urlText = Field(event, "Url", texts.Text(kPostAddress), {48, 480}, {936, 112});
-  screen.commentText = Field(event, "Comment", texts.Text(kComment), {48, 620}, {936, 112});
+  screen.urlText = Field(event, "Url", texts, kPostAddress, {48, 480}, {936, 112});
+  screen.commentText = Field(event, "Comment", texts, kComment, {48, 620}, {936, 112});
   TextButton(event, "Send", texts, kSend, {276, 1000}, {480, 128},
              Bind(screen, &UI_SettingPanel::ClickButton_SendEvent), true);
   Object& message =

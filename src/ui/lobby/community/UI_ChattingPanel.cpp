@@ -24,7 +24,7 @@ namespace {
 
 constexpr platform::Color kSystemColor{1, 165 / 255.0f, 0, 1};
 constexpr platform::Color kPlayerColor{1, 1, 1, 1};
-constexpr float kBubblePadding = 28;
+constexpr float kBubblePadding = 24;
 constexpr float kLineExtra = 64;  // the name above the bubble
 
 detail::WaitAwaiter Replied(const HttpExchange& exchange) {
@@ -33,7 +33,9 @@ detail::WaitAwaiter Replied(const HttpExchange& exchange) {
 
 /// Sets a bubble's words and grows the bubble and its line to them.
 void FitBubble(Label& words, Object& bubble, Object& line) {
-  const float height = std::max(words.PreferredHeight(), words.fontSize * 1.3f) + 2 * kBubblePadding;
+  const float text = std::max(words.PreferredHeight(), words.fontSize * 1.3f);
+  RectTransform::Of(words.Owner()).SetHeight(text);
+  const float height = text + 2 * kBubblePadding;
   RectTransform::Of(bubble).SetHeight(height);
   RectTransform::Of(line).SetHeight(height + kLineExtra);
 }

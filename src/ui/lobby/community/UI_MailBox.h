@@ -66,8 +66,9 @@ public:
   std::vector<Ref<MailInfo>> mailInfoList;
   Ref<Object> mailOnBtn, mailOffBtn, newsOnBtn, newsOffBtn, receiveAllBtn, deleteAllBtn;
   Ref<PopMailDetail> popMailDetail;
-  platform::Color newColor{1, 0.93f, 0.75f, 1};
-  platform::Color oldColor{0.75f, 0.75f, 0.8f, 1};
+  /// A mail with rewards waiting stands out; the others are dimmed.
+  platform::Color newColor{1, 1, 1, 1};
+  platform::Color oldColor{0.6f, 0.6f, 0.66f, 1};
   MailState mailState = MailState::BasicMail;
 
   void Init_UI_MailBox();

@@ -75,15 +75,18 @@ void UI_SettingPanel::Init_UI_SettingPanel() {
   Set_Sound_Effect();
   Enable_SettingPanel(false);
   Show(popup_Event, false);
-  if (versionText) versionText->SetText(MainManager::Instance().records().currentVersion);
   // A link or address that is not set has no button.
-  Show(mailButton, !Setting("support.email").empty());
-  Show(forumButton, !Setting("community.link_1").empty());
-  Show(chatServerButton, !Setting("community.link_2").empty());
+  const bool mail = !Setting("support.email").empty(), forum = !Setting("community.link_1").empty(),
+             players = !Setting("community.link_2").empty();
+  Show(mailButton, mail);
+  Show(forumButton, forum);
+  Show(chatServerButton, players);
+  Show(communityHead, mail || forum || players);
 }
 
 void UI_SettingPanel::Enable_SettingPanel(bool isOn) {
   Show(all_SettingPanel, isOn);
+  if (versionText) versionText->SetText(MainManager::Instance().records().currentVersion);
   for (const Ref<Object>& popup : {popup_Account, popup_Event, popup_EventMessage}) Show(popup, false);
   if (!isOn) return;
   if (BackButton* back = lobby::Back()) {

@@ -32,7 +32,7 @@ public:
   Ref<Object> btn_Sound_Bgm, btn_Sound_Effect;  ///< child 0 the look for on, child 1 for off
   Ref<Label> popup_EventMessageText, plornEventText, popupLoadText, popupLoadCheckText, versionText;
   Ref<InputField> urlText, commentText, text_ShowCode, text_EnterCode;
-  Ref<Object> mailButton, forumButton, chatServerButton;
+  Ref<Object> mailButton, forumButton, chatServerButton, communityHead;
   Ref<ScreenTexts> texts;
   bool isOnSoundBgm = true, isOnSoundEffect = true;
   bool isLoadSuccess = false;
