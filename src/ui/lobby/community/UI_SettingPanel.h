@@ -9,10 +9,9 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "net/ReplyScreens.h"
+#include "ui/lobby/community/ScreenTexts.h"
 
 namespace ember {
-
-class ScreenTexts;
 
 /// The lobby's settings: the music and effect switches, the language, the account's save code and loading an
 /// account by code, the promotion event, the support mail, the community links and the version.
