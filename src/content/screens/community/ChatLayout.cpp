@@ -66,7 +66,7 @@ UI_ChattingPanel& BuildChat(Object& canvas, Object& previewParent) {
     row.SetActive(false);
     chat.chatPrefabList.emplace_back(line);
   }
-  Label& empty = Words(panel, "Empty", texts, kEmpty, {60, 500}, {kInner - 72, 200}, 42);
+  Label& empty = OnDark(Words(panel, "Empty", texts, kEmpty, {60, 500}, {kInner - 72, 200}, 42));
   empty.Owner().SetActive(false);
   chat.emptyText = empty.Owner();
   chat.input_Chat = Field(panel, "Input", texts, kHint, {24, 1480}, {700, 112}, 100);

@@ -34,7 +34,8 @@ Object& Question(Object& parent, const char* name, ScreenTexts& texts, int quest
   ui::Shade(root);
   Object& box = Place(root, "Box", {100, 600}, {880, height});
   box.Add<Image>(UiTheme::Art::kPopupFrame);
-  userName = &Value(box, "UserName", {40, 24}, {800, 72}, 48);
+  userName = &OnDark(Value(box, "UserName", {40, 8}, {800, 80}, 44));
+  userName->outline = UiTheme::Type::kOutline;
   Words(box, "Question", texts, question, {40, 110}, {800, 160}, 38);
   TextButton(box, "Yes", texts, kOk, {60, height - 170}, {360, 128}, std::move(yes), true);
   TextButton(box, "No", texts, kCancel, {460, height - 170}, {360, 128}, std::move(no));
