@@ -2,6 +2,7 @@
 
 #include "RankingFixture.h"
 #include "core/BackButton.h"
+#include "core/UIManager.h"
 #include "data/DataContainer.h"
 #include "ui/lobby/community/Rank.h"
 #include "ui/lobby/community/RankingPopup.h"
@@ -59,6 +60,11 @@ TEST(Ranking, ABoardShowsNinetyNinePlayersAsTypedAndALineAsksForItsOwnPlayer) {
     data.rankInfoList.push_back({std::to_string(i + 1), std::to_string(1000 + i), "1",
                                  i == 2 ? "<b>Bold</b>" : "P" + std::to_string(i), "9", "1", "1", "", "", "", "", ""});
   }
+  // Hidden from the start, yet the reply handlers already reach every screen.
+  UIManager& registry = *w.mm->uiManager;
+  EXPECT_EQ(registry.Ranking(), static_cast<RankingScreen*>(&ranking));
+  EXPECT_NE(registry.Mail(), nullptr);
+  EXPECT_NE(registry.Settings(), nullptr);
   ranking.Start_UI_Ranking();
   ranking.Start_UI_Ranking();  // opened twice: still one set of lines
   ranking.CreateRankPool_RankStage();
@@ -153,7 +159,7 @@ TEST(Ranking, ChangingTheLanguageRewordsTheOpenScreenAtOnce) {
   ranking.CreateRankPool_RankInfinity();
   ranking.ClickButton_Infinity();
   w.screens.settings->ClickButton_ChangeLang(1);
-  Label& title = *ranking.Owner().Find("Panel/Title")->Get<Label>();
+  Label& title = *ranking.Owner().Find("Body/Panel/Title")->Get<Label>();
   EXPECT_EQ(title.VisibleText(), "Ranking");
   EXPECT_EQ(ranking.infinity_text_time->VisibleText(), "01h02m05s");
   w.screens.settings->ClickButton_ChangeLang(0);

@@ -72,6 +72,12 @@ InputField& Field(Object& parent, std::string name, ScreenTexts& texts, int hint
   return field;
 }
 
+Object& Body(Object& root) {
+  Object& body = root.Child("Body");
+  RectTransform::Of(body).Stretch();
+  return body;
+}
+
 Object& Window(Object& root, ScreenTexts& texts, int title, ui::Action close, float top, float height) {
   ui::Shade(root);
   Object& panel = Place(root, "Panel", {(1080 - kWindowWidth) / 2, top}, {kWindowWidth, height});

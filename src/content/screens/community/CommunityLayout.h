@@ -29,6 +29,9 @@ Button& TextButton(Object& parent, std::string name, ScreenTexts& texts, int tex
 /// A one-line text field, placed, its hint from the screen's table.
 InputField& Field(Object& parent, std::string name, ScreenTexts& texts, int hint, glm::vec2 topLeft, glm::vec2 size,
                   int characterLimit = 200);
+/// What a screen shows and hides, under the object that carries the screen's component. That object stays
+/// on, so the component is made (and registers with the screen registry) while the screen is still hidden.
+Object& Body(Object& root);
 /// A community window: a shade over the lobby and a framed panel below the top bar, with its title and a close
 /// button. Returns the panel; the window's root is its parent.
 Object& Window(Object& root, ScreenTexts& texts, int title, ui::Action close, float top = 140, float height = 1640);

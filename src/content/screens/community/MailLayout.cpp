@@ -30,8 +30,9 @@ UI_MailBox& BuildMailBox(Object& canvas) {
   Object& root = ui::Screen(canvas, "MailBox");
   UI_MailBox& screen = root.Add<UI_MailBox>();
   ScreenTexts& texts = TextsOf(root, "mail.json");
-  Object& panel = Window(root, texts, kTitle, Bind(screen, &UI_MailBox::ClickButton_Close), 200, 1500);
-  screen.all_MailBox = root;
+  Object& body = Body(root);
+  Object& panel = Window(body, texts, kTitle, Bind(screen, &UI_MailBox::ClickButton_Close), 200, 1500);
+  screen.all_MailBox = body;
   Tab(panel, texts, kMail, 24, screen.mailOnBtn, screen.mailOffBtn, Bind(screen, &UI_MailBox::OnClick_MailContainer));
   Tab(panel, texts, kNews, 528, screen.newsOnBtn, screen.newsOffBtn, Bind(screen, &UI_MailBox::OnClick_NewsContainer));
   screen.mailOffBtn->SetActive(false);
@@ -68,7 +69,7 @@ UI_MailBox& BuildMailBox(Object& canvas) {
                             .Owner();
 
   // The detail pop-up over the box.
-  Object& detailRoot = Place(root, "Detail", {0, 0}, {1080, 1920});
+  Object& detailRoot = Place(body, "Detail", {0, 0}, {1080, 1920});
   PopMailDetail& detail = detailRoot.Add<PopMailDetail>();
   detail.mailBox = screen;
   screen.popMailDetail = detail;

@@ -26,8 +26,9 @@ UI_Battlepass& BuildBattlePass(Object& canvas) {
   Object& root = ui::Screen(canvas, "BattlePass");
   UI_Battlepass& screen = root.Add<UI_Battlepass>();
   ScreenTexts& texts = TextsOf(root, "battle_pass.json");
-  Object& panel = Window(root, texts, kTitle, Bind(screen, &UI_Battlepass::ClickButton_Back), 140, 1640);
-  screen.all_BattlePassPanel = root;
+  Object& body = Body(root);
+  Object& panel = Window(body, texts, kTitle, Bind(screen, &UI_Battlepass::ClickButton_Back), 140, 1640);
+  screen.all_BattlePassPanel = body;
   Words(panel, "PassDayHead", texts, kPassDay, {48, 116}, {400, 72}, 40, Label::Align::Start);
   screen.passDate = Value(panel, "PassDay", {460, 116}, {200, 72}, 48, Label::Align::Start);
   Words(panel, "DayHead", texts, kDay, {24, 196}, {200, 56}, 32);

@@ -109,7 +109,8 @@ UI_Ranking& BuildRanking(Object& canvas) {
   Object& root = ui::Screen(canvas, "Ranking");
   UI_Ranking& screen = root.Add<UI_Ranking>();
   ScreenTexts& texts = TextsOf(root, "ranking.json", &screen);
-  Object& panel = Window(root, texts, kTitle, Bind(screen, &UI_Ranking::ActionEnable_Ranking), 140, 1640);
+  Object& body = Body(root);
+  Object& panel = Window(body, texts, kTitle, Bind(screen, &UI_Ranking::ActionEnable_Ranking), 140, 1640);
   const float tabWidth = kInner / 4;
   Ref<Button>* tabs[] = {&screen.button_Stage, &screen.button_Infinity, &screen.button_PVP, &screen.button_Dungeon};
   const ui::Action actions[] = {
@@ -122,7 +123,7 @@ UI_Ranking& BuildRanking(Object& canvas) {
   }
   screen.page = Board(panel, "StageBoard", screen, texts, true);
   screen.page_Infinity = Board(panel, "InfinityBoard", screen, texts, false);
-  screen.all_RankingPanel = root;
+  screen.all_RankingPanel = body;
   return screen;
 }
 

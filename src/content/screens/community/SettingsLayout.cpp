@@ -72,8 +72,9 @@ UI_SettingPanel& BuildSettings(Object& canvas) {
   UI_SettingPanel& screen = root.Add<UI_SettingPanel>();
   ScreenTexts& texts = TextsOf(root, "settings.json");
   screen.texts = texts;
-  Object& panel = Window(root, texts, kTitle, Bind(screen, &UI_SettingPanel::ClickButton_Close), 240, 1440);
-  screen.all_SettingPanel = root;
+  Object& body = Body(root);
+  Object& panel = Window(body, texts, kTitle, Bind(screen, &UI_SettingPanel::ClickButton_Close), 240, 1440);
+  screen.all_SettingPanel = body;
   screen.btn_Sound_Bgm =
       SwitchRow(panel, "Music", texts, kMusic, 130, Bind(screen, &UI_SettingPanel::Change_Set_Sound_Bgm));
   screen.btn_Sound_Effect =
@@ -100,7 +101,7 @@ UI_SettingPanel& BuildSettings(Object& canvas) {
   screen.versionText = Value(panel, "Version", {360, 1300}, {624, 64}, 34, Label::Align::End);
 
   // Moving the account: a save code to write down, or a code to load.
-  Object& account = SubPopup(root, "AccountPopup", texts, kAccount, 420, 1000,
+  Object& account = SubPopup(body, "AccountPopup", texts, kAccount, 420, 1000,
                              Bind(screen, &UI_SettingPanel::ClickButton_ClosePopup));
   screen.popup_Account = account.Parent();
   TextButton(account, "MakeCode", texts, kMakeCode, {48, 130}, {936, 128},
@@ -125,7 +126,7 @@ UI_SettingPanel& BuildSettings(Object& canvas) {
 
   // The promotion event: a post's address and a comment, with a sample text to copy.
   Object& event =
-      SubPopup(root, "EventPopup", texts, kEvent, 300, 1200, Bind(screen, &UI_SettingPanel::OffPopup_Event));
+      SubPopup(body, "EventPopup", texts, kEvent, 300, 1200, Bind(screen, &UI_SettingPanel::OffPopup_Event));
   screen.popup_Event = event.Parent();
   Words(event, "About", texts, kEventAbout, {48, 120}, {936, 140}, 36);
   Label& sample = Words(event, "Sample", texts, kSample, {48, 280}, {640, 112}, 34, Label::Align::Start);
@@ -140,7 +141,7 @@ UI_SettingPanel& BuildSettings(Object& canvas) {
   TextButton(event, "Send", texts, kSend, {276, 1000}, {480, 128},
              Bind(screen, &UI_SettingPanel::ClickButton_SendEvent), true);
   Object& message =
-      SubPopup(root, "EventMessage", texts, kEvent, 700, 520, Bind(screen, &UI_SettingPanel::CloseEventMessage));
+      SubPopup(body, "EventMessage", texts, kEvent, 700, 520, Bind(screen, &UI_SettingPanel::CloseEventMessage));
   screen.popup_EventMessage = message.Parent();
   screen.popup_EventMessageText = Value(message, "Words", {48, 130}, {936, 160}, 42);
   TextButton(message, "Ok", texts, 31, {276, 340}, {480, 128}, Bind(screen, &UI_SettingPanel::CloseEventMessage), true);
