@@ -16,6 +16,7 @@
 #include "net/ApiHarness.h"
 #include "platform/Files.h"
 #include "platform/Graphics.h"
+#include "platform/Settings.h"
 #include "ui/lobby/community/RankingPopup.h"
 #include "ui/lobby/community/UI_Battlepass.h"
 #include "ui/lobby/community/UI_ChattingPanel.h"
@@ -93,6 +94,8 @@ TEST(CommunityLook, EveryPageInBothLanguagesFullAndEmpty) {
   Services::Get().graphics = graphics.get();
   testing_net::FakeTransport transport;
   MainManager::transportOverride = &transport;
+  platform::Settings links;
+  Services::Get().settings = &links;
   {
     World world;
     MainManager& mm = MainManager::Instance();
@@ -126,7 +129,11 @@ TEST(CommunityLook, EveryPageInBothLanguagesFullAndEmpty) {
       screens.battlePass->Enable_Battlepass(false);
     };
     for (bool full : {false, true}) {
-      if (full) Fill(mm);
+      if (full) {
+        Fill(mm);
+        for (const char* key : {"support.email", "community.link_1", "community.link_2"}) links.Set(key, "x");
+        screens.settings->Init_UI_SettingPanel();
+      }
       for (int lang : {1, 0}) {
         screens.settings->ClickButton_ChangeLang(lang);
         const std::string tag = fmt::format("{}-{}", full ? "full" : "empty", lang == 0 ? "ko" : "en");
