@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "LobbyFixture.h"
 #include "RankingFixture.h"
 #include "core/BackButton.h"
 #include "core/UIManager.h"
@@ -7,6 +8,7 @@
 #include "ui/lobby/community/Rank.h"
 #include "ui/lobby/community/RankingPopup.h"
 #include "ui/lobby/community/UI_ChattingPanel.h"
+#include "ui/lobby/community/UI_MailBox.h"
 #include "ui/lobby/community/UI_Ranking.h"
 #include "ui/lobby/community/UI_SettingPanel.h"
 
@@ -165,6 +167,18 @@ TEST(Ranking, ChangingTheLanguageRewordsTheOpenScreenAtOnce) {
   w.screens.settings->ClickButton_ChangeLang(0);
   EXPECT_EQ(title.VisibleText(), "랭킹");
   EXPECT_EQ(ranking.infinity_text_time->VisibleText(), "01시02분05초");
+}
+
+TEST(Ranking, TheLobbysButtonsOpenTheCommunityScreensAndTheBackKeyLeavesThem) {
+  test::LobbyFixture lobby;
+  ASSERT_TRUE(lobby.Tap("SubMenu1/Ranking/Button"));
+  UI_Ranking& ranking = *lobby.world.FindObjectOfType<UI_Ranking>();
+  EXPECT_TRUE(ranking.IsShown());
+  EXPECT_NE(lobby.transport.Open().body.find("\"actionType\":1"), std::string::npos);
+  lobby.Back();
+  EXPECT_FALSE(ranking.IsShown());
+  ASSERT_TRUE(lobby.Tap("SubMenu2/Mail/Button"));
+  EXPECT_TRUE(lobby.world.FindObjectOfType<UI_MailBox>()->all_MailBox->ActiveSelf());
 }
 
 }  // namespace

@@ -75,11 +75,10 @@ UI_ChattingPanel& BuildChat(Object& canvas, Object& previewParent) {
   panelRoot.SetActive(false);
 
   // The preview line stays on the lobby whether the chat is open or not.
-  Object& preview = Place(previewParent, "ChatPreview", {24, 1600}, {1032, 96});
+  Object& preview = Place(previewParent, "ChatPreview", {24, 1632}, {1032, 76});
   preview.Add<Image>(UiTheme::Art::kPanel).color = {1, 1, 1, 0.85f};
-  preview.Add<Button>().onClick.Add(Bind(chat, &UI_ChattingPanel::InitChatSystem));
-  Well(preview, "Icon", {12, 16}, {64, 64}, "icon_chat");
-  Label& line = OnDark(Value(preview, "Text", {92, 0}, {920, 96}, 34, Label::Align::Start));
+  Well(preview, "Icon", {12, 10}, {56, 56}, "icon_chat");
+  Label& line = OnDark(Value(preview, "Text", {84, 0}, {928, 76}, 32, Label::Align::Start));
   line.wrap = false;
   chat.chatPreviewTxt = line;
   return chat;

@@ -11,6 +11,7 @@ class UI_ChattingPanel;
 class UI_MailBox;
 class UI_Ranking;
 class UI_SettingPanel;
+class LobbyScreens;
 
 namespace content {
 
@@ -24,10 +25,16 @@ struct CommunityScreens {
   Ref<UI_Battlepass> battlePass;
 };
 
-/// Builds the ranking, the other player's pop-up, the mail box, the chat (with its preview line placed on
-/// `previewParent`, or on the canvas), the settings and the battle pass, each hidden and started as the lobby
-/// starts its screens. The screens register with the root's screen registry themselves.
+/// Builds the ranking, the other player's pop-up, the mail box, the chat (with its preview line on
+/// `previewParent`, or on a layer of its own under the windows), the settings and the battle pass, each hidden and
+/// started as the lobby starts its screens. The screens register with the root's screen registry themselves.
 CommunityScreens BuildCommunityScreens(Object& canvas, Object& popupLayer, Object* previewParent = nullptr);
+
+/// Builds the community screens into the lobby and joins them to it: the home page's and the menu bar's
+/// buttons open them, the lobby hides them when it switches screens, the ranking and the battle pass leave
+/// through the menu bar's home action, the mail box hands the back key to the quit question, the chat's
+/// preview stands on the home page and its notice flags light the home page's and the menu bar's badges.
+CommunityScreens JoinLobby(LobbyScreens& lobby, Object& canvas, Object& popupLayer);
 
 namespace community {
 UI_Ranking& BuildRanking(Object& canvas);
