@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "LobbyFixture.h"
 #include "app/Drawing.h"
 #include "content/screens/community/CommunityScreens.h"
 #include "core/MainManager.h"
@@ -200,6 +201,26 @@ TEST(CommunityLook, EveryPageInBothLanguagesFullAndEmpty) {
   MainManager::ForceClose();
   MainManager::transportOverride = nullptr;
   Services::Get() = Services{};
+}
+
+TEST(CommunityLook, TheScreensStandOverTheLobby) {
+  const std::filesystem::path out = std::filesystem::temp_directory_path() / "community-look";
+  std::filesystem::create_directories(out);
+  test::LobbyFixture lobby;
+  auto graphics = platform::Graphics::Offscreen(540, 960);
+  Services::Get().graphics = graphics.get();
+  Drawing drawing(lobby.world, *graphics);
+  for (const char* button : {"SubMenu1/Ranking/Button", "SubMenu1/BattlePass/Button"}) {
+    ASSERT_TRUE(lobby.Tap(button));
+    lobby.Frames(30);
+    EXPECT_TRUE(lobby.probe.LookFaults().empty()) << button;
+    drawing.DrawFrame();
+    graphics->ReadPixels().SavePng(out / fmt::format("lobby-{}.png", std::string(button).substr(9, 4)));
+    graphics->EndFrame();
+    lobby.Back();
+    lobby.Frames(3);
+  }
+  Services::Get().graphics = nullptr;
 }
 
 }  // namespace
