@@ -31,6 +31,7 @@ void OnBoardList(CallApiManager& client, const ApiCallData& sent, std::string_vi
     if (MailScreen* mail = s.screens->Mail()) mail->RefreshMailList();
   } else if (sent.boardType == "2") {
     s.records->newsList = std::move(reply);
+    if (MailScreen* mail = s.screens->Mail(); mail && mail->ShowsNews()) mail->RefreshNewsList();
   }
 }
 

@@ -1,5 +1,6 @@
 #include "content/screens/lobby/LobbyScreens.h"
 
+#include "content/screens/community/CommunityScreens.h"
 #include "content/screens/lobby/LobbyLayout.h"
 #include "core/LevelMain.h"
 #include "data/ContentFiles.h"
@@ -99,6 +100,8 @@ LobbyScreens& BuildLobbyScreens(Object& canvas, LevelMain* levelMain) {
   screens.uI_MenuBar = menu;
   screens.uI_Popup = popups;
   screens.blockTopBottomPanel = blocker;
+  JoinLobby(screens, canvas, popupLayer);
+  popupLayer.SetAsLastSibling();
   screens.quitApplication = [lobby = Ref<LobbyScreens>(screens)] {
     if (lobby->levelMain) {
       lobby->levelMain->QuitApplication();

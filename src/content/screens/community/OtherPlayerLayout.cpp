@@ -1,0 +1,135 @@
+#include "content/screens/community/CommunityLayout.h"
+#include "content/screens/community/CommunityScreens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTheme.h"
+#include "ui/lobby/community/RankingPopup.h"
+#include "ui/lobby/community/ScreenTexts.h"
+
+namespace ember::content::community {
+
+namespace {
+
+enum Text {
+  kStageName,
+  kTitle,
+  kTeam,
+  kRelics,
+  kBlock,
+  kReport,
+  kBlockQuestion,
+  kReportQuestion,
+  kReportHint,
+  kOk,
+  kCancel,
+  kDone,
+  kRelic,
+  kClose,
+  kByLevel
+};
+
+/// A small framed question over the pop-up: its words and its two buttons.
+Object& Question(Object& parent, const char* name, ScreenTexts& texts, int question, Label*& userName, ui::Action yes,
+                 ui::Action no, float height = 560) {
+  Object& root = Place(parent, name, {0, 0}, {1080, 1920});
+  ui::Shade(root);
+  Object& box = Place(root, "Box", {100, 600}, {880, height});
+  box.Add<Image>(UiTheme::Art::kPopupFrame);
+  userName = &OnDark(Value(box, "UserName", {40, 8}, {800, 80}, 44));
+  userName->outline = UiTheme::Type::kOutline;
+  Words(box, "Question", texts, question, {40, 110}, {800, 160}, 38);
+  TextButton(box, "Yes", texts, kOk, {60, height - 170}, {360, 128}, std::move(yes), true);
+  TextButton(box, "No", texts, kCancel, {460, height - 170}, {360, 128}, std::move(no));
+  root.SetActive(false);
+  return root;
+}
+
+}  // namespace
+
+RankingPopup& BuildOtherPlayer(Object& popupLayer) {
+  Object& root = Place(popupLayer, "OtherPlayer", {0, 0}, {1080, 1920});
+  RankingPopup& popup = root.Add<RankingPopup>();
+  ScreenTexts& texts = TextsOf(root, "other_player.json", &popup);
+  popup.texts = texts;
+  Object& main = Place(root, "Main", {0, 0}, {1080, 1920});
+  Object& panel = Window(main, texts, kTitle, Bind(popup, &RankingPopup::ActionSetActive_popup), 120, 1680);
+  popup.mainPanel = main;
+
+  Well(panel, "PortraitFrame", {40, 120}, {200, 200});
+  popup.userIcon = Well(panel, "Portrait", {52, 132}, {176, 176}, "icon_team");
+  popup.userNameTxt = Value(panel, "Name", {264, 130}, {720, 80}, 52, Label::Align::Start);
+  popup.userLevelTxt = Value(panel, "Level", {264, 214}, {300, 60}, 40, Label::Align::Start);
+  Words(panel, "TeamHead", texts, kTeam, {264, 268}, {300, 48}, 30, Label::Align::Start);
+  for (int i = 0; i < RankingPopup::kTeam; ++i) {
+    popup.userCharBackg[i] =
+        Well(panel, "TeamFrame" + std::to_string(i), {580 + i * 136.0f, 210}, {120, 120}, "slot_dark");
+    popup.userCharIcon[i] = Well(panel, "Team" + std::to_string(i), {590 + i * 136.0f, 220}, {100, 100}, "icon_team");
+  }
+  Well(panel, "RecordBack", {40, 350}, {952, 760}, UiTheme::Art::kPaper);
+  Label& record = Value(panel, "Record", {72, 366}, {888, 728}, 34, Label::Align::Start);
+  record.vertical = Label::Align::Start;
+  record.color = UiTheme::Colors::kInk;
+  record.minFontSize = 22;
+  popup.userRecord = record;
+
+  Words(panel, "RelicHead", texts, kRelics, {40, 1120}, {952, 56}, 36, Label::Align::Start);
+  for (int i = 0; i < RankingPopup::kRelics; ++i) {
+    Object& cell = Place(panel, "Relic" + std::to_string(i), {40 + i * 106.0f, 1184}, {96, 96});
+    OtherRelicSlot& slot = popup.userUmulDict[i];
+    slot.umulBtn = cell.Add<Image>(UiTheme::Art::kSlot);
+    Button& press = cell.Add<Button>();
+    press.onClick.Add([target = Ref<RankingPopup>(popup), i] { target->ClickButton_Umul(i); });
+    slot.button = press;
+    slot.umulIconBtn = Well(cell, "Icon", {8, 8}, {80, 80}, "icon_relic");
+  }
+  TextButton(panel, "Block", texts, kBlock, {40, 1460}, {460, 128},
+             [p = Ref<RankingPopup>(popup)] { p->ClickButton_Block(true); });
+  TextButton(panel, "Report", texts, kReport, {532, 1460}, {460, 128},
+             [p = Ref<RankingPopup>(popup)] { p->ClickButton_Report(true); });
+
+  // The relic's detail: its picture, name and level, and its effect at each of the ten levels.
+  Object& detail = Place(root, "RelicDetail", {0, 0}, {1080, 1920});
+  ui::Shade(detail);
+  Object& box = Place(detail, "Box", {60, 360}, {960, 1200});
+  box.Add<Image>(UiTheme::Art::kPopupFrame);
+  Words(box, "Title", texts, kRelic, {24, 4}, {912, 96}, UiTheme::Type::kTitle);
+  Button& shut = ui::IconButton(box, "Close", "icon_close", Bind(popup, &RankingPopup::ActiveFalse_UpdatePanel));
+  RectTransform::Of(shut.Owner()).Anchor({1, 0}, {UiTheme::Space::kIconButton, UiTheme::Space::kIconButton}, {-8, -8});
+  popup.updateImage = Well(box, "Picture", {48, 120}, {160, 160}, "icon_relic");
+  popup.updateName = Value(box, "Name", {240, 124}, {680, 72}, 46, Label::Align::Start);
+  popup.updateLevel = Value(box, "Level", {240, 200}, {300, 56}, 38, Label::Align::Start);
+  Label& now = Value(box, "Effect", {48, 296}, {864, 64}, 36, Label::Align::Start);
+  now.color = UiTheme::Colors::kGold;
+  popup.umuleffectTxt = now;
+  Words(box, "ByLevel", texts, kByLevel, {48, 372}, {864, 48}, 30, Label::Align::Start);
+  for (int i = 0; i < RankingPopup::kLevels; ++i) {
+    popup.updateString[i] =
+        Value(box, "Level" + std::to_string(i), {48, 430 + i * 72.0f}, {864, 64}, 32, Label::Align::Start);
+  }
+  detail.SetActive(false);
+  popup.updatePanel = detail;
+
+  Label* blockName = nullptr;
+  Label* reportName = nullptr;
+  popup.message_block =
+      Question(root, "Block", texts, kBlockQuestion, blockName, Bind(popup, &RankingPopup::CurrentUser_Block),
+               [p = Ref<RankingPopup>(popup)] { p->ClickButton_Block(false); });
+  popup.message_block_userName = *blockName;
+  Object& report = Question(
+      root, "Report", texts, kReportQuestion, reportName, Bind(popup, &RankingPopup::CurrentUser_Report),
+      [p = Ref<RankingPopup>(popup)] { p->ClickButton_Report(false); }, 720);
+  popup.message_report = report;
+  popup.message_report_userName = *reportName;
+  popup.message_report_context = Field(*report.Find("Box"), "Why", texts, kReportHint, {40, 300}, {800, 112});
+
+  Object& done = Place(root, "Done", {0, 0}, {1080, 1920});
+  ui::Shade(done);
+  Object& doneBox = Place(done, "Box", {140, 720}, {800, 420});
+  doneBox.Add<Image>(UiTheme::Art::kPopupFrame);
+  Words(doneBox, "Words", texts, kDone, {40, 60}, {720, 140}, 42);
+  TextButton(doneBox, "Ok", texts, kOk, {200, 250}, {400, 128}, Bind(popup, &RankingPopup::OnClick_BlockDone), true);
+  done.SetActive(false);
+  popup.userBlockDone = done;
+  return popup;
+}
+
+}  // namespace ember::content::community
