@@ -156,6 +156,9 @@ void OnCharacter(CallApiManager& client, const ApiCallData& sent, std::string_vi
     if (sent.actionType == "11") {
       if (LobbyHooks* lobby = s.screens->Lobby()) lobby->YesTouch();
     }
+    if (sent.actionType == "7") {
+      if (ProfileScreen* profile = s.screens->Profile()) profile->NicknameRefused();
+    }
     return;
   }
   const std::string& action = sent.actionType;

@@ -86,6 +86,8 @@ class ProfileScreen {
 public:
   virtual ~ProfileScreen() = default;
   virtual void ChangeNickname() {}
+  /// The server refused the new nickname: the old one comes back.
+  virtual void NicknameRefused() {}
   virtual void RefreshProfileImage() {}
 };
 
@@ -164,6 +166,8 @@ public:
   virtual int SelectedRuneKey() const { return 0; }
   virtual void ShowPoints(int) {}
   virtual void AfterEnableRune() {}
+  /// The server refused the activation the screen had already counted.
+  virtual void ActivationRefused() {}
   /// Builds the pages once per lobby and marks each activated rune by its floor and key.
   virtual void BuildPages(const DataContainer&) {}
   virtual int BackgroundFloor() const { return 0; }

@@ -50,8 +50,11 @@ void RuneReplies::RequestList(CallApiManager& client) {
 void RuneReplies::Handle(CallApiManager& client, const api::ApiCallData& sent, std::string_view text) {
   auto reply = api::ReadReply<api::RuneData>(text);
   // The rune reply's result is text; anything but "0" is dropped, and the retry counter stays.
-  if (reply.result != "0") return;
   ApiServices& s = client.Services();
+  if (reply.result != "0") {
+    if (RuneScreen* rune = s.screens->Rune(); rune && sent.actionType == "1") rune->ActivationRefused();
+    return;
+  }
   if (sent.actionType == "1") {
     // Only an activation the server accepted adds its passive.
     if (RuneScreen* rune = s.screens->Rune(); rune && s.team) s.team->ApplyRunePassive(rune->SelectedRuneKey());

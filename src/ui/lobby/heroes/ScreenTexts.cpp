@@ -1,0 +1,16 @@
+#include "ui/lobby/heroes/ScreenTexts.h"
+
+namespace ember {
+
+void ScreenTexts::Bind(int number, Label& label) {
+  bindings_.push_back({number, Ref<Label>(label)});
+  label.SetText(Text(number));
+}
+
+void ScreenTexts::Refresh() {
+  for (const Binding& binding : bindings_) {
+    if (binding.label) binding.label->SetText(Text(binding.number));
+  }
+}
+
+}  // namespace ember

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "data/LanguageData.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Label.h"
+
+namespace ember {
+
+/// A screen's fixed words: labels bound to entries of its text table, written in the current language
+/// whenever the screen's root comes on, so a change of language shows at the next opening.
+class ScreenTexts : public Behaviour<ScreenTexts> {
+public:
+  LanguageData texts;
+
+  const std::string& Text(int number) const { return texts.GetText(number); }
+  /// Writes the entry now and again at every opening.
+  void Bind(int number, Label& label);
+  void Refresh();
+
+  void OnEnable() override { Refresh(); }
+
+private:
+  struct Binding {
+    int number;
+    Ref<Label> label;
+  };
+  std::vector<Binding> bindings_;
+};
+
+}  // namespace ember
