@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "data/LanguageData.h"
 
@@ -9,6 +10,7 @@ namespace ember {
 class Object;
 class UI_PassiveInfo;
 class UI_RunePanel;
+class UI_Shop;
 
 namespace content::heroes {
 
@@ -19,6 +21,9 @@ std::vector<int> RuneFloorKeys();
 
 /// The rune tree on the lobby canvas, its boxes on the pop-up layer; registered with the screen registry.
 UI_RunePanel& BuildRuneScreen(Object& canvas, Object& popupLayer);
+/// The shop with its gold and ad goods, and its failure pop-up on the pop-up layer; registered, and its ad
+/// goods' rewards armed.
+UI_Shop& BuildShopScreen(Object& canvas, Object& popupLayer);
 /// The lobby's passive stat panel with its rune and relic pages, on the pop-up layer.
 UI_PassiveInfo& BuildPassiveInfo(Object& popupLayer);
 

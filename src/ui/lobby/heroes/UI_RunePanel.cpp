@@ -6,6 +6,7 @@
 #include "core/BackButton.h"
 #include "core/MainManager.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiSignal.h"
 #include "engine/util/Numbers.h"
 #include "platform/Log.h"
 #include "ui/lobby/heroes/LobbyCalls.h"

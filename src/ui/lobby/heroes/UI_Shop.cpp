@@ -1,0 +1,165 @@
+#include "ui/lobby/heroes/UI_Shop.h"
+
+#include "core/BackButton.h"
+#include "core/MainManager.h"
+#include "core/RewardedAdManager.h"
+#include "data/PreferenceKeys.h"
+#include "engine/Services.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/UiSignal.h"
+#include "engine/util/Numbers.h"
+#include "net/ApiTransport.h"
+#include "net/CallApiManager.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/Preferences.h"
+#include "ui/lobby/heroes/LobbyCalls.h"
+#include "ui/lobby/heroes/ShopRules.h"
+#include "ui/lobby/heroes/UI_Shop_Goods.h"
+
+namespace ember {
+
+namespace {
+
+std::chrono::system_clock::time_point Now() {
+  const platform::Clock* clock = Services::Get().wallClock;
+  return clock ? clock->Now() : std::chrono::system_clock::now();
+}
+
+}  // namespace
+
+void UI_Shop::Init_UI_Shop() {
+  Enable_Shop(false);
+  SetShopData();
+}
+
+void UI_Shop::SetShopData() {
+  std::vector<ShopGoodsView*> views;
+  for (const Ref<UI_Shop_Goods>& good : goods) views.push_back(good.Get());
+  static const std::string kNone;
+  MainManager::Instance().tables->shopContainer.SetShopData(views, text ? text(kFreeText) : kNone);
+}
+
+void UI_Shop::Enable_Shop(bool isOn) {
+  if (all_ShopPanel) all_ShopPanel->SetActive(isOn);
+  if (popup) popup->SetActive(false);
+}
+
+void UI_Shop::Start_UI_Shop() {
+  BackButton* back = lobby::Back();
+  if (back) back->mainState = BackButton::MainState::Shop;
+  Enable_Shop(true);
+  RefreshPackageBtn();
+  if (back) back->SetActionBackButton(Bind(*this, &UI_Shop::ActionFromShopToMainHome));
+}
+
+void UI_Shop::ActionFromShopToMainHome() {
+  if (goHome) goHome();
+}
+
+int UI_Shop::CoolDownOf(const std::string& goodsCode) const {
+  const MainManager& mm = MainManager::Instance();
+  if (goodsCode == "421") return mm.iADGoldCooltime;
+  if (goodsCode == "422") return mm.iADMeatCooltime;
+  return 0;
+}
+
+bool UI_Shop::ShowCoolDowns(bool clearEnded) {
+  platform::Preferences* store = Services::Get().preferences;
+  bool resting = false;
+  for (const Ref<UI_Shop_Goods>& good : adgoodsList) {
+    const std::string key = prefs::AdCoolTimeKey(good->goodsCode);
+    const std::string stored = store ? store->GetString(key) : "";
+    const auto left = shop::RemainingCoolDown(stored, Now(), CoolDownOf(good->goodsCode));
+    if (left) {
+      if (good->coolTimeTxt) good->coolTimeTxt->SetText(MainManager::GetStringFromSec(*left));
+      if (good->coolTimeIcon) good->coolTimeIcon->SetActive(true);
+      resting = true;
+      continue;
+    }
+    if (good->coolTimeIcon) good->coolTimeIcon->SetActive(false);
+    // An ended cool-down, or one that does not read, is no cool-down: the stored start goes.
+    if (store && clearEnded && !stored.empty()) store->SetString(key, "");
+  }
+  return resting;
+}
+
+void UI_Shop::RefreshPackageBtn() {
+  bMovieCheck = ShowCoolDowns(true);
+  if (bMovieCheck) {
+    CancelInvoke("CheckMovieCoolTime");
+    InvokeRepeating("CheckMovieCoolTime", 0, 1, [self = Ref<UI_Shop>(this)] { self->CheckMovieCoolTime(); });
+  }
+}
+
+void UI_Shop::CheckMovieCoolTime() {
+  bMovieCheck = ShowCoolDowns(true);
+  if (!bMovieCheck) CancelInvoke("CheckMovieCoolTime");
+}
+
+void UI_Shop::Fill(const std::string& goodsCode, const std::string& actionType) {
+  CancelInvoke();
+  apiCallData = {};
+  apiCallData.apiType = "SetServerUpdate";
+  apiCallData.actionType = actionType;
+  apiCallData.value1 = goodsCode;
+  apiCallData.value2 = apiCallData.value3 = apiCallData.value4 = apiCallData.value5 = apiCallData.value6 = "0";
+  apiCallData.senderName = "";
+}
+
+void UI_Shop::PopupBuyConfirm(const std::string& goodsCode, const std::string& actionType) {
+  Fill(goodsCode, actionType);
+  Start(CallShopAPI());
+}
+
+void UI_Shop::PopupBuyConfirm_AD(const std::string& goodsCode, const std::string& actionType) {
+  Fill(goodsCode, actionType);
+  RewardedAdManager* ads = MainManager::Instance().rewardedAdManager.Get();
+  if (ads) ads->OnBtnViewAdClicked(ParseInt(goodsCode));
+}
+
+void UI_Shop::ADRewardStart() { Start(CallShopAPI()); }
+
+Routine UI_Shop::CallShopAPI() {
+  MainManager& mm = MainManager::Instance();
+  CallApiManager* api = mm.callApiManager.Get();
+  if (!api) co_return;
+  const api::ApiCallData sent = apiCallData;
+  std::shared_ptr<HttpExchange> exchange = api->PostEnvelope(sent);
+  HttpExchange* reply = exchange.get();
+  co_await Until([reply] { return reply->done; });
+  CancelInvoke();
+  switch (shop::ReadPurchase(reply->outcome, reply->text)) {
+    case shop::Purchase::ConnectionLost: mm.PopupAlert(2, "0"); co_return;
+    case shop::Purchase::Refused:
+      platform::Log::Info("상품 구매 실패 Code - {}", sent.value1);
+      FailedPurchase();
+      co_return;
+    case shop::Purchase::Granted: break;
+  }
+  platform::Log::Info("상품 구매를 완료 Code - {}", sent.value1);
+  if (sent.actionType == "3011") {
+    InvokeRepeating("CheckMovieCoolTime", 0, 1, [self = Ref<UI_Shop>(this)] { self->CheckMovieCoolTime(); });
+  }
+  api::ApiCallData& next = lobby::Request();
+  next.apiType = "GetUserInfo";
+  next.actionType = "";
+  next.senderName = "AfterPurchase";
+  Start(api->CallAPI());
+}
+
+void UI_Shop::FailedPurchase() {
+  if (popup) popup->SetActive(true);
+  if (resultTxt && text) resultTxt->SetText(text(kFailureText));
+  if (blockBars) blockBars(true);
+  if (BackButton* back = lobby::Back()) back->SetActionBackButton(Bind(*this, &UI_Shop::ClosePopup));
+}
+
+void UI_Shop::ClosePopup() {
+  lobby::ClickSound();
+  if (popup) popup->SetActive(false);
+  if (blockBars) blockBars(false);
+  if (BackButton* back = lobby::Back()) back->SetActionBackButton(Bind(*this, &UI_Shop::ActionFromShopToMainHome));
+}
+
+}  // namespace ember

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Drawing.h"
+#include "content/screens/heroes/HeroesScreens.h"
+#include "core/MainManager.h"
+#include "data/LanguageData.h"
+#include "data/PreferenceKeys.h"
+#include "engine/Services.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiProbe.h"
+#include "net/ApiHarness.h"
+#include "platform/Clock.h"
+#include "platform/Graphics.h"
+#include "platform/Image.h"
+#include "ui/lobby/heroes/ShopRules.h"
+#include "ui/lobby/heroes/UI_Shop.h"
+#include "ui/lobby/heroes/UI_Shop_Goods.h"
+
+namespace ember {
+namespace {
+
+using std::chrono::seconds;
+
+std::chrono::system_clock::time_point At(const char* text) { return *prefs::ParseLocalTime(text); }
+
+TEST(ShopRules, ACoolDownRunsFromTheStoredStartAndOnlyThen) {
+  const auto start = At("2026-12-29 10:00:00");
+  EXPECT_EQ(shop::RemainingCoolDown("2026-12-29 10:00:00", start + seconds(1), 7200), 7199);
+  EXPECT_EQ(shop::RemainingCoolDown("2026-12-29 10:00:00", start + seconds(7200), 7200), std::nullopt);
+  for (const char* unreadable : {"", "12/29/2026 10:00:00 AM", "soon"}) {
+    EXPECT_EQ(shop::RemainingCoolDown(unreadable, start, 7200), std::nullopt) << unreadable;
+  }
+}
+
+TEST(ShopRules, OnlyAReadableZeroIsAPurchase) {
+  using shop::Purchase;
+  using Outcome = api::HttpOutcome;
+  const struct {
+    Outcome outcome;
+    const char* reply;
+    Purchase read;
+  } cases[] = {
+      {Outcome::Success, R"({"result":0})", Purchase::Granted},
+      {Outcome::Success, R"({"result":-10105})", Purchase::Refused},
+      {Outcome::ProtocolError, R"({"result":0})", Purchase::Refused},
+      {Outcome::Success, "<html>busy</html>", Purchase::Refused},
+      {Outcome::Success, R"({"getGold":1000})", Purchase::Refused},
+      {Outcome::ConnectionError, "", Purchase::ConnectionLost},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shop::ReadPurchase(c.outcome, c.reply), c.read) << c.reply;
+}
+
+class StillClock : public platform::Clock {
+public:
+  TimePoint now = At("2026-12-29 10:00:01");
+  TimePoint Now() const override { return now; }
+};
+
+struct ShopFixture : testing::Test {
+  World world;
+  testing_net::FakeTransport transport;
+  testing_net::TemporaryPreferences prefs;
+  StillClock clock;
+  UI_Shop* shop = nullptr;
+
+  void SetUp() override {
+    Services::Get() = Services{};
+    Services::Get().preferences = &prefs.store;
+    Services::Get().wallClock = &clock;
+    MainManager::transportOverride = &transport;
+    MainManager& mm = MainManager::Instance();
+    if (!mm.childChildMainManager) mm.InitMainManager();
+    mm.records().userInfo.goldPoint = "5000";
+    Object& canvas = world.Create("LobbyCanvas");
+    canvas.Add<Canvas>();
+    Object& popups = canvas.Child("Popups");
+    RectTransform::Of(popups).Stretch();
+    shop = &content::heroes::BuildShopScreen(canvas, popups);
+    popups.SetAsLastSibling();
+    world.Tick();
+  }
+  void TearDown() override {
+    MainManager::ForceClose();
+    MainManager::transportOverride = nullptr;
+    Services::Get() = Services{};
+  }
+  UI_Shop_Goods& Goods(const std::string& code) {
+    for (const Ref<UI_Shop_Goods>& good : shop->goods) {
+      if (good->goodsCode == code) return *good;
+    }
+    throw std::logic_error("no goods " + code);
+  }
+  void Tick(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world.Tick();
+  }
+};
+
+TEST_F(ShopFixture, AFailedPurchaseShowsThePopUpAndFetchesNothing) {
+  for (api::HttpOutcome outcome : {api::HttpOutcome::ProtocolError, api::HttpOutcome::Success}) {
+    shop->Start_UI_Shop();
+    Goods("424").OnClick_BuyGoods();
+    Tick();
+    auto& sent = transport.Open();
+    EXPECT_NE(sent.url.find("SetServerUpdate"), std::string::npos);
+    transport.Answer(sent, outcome == api::HttpOutcome::Success ? "not json" : R"({"result":0})", outcome);
+    const size_t asked = transport.requests.size();
+    Tick(2);
+    EXPECT_TRUE(shop->popup->ActiveSelf());
+    EXPECT_EQ(transport.requests.size(), asked);  // no user record: nothing was bought
+    shop->ClosePopup();
+    EXPECT_FALSE(shop->popup->ActiveSelf());
+  }
+}
+
+TEST_F(ShopFixture, AGrantedPurchaseFetchesTheUserRecord) {
+  shop->Start_UI_Shop();
+  Goods("423").OnClick_BuyGoods();
+  Tick();
+  transport.Answer(transport.Open(), R"({"result":0})");
+  Tick(2);
+  EXPECT_FALSE(shop->popup->ActiveSelf());
+  EXPECT_NE(transport.Open().url.find("GetUserInfo"), std::string::npos);
+}
+
+TEST_F(ShopFixture, CoversRestingAdGoodsAndForgetsAnUnreadableStart) {
+  prefs.store.SetString(prefs::AdCoolTimeKey("421"), "2026-12-29 10:00:00");
+  prefs.store.SetString(prefs::AdCoolTimeKey("422"), "yesterday");
+  shop->Start_UI_Shop();
+  EXPECT_TRUE(Goods("421").Resting());
+  EXPECT_EQ(Goods("421").coolTimeTxt->text, "1:59:59");
+  EXPECT_FALSE(Goods("422").Resting());
+  EXPECT_EQ(prefs.store.GetString(prefs::AdCoolTimeKey("422")), "");
+  const size_t asked = transport.requests.size();
+  Goods("421").OnClick_BuyGoods();  // resting: ignored
+  Tick();
+  EXPECT_EQ(transport.requests.size(), asked);
+  clock.now = At("2026-12-29 12:00:00");
+  Tick(70);
+  EXPECT_FALSE(Goods("421").Resting());
+  EXPECT_EQ(prefs.store.GetString(prefs::AdCoolTimeKey("421")), "");
+}
+
+TEST_F(ShopFixture, LooksRightInBothLanguages) {
+  prefs.store.SetString(prefs::AdCoolTimeKey("421"), "2026-12-29 10:00:00");
+  auto graphics = platform::Graphics::Offscreen(540, 960);
+  Services::Get().graphics = graphics.get();
+  Drawing drawing(world, *graphics);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emberguard-looks";
+  std::filesystem::create_directories(folder);
+  for (int language : {0, 1}) {
+    SetCurrentLanguage(language);
+    shop->Enable_Shop(false);
+    shop->Start_UI_Shop();
+    Tick(20);
+    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
+    drawing.DrawFrame();
+    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / (std::string("shop_") + (language ? "en" : "ko") + ".png")));
+  }
+  shop->FailedPurchase();
+  Tick(20);
+  drawing.DrawFrame();
+  EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / "shop_failed_en.png"));
+  SetCurrentLanguage(0);
+}
+
+}  // namespace
+}  // namespace ember
