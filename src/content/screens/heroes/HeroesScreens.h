@@ -9,6 +9,7 @@ namespace ember {
 
 class Object;
 class UI_PassiveInfo;
+class UI_ProfilePanel;
 class UI_RunePanel;
 class UI_Shop;
 
@@ -24,6 +25,8 @@ UI_RunePanel& BuildRuneScreen(Object& canvas, Object& popupLayer);
 /// The shop with its gold and ad goods, and its failure pop-up on the pop-up layer; registered, and its ad
 /// goods' rewards armed.
 UI_Shop& BuildShopScreen(Object& canvas, Object& popupLayer);
+/// The profile as a layer over the home page, with its nickname and picture boxes; registered.
+UI_ProfilePanel& BuildProfileScreen(Object& canvas);
 /// The lobby's passive stat panel with its rune and relic pages, on the pop-up layer.
 UI_PassiveInfo& BuildPassiveInfo(Object& popupLayer);
 

@@ -7,7 +7,12 @@ void ScreenTexts::Bind(int number, Label& label) {
   label.SetText(Text(number));
 }
 
+void ScreenTexts::OnFrame() {
+  if (language_ != CurrentLanguage()) Refresh();
+}
+
 void ScreenTexts::Refresh() {
+  language_ = CurrentLanguage();
   for (const Binding& binding : bindings_) {
     if (binding.label) binding.label->SetText(Text(binding.number));
   }

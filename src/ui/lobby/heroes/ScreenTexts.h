@@ -10,7 +10,7 @@
 namespace ember {
 
 /// A screen's fixed words: labels bound to entries of its text table, written in the current language
-/// whenever the screen's root comes on, so a change of language shows at the next opening.
+/// whenever the screen's root comes on and whenever the language changes while it is shown.
 class ScreenTexts : public Behaviour<ScreenTexts> {
 public:
   LanguageData texts;
@@ -21,6 +21,7 @@ public:
   void Refresh();
 
   void OnEnable() override { Refresh(); }
+  void OnFrame() override;
 
 private:
   struct Binding {
@@ -28,6 +29,7 @@ private:
     Ref<Label> label;
   };
   std::vector<Binding> bindings_;
+  int language_ = -1;
 };
 
 }  // namespace ember
