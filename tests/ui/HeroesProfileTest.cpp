@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiProbe.h"
 #include "net/ApiHarness.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "ui/lobby/heroes/UI_ProfilePanel.h"
@@ -21,10 +22,12 @@ namespace {
 struct ProfileFixture : testing::Test {
   World world;
   testing_net::FakeTransport transport;
+  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
   UI_ProfilePanel* screen = nullptr;
 
   void SetUp() override {
     Services::Get() = Services{};
+    Services::Get().files = &files;
     MainManager::transportOverride = &transport;
     MainManager& mm = MainManager::Instance();
     if (!mm.childChildMainManager) mm.InitMainManager();

@@ -14,6 +14,7 @@
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiProbe.h"
 #include "net/ApiHarness.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "ui/lobby/heroes/Rune_Btn.h"
@@ -26,10 +27,12 @@ namespace {
 struct RuneFixture : testing::Test {
   World world;
   testing_net::FakeTransport transport;
+  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
   UI_RunePanel* screen = nullptr;
 
   void SetUp() override {
     Services::Get() = Services{};
+    Services::Get().files = &files;
     MainManager::transportOverride = &transport;
     MainManager& mm = MainManager::Instance();
     if (!mm.childChildMainManager) mm.InitMainManager();

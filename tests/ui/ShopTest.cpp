@@ -13,6 +13,7 @@
 #include "engine/ui/UiProbe.h"
 #include "net/ApiHarness.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "ui/lobby/heroes/ShopRules.h"
@@ -62,12 +63,14 @@ public:
 struct ShopFixture : testing::Test {
   World world;
   testing_net::FakeTransport transport;
+  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
   testing_net::TemporaryPreferences prefs;
   StillClock clock;
   UI_Shop* shop = nullptr;
 
   void SetUp() override {
     Services::Get() = Services{};
+    Services::Get().files = &files;
     Services::Get().preferences = &prefs.store;
     Services::Get().wallClock = &clock;
     MainManager::transportOverride = &transport;

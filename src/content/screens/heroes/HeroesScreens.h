@@ -12,6 +12,7 @@ class UI_PassiveInfo;
 class UI_ProfilePanel;
 class UI_RunePanel;
 class UI_Shop;
+class UI_UmulPanel;
 
 namespace content::heroes {
 
@@ -27,6 +28,8 @@ UI_RunePanel& BuildRuneScreen(Object& canvas, Object& popupLayer);
 UI_Shop& BuildShopScreen(Object& canvas, Object& popupLayer);
 /// The profile as a layer over the home page, with its nickname and picture boxes; registered.
 UI_ProfilePanel& BuildProfileScreen(Object& canvas);
+/// The relics with their equip slots, grid, detail panel and draw; registered.
+UI_UmulPanel& BuildRelicScreen(Object& canvas, Object& popupLayer);
 /// The lobby's passive stat panel with its rune and relic pages, on the pop-up layer.
 UI_PassiveInfo& BuildPassiveInfo(Object& popupLayer);
 
