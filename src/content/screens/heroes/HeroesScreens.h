@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +33,20 @@ UI_ProfilePanel& BuildProfileScreen(Object& canvas);
 UI_UmulPanel& BuildRelicScreen(Object& canvas, Object& popupLayer);
 /// The lobby's passive stat panel with its rune and relic pages, on the pop-up layer.
 UI_PassiveInfo& BuildPassiveInfo(Object& popupLayer);
+
+/// The heroes' side of the lobby on its canvas: the rune tree, the relics, the shop and the profile, with
+/// the stat panel that the rune tree's and the relics' stat buttons open.
+struct HeroesScreens {
+  UI_RunePanel* runes = nullptr;
+  UI_UmulPanel* relics = nullptr;
+  UI_Shop* shop = nullptr;
+  UI_ProfilePanel* profile = nullptr;
+  UI_PassiveInfo* passiveInfo = nullptr;
+};
+/// Builds them all; the pop-up layer must lie above the lobby's bars. `goHome` is the menu bar's home action
+/// and `blockBars` the bars' blocker; either may be empty.
+HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, std::function<void()> goHome,
+                                 std::function<void(bool)> blockBars);
 
 }  // namespace content::heroes
 }  // namespace ember

@@ -168,6 +168,7 @@ UI_ProfilePanel& BuildProfileScreen(Object& canvas) {
   Choice(change, words, Bind(screen, &UI_ProfilePanel::CancleChangePfp),
          Bind(screen, &UI_ProfilePanel::ClickChange_ProfileImage));
   screen.popupChangePfp = change.Parent();
+  layer.SetActive(false);
 
   if (MainManager::Exists()) {
     if (UIManager* registry = MainManager::Instance().uiManager.Get()) {

@@ -1,0 +1,30 @@
+#include "content/screens/heroes/HeroesScreens.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/UiSignal.h"
+#include "ui/lobby/heroes/UI_PassiveInfo.h"
+#include "ui/lobby/heroes/UI_ProfilePanel.h"
+#include "ui/lobby/heroes/UI_RunePanel.h"
+#include "ui/lobby/heroes/UI_Shop.h"
+#include "ui/lobby/heroes/UI_UmulPanel.h"
+
+namespace ember::content::heroes {
+
+HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, std::function<void()> goHome,
+                                 std::function<void(bool)> blockBars) {
+  HeroesScreens screens;
+  screens.runes = &BuildRuneScreen(canvas, popupLayer);
+  screens.relics = &BuildRelicScreen(canvas, popupLayer);
+  screens.shop = &BuildShopScreen(canvas, popupLayer);
+  screens.profile = &BuildProfileScreen(popupLayer);
+  screens.passiveInfo = &BuildPassiveInfo(popupLayer);
+  UI_PassiveInfo& info = *screens.passiveInfo;
+  screens.runes->openPassivePanel = [p = Ref<UI_PassiveInfo>(info)] { p->SetActive_PassivePanel(true); };
+  screens.relics->openPassivePanel = [p = Ref<UI_PassiveInfo>(info)] { p->SetActive_UmulPassivePanel(true); };
+  screens.runes->goHome = screens.shop->goHome = goHome;
+  screens.relics->onClose = goHome;
+  screens.runes->blockBars = screens.shop->blockBars = screens.relics->blockBars = blockBars;
+  return screens;
+}
+
+}  // namespace ember::content::heroes
