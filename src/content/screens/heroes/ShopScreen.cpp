@@ -171,6 +171,7 @@ UI_Shop& BuildShopScreen(Object& canvas, Object& popupLayer) {
   layer.SetActive(false);
   shop.popup = layer;
   shop.resultTxt = result;
+  shop.Enable_Shop(false);
 
   if (MainManager::Exists()) {
     MainManager& mm = MainManager::Instance();

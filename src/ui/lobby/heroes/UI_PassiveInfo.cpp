@@ -48,6 +48,8 @@ void UI_PassiveInfo::UpdateCurrentCenterChraracterInfo_Rune() {
   HolderDPS* holder = GetWorld().FindObjectOfType<HolderDPS>(true);
   for (const Ref<List_PassiveInfo>& row : list_PassiveInfos) {
     Name(*row);
+    // Flat and percent bonuses of one stat share a name; the sign tells them apart.
+    if (row->text_Name && row->isPercent) row->text_Name->SetText(row->text_Name->text + " %");
     row->UpdateTextPassiveValue(holder ? holder->SheetAt(0).ReturnValueRuneList(row->key) : 0);
   }
 }
