@@ -6,6 +6,7 @@
 #include "ui/lobby/heroes/UI_ProfilePanel.h"
 #include "ui/lobby/heroes/UI_RunePanel.h"
 #include "ui/lobby/heroes/UI_Shop.h"
+#include "ui/lobby/heroes/UI_TroopSetting.h"
 #include "ui/lobby/heroes/UI_UmulPanel.h"
 
 namespace ember::content::heroes {
@@ -18,6 +19,9 @@ HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, std::functi
   screens.shop = &BuildShopScreen(canvas, popupLayer);
   screens.profile = &BuildProfileScreen(popupLayer);
   screens.passiveInfo = &BuildPassiveInfo(popupLayer);
+  screens.troop = &BuildTroopScreen(canvas, popupLayer);
+  screens.troop->goHome = goHome;
+  screens.troop->blockBars = blockBars;
   UI_PassiveInfo& info = *screens.passiveInfo;
   screens.runes->openPassivePanel = [p = Ref<UI_PassiveInfo>(info)] { p->SetActive_PassivePanel(true); };
   screens.relics->openPassivePanel = [p = Ref<UI_PassiveInfo>(info)] { p->SetActive_UmulPassivePanel(true); };

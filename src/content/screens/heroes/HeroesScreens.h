@@ -13,6 +13,7 @@ class UI_PassiveInfo;
 class UI_ProfilePanel;
 class UI_RunePanel;
 class UI_Shop;
+class UI_TroopSetting;
 class UI_UmulPanel;
 
 namespace content::heroes {
@@ -31,6 +32,8 @@ UI_Shop& BuildShopScreen(Object& canvas, Object& popupLayer);
 UI_ProfilePanel& BuildProfileScreen(Object& canvas);
 /// The relics with their equip slots, grid, detail panel and draw; registered.
 UI_UmulPanel& BuildRelicScreen(Object& canvas, Object& popupLayer);
+/// The troop screen with its team, owned heroes, formation and hero pop-up; registered.
+UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer);
 /// The lobby's passive stat panel with its rune and relic pages, on the pop-up layer.
 UI_PassiveInfo& BuildPassiveInfo(Object& popupLayer);
 
@@ -42,6 +45,7 @@ struct HeroesScreens {
   UI_Shop* shop = nullptr;
   UI_ProfilePanel* profile = nullptr;
   UI_PassiveInfo* passiveInfo = nullptr;
+  UI_TroopSetting* troop = nullptr;
 };
 /// Builds them all; the pop-up layer must lie above the lobby's bars. `goHome` is the menu bar's home action
 /// and `blockBars` the bars' blocker; either may be empty.

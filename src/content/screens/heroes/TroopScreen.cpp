@@ -1,0 +1,270 @@
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/screens/heroes/HeroesLayout.h"
+#include "content/screens/heroes/HeroesScreens.h"
+#include "core/MainManager.h"
+#include "core/UIManager.h"
+#include "engine/Services.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/UiBuilders.h"
+#include "engine/ui/UiSignal.h"
+#include "engine/ui/UiTheme.h"
+#include "platform/Files.h"
+#include "ui/lobby/heroes/MyCharacter_Btn.h"
+#include "ui/lobby/heroes/ScreenTexts.h"
+#include "ui/lobby/heroes/UI_TroopSetting.h"
+
+namespace ember::content::heroes {
+
+namespace {
+
+using Space = UiTheme::Space;
+using Type = UiTheme::Type;
+using Colors = UiTheme::Colors;
+
+enum Word {
+  kTitle,
+  kTeamTab,
+  kFormationTab,
+  kMyTeam,
+  kMyHeroes,
+  kNoHero,
+  kPutIn,
+  kTakeOut,
+  kUpgrade,
+  kClose,
+  kLevel,
+  kCopies,
+  kStats,
+  kFirstFormation = 14
+};
+
+troop::UpgradeCopies ReadUpgradeCopies() {
+  troop::UpgradeCopies copies;
+  const platform::Files* files = Services::Get().files;
+  std::ifstream in((files ? files->Assets() : platform::Files::FindAssets()) / "tables" / "heroes.json");
+  const auto table = nlohmann::json::parse(in, nullptr, false);
+  if (table.is_discarded() || !table.contains("upgradeCopies")) return copies;
+  for (const auto& [tier, needs] : table["upgradeCopies"].items()) copies.byTier[tier] = needs.get<std::vector<int>>();
+  return copies;
+}
+
+/// A hero card: tier frame, portrait, stars, name and level, and the upgrade-ready mark.
+MyCharacter_Btn& HeroCard(Object& parent, std::string name, glm::vec2 size) {
+  Object& object = parent.Child(std::move(name));
+  RectTransform::Of(object).SetSize(size);
+  Image& frame = object.Add<Image>("recruit_frame_normal");
+  MyCharacter_Btn& button = object.Add<MyCharacter_Btn>();
+  button.frame = frame;
+  Image& portrait = ui::Picture(object, "Portrait", "", {size.x - 48, size.x - 48});
+  RectTransform::Of(portrait.Owner()).Anchor({0.5f, 0}, {size.x - 48, size.x - 48}, {0, 20});
+  portrait.preserveAspect = true;
+  portrait.raycastTarget = false;
+  button.image = portrait;
+  Object& stars = object.Child("Stars");
+  RectTransform::Of(stars).Anchor({0.5f, 0}, {4 * 30, 30}, {0, size.x - 40});
+  for (int i = 0; i < 4; ++i) {
+    Image& star = ui::Picture(stars, "Star" + std::to_string(i + 1), "icon_star", {30, 30});
+    RectTransform::Of(star.Owner()).Anchor({0, 0}, {30, 30}, {float(i) * 30, 0});
+    star.raycastTarget = false;
+    star.Owner().SetActive(false);
+    button.stars[i] = star.Owner();
+  }
+  Label& heroName = ui::Caption(object, "Name", "", Type::kSmall);
+  RectTransform::Of(heroName.Owner()).Anchor({0.5f, 1}, {size.x - 24, 40}, {0, -8});
+  heroName.color = Colors::kInk;
+  heroName.minFontSize = 20;
+  button.chrName = heroName;
+  Label& level = ui::Caption(object, "Level", "", Type::kSmall);
+  RectTransform::Of(level.Owner()).Anchor({0, 0}, {size.x - 40, 40}, {20, 18});
+  level.horizontal = Label::Align::Start;
+  level.color = Colors::kPaper;
+  level.outline = Type::kOutline;
+  button.chrLevelTxt = level;
+  Image& ready = ui::Picture(object, "UpgradeReady", UiTheme::Art::kBadge, {44, 44});
+  RectTransform::Of(ready.Owner()).Anchor({1, 0}, {44, 44}, {-6, 6});
+  ready.raycastTarget = false;
+  ready.Owner().SetActive(false);
+  button.nowChrCountImg = ready.Owner();
+  object.Add<Button>().onClick.Add(Bind(button, &MyCharacter_Btn::Click));
+  return button;
+}
+
+Label& Heading(Object& parent, std::string name, glm::vec2 at, ScreenTexts& words, int word) {
+  Object& holder = Place(parent, std::move(name), at, {1000, 64});
+  Label& label = Words(holder, "Text", Type::kBody);
+  RectTransform::Of(label.Owner()).Stretch();
+  label.horizontal = Label::Align::Start;
+  words.Bind(word, label);
+  return label;
+}
+
+void BuildPopup(Object& popupLayer, UI_TroopSetting& screen, ScreenTexts& words) {
+  Object& layer = popupLayer.Child("MyTeamInfoLayer");
+  RectTransform::Of(layer).Stretch();
+  ui::Shade(layer);
+  Object& sheet = ui::Sheet(layer, "MyTeamInfo", "");
+  screen.text_MyChrName = *sheet.Find("Title")->Get<Label>();
+  Object& top = ui::Row(sheet, "Top", 260, Space::kMedium);
+  Object& well = top.Child("Well");
+  RectTransform::Of(well).SetSize({260, 260});
+  well.Add<Image>(UiTheme::Art::kSlot);
+  Image& portrait = ui::Picture(well, "Portrait", "", {232, 232});
+  portrait.preserveAspect = true;
+  screen.image_MyChr = portrait;
+  Object& facts = top.Child("Facts");
+  RectTransform::Of(facts).SetSize({520, 260});
+  Label& statWords = ui::Caption(facts, "StatWords", "", Type::kBody);
+  RectTransform::Of(statWords.Owner()).Anchor({0, 0}, {240, 160});
+  statWords.horizontal = Label::Align::Start;
+  statWords.color = Colors::kInk;
+  words.Bind(kStats, statWords);
+  Label& stats = ui::Caption(facts, "Stats", "", Type::kBody);
+  RectTransform::Of(stats.Owner()).Anchor({0, 0}, {260, 160}, {250, 0});
+  stats.horizontal = Label::Align::End;
+  stats.color = Colors::kInk;
+  screen.text_MyChrStat = stats;
+  const auto pair = [&](const char* name, float y, int word, Ref<Label>& left, Ref<Label>* right) {
+    Label& wordLabel = ui::Caption(facts, std::string(name) + "Word", "", Type::kSmall);
+    RectTransform::Of(wordLabel.Owner()).Anchor({0, 0}, {260, 48}, {0, y});
+    wordLabel.horizontal = Label::Align::Start;
+    wordLabel.color = Colors::kInk;
+    words.Bind(word, wordLabel);
+    Label& value = ui::Caption(facts, name, "", Type::kSmall);
+    RectTransform::Of(value.Owner()).Anchor({0, 0}, {110, 48}, {290, y});
+    value.color = Colors::kInk;
+    left = value;
+    if (right) {
+      Label& second = ui::Caption(facts, std::string(name) + "Need", "", Type::kSmall);
+      RectTransform::Of(second.Owner()).Anchor({0, 0}, {110, 48}, {400, y});
+      second.color = Colors::kBlue;
+      *right = second;
+    }
+  };
+  pair("Level", 166, kLevel, screen.currentLevelText, nullptr);
+  pair("Copies", 212, kCopies, screen.currentCharCountText, &screen.maxCharCountText);
+  Button& upgrade = ui::PrimaryButton(sheet, "Upgrade", "", Bind(screen, &UI_TroopSetting::ClickButtonUpgrade));
+  words.Bind(kUpgrade, *upgrade.Owner().Find("Text")->Get<Label>());
+  screen.button_Upgrade = upgrade;
+  Object& row = ui::Row(sheet, "Buttons", Space::kButtonHeight, Space::kMedium);
+  Button& close = ui::SecondaryButton(row, "Close", "", Bind(screen, &UI_TroopSetting::CloseMyCharPopup));
+  RectTransform::Of(close.Owner()).SetSize({380, Space::kButtonHeight});
+  words.Bind(kClose, *close.Owner().Find("Text")->Get<Label>());
+  for (auto [name, word, handler] : {std::tuple{"On", kPutIn, &UI_TroopSetting::ClickButton_On},
+                                     std::tuple{"Off", kTakeOut, &UI_TroopSetting::ClickButton_Off}}) {
+    Button& button = ui::SecondaryButton(row, name, "", Bind(screen, handler));
+    RectTransform::Of(button.Owner()).SetSize({380, Space::kButtonHeight});
+    button.Owner().Get<Image>()->sprite = UiTheme::Art::kConfirmButton;
+    button.pressedSprite = UiTheme::Art::kConfirmPressed;
+    words.Bind(word, *button.Owner().Find("Text")->Get<Label>());
+    (std::string_view(name) == "On" ? screen.button_On : screen.button_Off) = button;
+  }
+  layer.SetActive(false);
+  screen.popup_MyteamInfo = layer;
+}
+
+}  // namespace
+
+UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
+  World::Batch batch(canvas.GetWorld());
+  Object& root = ui::Screen(canvas, "TroopScreen");
+  UI_TroopSetting& screen = root.Add<UI_TroopSetting>();
+  Object& panel = ScreenPanel(root, "All_TroopSettingPanel");
+  auto& words = panel.Add<ScreenTexts>();
+  words.texts = HeroTexts("heroes_troop.json");
+  screen.all_TroopSettingPanel = panel;
+  screen.upgradeCopies = ReadUpgradeCopies();
+  int tier = 0;
+  for (const char* kind : {"normal", "magic", "epic", "legend"}) {
+    screen.tierFrames[tier++] = std::string("recruit_frame_") + kind;
+  }
+
+  Object& header = Place(panel, "Header", {0, 0}, {1080, 160});
+  header.Add<Image>(UiTheme::Art::kRaisedPanel).raycastTarget = false;
+  Label& title = Words(header, "Title", Type::kTitle);
+  RectTransform::Of(title.Owner()).Anchor({0, 0.5f}, {300, 80}, {Space::kLarge, 0});
+  title.horizontal = Label::Align::Start;
+  words.Bind(kTitle, title);
+  for (auto [name, x, word, handler] :
+       {std::tuple{"Button_Team", 340.0f, kTeamTab, &UI_TroopSetting::ClickButton_Team},
+        std::tuple{"Button_Fomation", 690.0f, kFormationTab, &UI_TroopSetting::ClickButton_Fomation}}) {
+    Button& tab = ui::SecondaryButton(header, name, "", Bind(screen, handler));
+    RectTransform::Of(tab.Owner()).Anchor({0, 0.5f}, {330, Space::kButtonHeight}, {x, 0});
+    tab.disabledSprite = UiTheme::Art::kTabOn;
+    words.Bind(word, *tab.Owner().Find("Text")->Get<Label>());
+    (std::string_view(name) == "Button_Team" ? screen.Button_Team : screen.Button_Fomation) = tab;
+  }
+
+  Object& team = Place(panel, "Page_Team", {0, 160}, {1080, Area::kHeight - 160});
+  screen.Page_Team = team;
+  Heading(team, "MyTeam", {Space::kLarge, 16}, words, kMyTeam);
+  constexpr glm::vec2 kSlot{256, 352};
+  for (int i = 0; i < troop::kTeamSlots; ++i) {
+    MyCharacter_Btn& slot = HeroCard(team, "Slot_" + std::to_string(i + 1), kSlot);
+    RectTransform::Of(slot.Owner()).Anchor({0, 0}, kSlot, {120 + float(i) * (kSlot.x + 44), 88});
+    Image& lock = ui::Picture(slot.Owner(), "Lock", "icon_lock", {96, 96});
+    lock.raycastTarget = false;
+    lock.Owner().SetActive(false);
+    screen.teamSlots.emplace_back(slot);
+    screen.slotLocks.emplace_back(lock.Owner());
+  }
+  Heading(team, "MyHeroes", {Space::kLarge, 470}, words, kMyHeroes);
+  Object& listArea = Place(team, "Owned", {0, 540}, {1080, Area::kHeight - 160 - 540});
+  Object& view = listArea.Child("Scroll");
+  RectTransform::Of(view).Stretch();
+  view.Add<Image>().color = platform::Color::Clear();
+  view.Add<Mask>();
+  ScrollView& scroll = view.Add<ScrollView>();
+  Object& content = view.Child("Content");
+  auto& area = RectTransform::Of(content);
+  area.anchorMin = {0, 0};
+  area.anchorMax = {1, 0};
+  area.pivot = {0.5f, 0};
+  area.size = {0, 0};
+  Grid& grid = content.Add<Grid>();
+  constexpr glm::vec2 kCard{184, 252};
+  grid.cellSize = kCard;
+  grid.cellSpacing = {Space::kSmall, Space::kSmall};
+  grid.columns = 5;
+  grid.padding = Padding::All(Space::kLarge);
+  grid.fitContent = true;
+  scroll.content = area;
+  screen.content_MyCharacter = content;
+  screen.Button_Chr = HeroCard(content, "Button_Chr", kCard);
+  Label& notice = Words(listArea, "Notice", Type::kBody);
+  RectTransform::Of(notice.Owner()).Anchor({0.5f, 0.5f}, {900, 80});
+  words.Bind(kNoHero, notice);
+  screen.NoticeText = notice.Owner();
+
+  Object& formations = Place(panel, "Page_Fomation", {0, 160}, {1080, Area::kHeight - 160});
+  screen.Page_Fomation = formations;
+  Object& choices = Place(formations, "Choices", {Space::kLarge, 40}, {1000, 1000});
+  for (int i = 0; i < 4; ++i) {
+    Button& choice = ui::SecondaryButton(choices, "Formation_" + std::to_string(i + 1), "",
+                                         [s = Ref<UI_TroopSetting>(screen), i] { s->ClickButton_SetFomation(i); });
+    RectTransform::Of(choice.Owner()).Anchor({0, 0}, {480, 200}, {float(i % 2) * 520, float(i / 2) * 240});
+    words.Bind(kFirstFormation + i, *choice.Owner().Find("Text")->Get<Label>());
+    screen.formationButtons.emplace_back(choice.Owner());
+  }
+  Image& checker = ui::Picture(choices, "Checker", "icon_check", {72, 72});
+  RectTransform::Of(checker.Owner()).Anchor({1, 0}, {72, 72}, {-8, 8});
+  checker.raycastTarget = false;
+  screen.fomationChecker = checker.Owner();
+  formations.SetActive(false);
+
+  BuildPopup(popupLayer, screen, words);
+  screen.Init_UI_TroopSetting();
+  if (MainManager::Exists()) {
+    if (UIManager* registry = MainManager::Instance().uiManager.Get()) {
+      registry->Register(UIManager::Slot::TroopSetting, screen);
+    }
+  }
+  return screen;
+}
+
+}  // namespace ember::content::heroes

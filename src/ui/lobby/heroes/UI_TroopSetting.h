@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "net/ReplyScreens.h"
+#include "ui/lobby/heroes/TroopRules.h"
+
+namespace ember {
+
+class MyCharacter_Btn;
+
+/// The troop screen: the attack team's three slots, the owned heroes outside it, the hero pop-up with its
+/// upgrade and the put-in and take-out buttons, and the formation. It never changes the team itself: each
+/// change is a request, and the screen is rebuilt from the user record that follows.
+class UI_TroopSetting : public Behaviour<UI_TroopSetting>, public TroopSettingScreen {
+public:
+  Ref<Object> all_TroopSettingPanel, Page_Team, Page_Fomation, NoticeText, popup_MyteamInfo;
+  Ref<Button> Button_Team, Button_Fomation;
+  std::vector<Ref<MyCharacter_Btn>> teamSlots;
+  std::vector<Ref<Object>> slotLocks;
+  Ref<Object> content_MyCharacter;
+  Ref<MyCharacter_Btn> Button_Chr;
+  Ref<Object> fomationChecker;
+  std::vector<Ref<Object>> formationButtons;
+  std::string tierFrames[4];
+  troop::UpgradeCopies upgradeCopies;
+  // The hero pop-up.
+  Ref<Image> image_MyChr;
+  Ref<Label> text_MyChrName, text_MyChrStat, currentLevelText, currentCharCountText, maxCharCountText;
+  Ref<Button> button_Upgrade, button_On, button_Off;
+
+  std::vector<api::CharInfoData> teamList;
+  std::vector<Ref<MyCharacter_Btn>> myCharacterBtnList;
+  int maxTeamChar = 1;
+  int selectedSeq = 0;
+  std::function<void()> goHome;
+  std::function<void(bool)> blockBars;
+
+  void Init_UI_TroopSetting();
+  void Enable_TroopSetting(bool isOn);
+  void Start_UI_TroopSetting();
+  void ActionEnable_TroopSetting();
+  void ClickButton_Team();
+  void ClickButton_Fomation();
+  void ClickButton_SetFomation(int formation);
+  void CheckFomation();
+  void ClickButton_MyCharacter(MyCharacter_Btn& button);
+  void ClickButton_TeamCharacter(MyCharacter_Btn& button);
+  void ClickButton_On();
+  void ClickButton_Off();
+  void ClickButtonUpgrade();
+  void CloseMyCharPopup();
+
+  void Set_My_Character() override;
+  void OpenPanel_My_Team() override;
+  void Set_Team_Weapon() override {}
+  void UpgradePopup() override;
+  void ClearAttackTeamDPS() override;
+
+private:
+  void Fill(MyCharacter_Btn& button, const api::CharInfoData& record);
+  void HideAllPages();
+  void SendTeam(const char* action, const char* attackType);
+  MyCharacter_Btn* Selected();
+  void SetBack(std::function<void()> action);
+};
+
+}  // namespace ember

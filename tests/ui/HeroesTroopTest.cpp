@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Drawing.h"
+#include "content/screens/heroes/HeroesScreens.h"
+#include "core/MainManager.h"
+#include "data/LanguageData.h"
+#include "engine/Services.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiProbe.h"
+#include "net/ApiHarness.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Image.h"
+#include "ui/lobby/heroes/MyCharacter_Btn.h"
+#include "ui/lobby/heroes/TroopRules.h"
+#include "ui/lobby/heroes/UI_TroopSetting.h"
+
+namespace ember {
+namespace {
+
+api::CharInfoData Record(int seq, int type, const char* attack, const char* level, const char* count,
+                         const char* time = "") {
+  api::CharInfoData record;
+  record.charSeq = seq;
+  record.charType = type;
+  record.charAttackType = attack;
+  record.charLevel = level;
+  record.charCurrentCount = count;
+  record.updateTime = time;
+  return record;
+}
+
+TEST(HeroesTroopRules, TheTeamIsTheFirstThreeByJoiningTime) {
+  const std::vector<api::CharInfoData> owned = {
+      Record(1, 1, "1000", "1", "1", "2026-03"), Record(2, 2, "0000", "1", "1"),
+      Record(3, 3, "1000", "1", "1", "2026-01"), Record(4, 4, "1000", "1", "1", "2026-04"),
+      Record(5, 5, "1000", "1", "1", "2026-02")};
+  std::vector<int> seqs;
+  for (const api::CharInfoData& hero : troop::TeamOf(owned)) seqs.push_back(hero.charSeq);
+  EXPECT_EQ(seqs, (std::vector<int>{3, 5, 1}));
+  EXPECT_EQ(troop::MaxTeam(2), 1);
+  EXPECT_EQ(troop::MaxTeam(3), 3);
+}
+
+TEST(HeroesTroopRules, UpgradesNeedSpareCopiesAndStopAtTen) {
+  troop::UpgradeCopies copies;
+  copies.byTier["2"] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+  EXPECT_EQ(troop::CopiesHeld(1), 0);
+  EXPECT_FALSE(copies.Ready("2", 1, 2));  // one spare, two needed
+  EXPECT_TRUE(copies.Ready("2", 1, 3));
+  EXPECT_FALSE(copies.Ready("2", 10, 99));
+  EXPECT_FALSE(copies.Ready("9", 1, 99));  // a tier the table lacks never upgrades
+}
+
+struct TroopFixture : testing::Test {
+  World world;
+  testing_net::FakeTransport transport;
+  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
+  UI_TroopSetting* screen = nullptr;
+
+  void SetUp() override {
+    Services::Get() = Services{};
+    Services::Get().files = &files;
+    MainManager::transportOverride = &transport;
+    MainManager& mm = MainManager::Instance();
+    if (!mm.childChildMainManager) mm.InitMainManager();
+    DataContainer& data = mm.dataContainer();
+    data.userLevel = 5;
+    for (int hero = 1; hero <= 8; ++hero) {
+      data.characterInfoList.push_back({.objName = "hero_" + std::to_string(hero - 1),
+                                        .chrSprite = fmt::format("hero_{:02}", hero - 1),
+                                        .chrName = data.characterLangData.GetText(hero - 1),
+                                        .chrNum = std::to_string(hero),
+                                        .stat_Attack = "1250",
+                                        .stat_Defense = "33",
+                                        .stat_Life = "12000",
+                                        .tier = std::to_string((hero - 1) % 4 + 1)});
+    }
+    data.pocketCharacters = {Record(11, 1, "1000", "3", "5", "a"), Record(12, 2, "0000", "10", "40"),
+                             Record(13, 3, "0000", "1", "1"),      Record(14, 4, "0000", "2", "9"),
+                             Record(15, 5, "1000", "1", "1", "b"), Record(16, 8, "0000", "1", "2")};
+    Object& canvas = world.Create("LobbyCanvas");
+    canvas.Add<Canvas>();
+    Object& popups = canvas.Child("Popups");
+    RectTransform::Of(popups).Stretch();
+    screen = &content::heroes::BuildTroopScreen(canvas, popups);
+    popups.SetAsLastSibling();
+    world.Tick();
+  }
+  void TearDown() override {
+    MainManager::ForceClose();
+    MainManager::transportOverride = nullptr;
+  }
+  void Tick(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world.Tick();
+  }
+  MyCharacter_Btn& Owned(int seq) {
+    for (const Ref<MyCharacter_Btn>& button : screen->myCharacterBtnList) {
+      if (button->chrNum == seq) return *button;
+    }
+    throw std::logic_error("no button");
+  }
+};
+
+TEST_F(TroopFixture, FillsTheSlotsAndTheAttackTeam) {
+  screen->Start_UI_TroopSetting();
+  EXPECT_EQ(screen->teamSlots[0]->Owner().Name(), "hero_0");
+  EXPECT_EQ(screen->teamSlots[1]->Owner().Name(), "hero_4");
+  EXPECT_EQ(screen->teamSlots[2]->Owner().Name(), "empty");
+  EXPECT_EQ(MainManager::Instance().dataContainer().GetAttackTeam()[2], "");
+  EXPECT_FALSE(Owned(12).nowChrCountImg->ActiveSelf());  // level 10: never
+  EXPECT_TRUE(Owned(14).nowChrCountImg->ActiveSelf());
+}
+
+TEST_F(TroopFixture, PuttingAHeroInSendsTheRequest) {
+  screen->Start_UI_TroopSetting();
+  screen->ClickButton_MyCharacter(Owned(13));
+  EXPECT_TRUE(screen->popup_MyteamInfo->ActiveSelf());
+  EXPECT_TRUE(screen->button_On->Interactable());
+  screen->ClickButton_On();
+  Tick();
+  EXPECT_EQ(transport.Open().body, R"({"actionType":1,"charSeq":13,"currentAttackType":0,"charAttackType":"1000"})");
+}
+
+TEST_F(TroopFixture, ALowLevelPlayerHasOneSlot) {
+  MainManager::Instance().dataContainer().userLevel = 2;
+  screen->Start_UI_TroopSetting();
+  EXPECT_EQ(screen->maxTeamChar, 1);
+  EXPECT_TRUE(screen->slotLocks[1]->ActiveSelf());
+  screen->ClickButton_MyCharacter(Owned(13));
+  EXPECT_FALSE(screen->button_On->Interactable());  // the one slot is taken
+}
+
+TEST_F(TroopFixture, LooksRightInBothLanguages) {
+  auto graphics = platform::Graphics::Offscreen(540, 960);
+  Services::Get().graphics = graphics.get();
+  Drawing drawing(world, *graphics);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emberguard-looks";
+  std::filesystem::create_directories(folder);
+  for (int language : {0, 1}) {
+    SetCurrentLanguage(language);
+    const std::string tag = language ? "en" : "ko";
+    screen->Start_UI_TroopSetting();
+    Tick(20);
+    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
+    drawing.DrawFrame();
+    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_" + tag + ".png")));
+    screen->ClickButton_MyCharacter(Owned(14));
+    Tick(20);
+    drawing.DrawFrame();
+    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_hero_" + tag + ".png")));
+    screen->CloseMyCharPopup();
+    screen->ClickButton_Fomation();
+    Tick(5);
+    drawing.DrawFrame();
+    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_formation_" + tag + ".png")));
+  }
+  SetCurrentLanguage(0);
+}
+
+}  // namespace
+}  // namespace ember
