@@ -2,6 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/UiSignal.h"
+#include "ui/lobby/heroes/UI_EmployPage.h"
 #include "ui/lobby/heroes/UI_PassiveInfo.h"
 #include "ui/lobby/heroes/UI_ProfilePanel.h"
 #include "ui/lobby/heroes/UI_RunePanel.h"
@@ -22,6 +23,14 @@ HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, std::functi
   screens.troop = &BuildTroopScreen(canvas, popupLayer);
   screens.troop->goHome = goHome;
   screens.troop->blockBars = blockBars;
+  screens.employ = &BuildEmployPage(canvas, popupLayer);
+  UI_EmployPage& employ = *screens.employ;
+  UI_TroopSetting& troop = *screens.troop;
+  troop.openEmploy = [e = Ref<UI_EmployPage>(employ)] { e->Open(); };
+  employ.onBack = [e = Ref<UI_EmployPage>(employ), t = Ref<UI_TroopSetting>(troop)] {
+    e->page->SetActive(false);
+    t->ClickButton_Team();
+  };
   UI_PassiveInfo& info = *screens.passiveInfo;
   screens.runes->openPassivePanel = [p = Ref<UI_PassiveInfo>(info)] { p->SetActive_PassivePanel(true); };
   screens.relics->openPassivePanel = [p = Ref<UI_PassiveInfo>(info)] { p->SetActive_UmulPassivePanel(true); };

@@ -9,6 +9,7 @@
 namespace ember {
 
 class Object;
+class UI_EmployPage;
 class UI_PassiveInfo;
 class UI_ProfilePanel;
 class UI_RunePanel;
@@ -34,6 +35,8 @@ UI_ProfilePanel& BuildProfileScreen(Object& canvas);
 UI_UmulPanel& BuildRelicScreen(Object& canvas, Object& popupLayer);
 /// The troop screen with its team, owned heroes, formation and hero pop-up; registered.
 UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer);
+/// The recruiting page with its three cards and roulette; the skip button on the pop-up layer; registered.
+UI_EmployPage& BuildEmployPage(Object& canvas, Object& popupLayer);
 /// The lobby's passive stat panel with its rune and relic pages, on the pop-up layer.
 UI_PassiveInfo& BuildPassiveInfo(Object& popupLayer);
 
@@ -46,6 +49,7 @@ struct HeroesScreens {
   UI_ProfilePanel* profile = nullptr;
   UI_PassiveInfo* passiveInfo = nullptr;
   UI_TroopSetting* troop = nullptr;
+  UI_EmployPage* employ = nullptr;
 };
 /// Builds them all; the pop-up layer must lie above the lobby's bars. `goHome` is the menu bar's home action
 /// and `blockBars` the bars' blocker; either may be empty.

@@ -41,7 +41,8 @@ enum Word {
   kLevel,
   kCopies,
   kStats,
-  kFirstFormation = 14
+  kFirstFormation = 14,
+  kRecruitTab = 18
 };
 
 troop::UpgradeCopies ReadUpgradeCopies() {
@@ -191,13 +192,16 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
   title.horizontal = Label::Align::Start;
   words.Bind(kTitle, title);
   for (auto [name, x, word, handler] :
-       {std::tuple{"Button_Team", 340.0f, kTeamTab, &UI_TroopSetting::ClickButton_Team},
-        std::tuple{"Button_Fomation", 690.0f, kFormationTab, &UI_TroopSetting::ClickButton_Fomation}}) {
+       {std::tuple{"Button_Team", 330.0f, kTeamTab, &UI_TroopSetting::ClickButton_Team},
+        std::tuple{"Button_Fomation", 574.0f, kFormationTab, &UI_TroopSetting::ClickButton_Fomation},
+        std::tuple{"Button_Employ", 818.0f, kRecruitTab, &UI_TroopSetting::OnClick_Employ}}) {
     Button& tab = ui::SecondaryButton(header, name, "", Bind(screen, handler));
-    RectTransform::Of(tab.Owner()).Anchor({0, 0.5f}, {330, Space::kButtonHeight}, {x, 0});
+    RectTransform::Of(tab.Owner()).Anchor({0, 0.5f}, {232, Space::kButtonHeight}, {x, 0});
     tab.disabledSprite = UiTheme::Art::kTabOn;
     words.Bind(word, *tab.Owner().Find("Text")->Get<Label>());
-    (std::string_view(name) == "Button_Team" ? screen.Button_Team : screen.Button_Fomation) = tab;
+    if (std::string_view(name) == "Button_Team") screen.Button_Team = tab;
+    if (std::string_view(name) == "Button_Fomation") screen.Button_Fomation = tab;
+    if (std::string_view(name) == "Button_Employ") screen.Button_Employ = tab;
   }
 
   Object& team = Place(panel, "Page_Team", {0, 160}, {1080, Area::kHeight - 160});

@@ -52,6 +52,8 @@ void UI_TroopSetting::HideAllPages() {
   for (const Ref<Button>& tab : {Button_Team, Button_Fomation}) {
     if (tab) tab->SetInteractable(true);
   }
+  // Recruiting opens at player level 3.
+  if (Button_Employ) Button_Employ->SetInteractable(MainManager::Instance().dataContainer().userLevel > 2);
 }
 
 void UI_TroopSetting::ClickButton_Team() {
@@ -70,6 +72,13 @@ void UI_TroopSetting::ClickButton_Fomation() {
   if (Button_Fomation) Button_Fomation->SetInteractable(false);
   if (Page_Fomation) Page_Fomation->SetActive(true);
   CheckFomation();
+}
+
+void UI_TroopSetting::OnClick_Employ() {
+  lobby::ClickSound();
+  HideAllPages();
+  if (openEmploy) openEmploy();
+  lobby::TutorialCall();
 }
 
 void UI_TroopSetting::ClickButton_SetFomation(int formation) {

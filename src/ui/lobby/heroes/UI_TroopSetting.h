@@ -21,7 +21,7 @@ class MyCharacter_Btn;
 class UI_TroopSetting : public Behaviour<UI_TroopSetting>, public TroopSettingScreen {
 public:
   Ref<Object> all_TroopSettingPanel, Page_Team, Page_Fomation, NoticeText, popup_MyteamInfo;
-  Ref<Button> Button_Team, Button_Fomation;
+  Ref<Button> Button_Team, Button_Fomation, Button_Employ;
   std::vector<Ref<MyCharacter_Btn>> teamSlots;
   std::vector<Ref<Object>> slotLocks;
   Ref<Object> content_MyCharacter;
@@ -40,6 +40,8 @@ public:
   int maxTeamChar = 1;
   int selectedSeq = 0;
   std::function<void()> goHome;
+  /// The recruit tab's page.
+  std::function<void()> openEmploy;
   std::function<void(bool)> blockBars;
 
   void Init_UI_TroopSetting();
@@ -48,6 +50,7 @@ public:
   void ActionEnable_TroopSetting();
   void ClickButton_Team();
   void ClickButton_Fomation();
+  void OnClick_Employ() override;
   void ClickButton_SetFomation(int formation);
   void CheckFomation();
   void ClickButton_MyCharacter(MyCharacter_Btn& button);

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/Drawing.h"
+#include "content/screens/heroes/HeroesScreens.h"
+#include "core/MainManager.h"
+#include "data/LanguageData.h"
+#include "engine/Services.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiProbe.h"
+#include "net/ApiHarness.h"
+#include "platform/Files.h"
+#include "platform/Graphics.h"
+#include "platform/Image.h"
+#include "ui/lobby/heroes/EmployRules.h"
+#include "ui/lobby/heroes/UI_EmployPage.h"
+
+namespace ember {
+namespace {
+
+TEST(HeroesRoulette, LandsOnTheWonCardAfterItsLaps) {
+  const struct {
+    int inPlay, won, quick, slow, slowest;
+  } cases[] = {{2, 1, 11, 4, 3}, {3, 0, 15, 6, 4}, {1, 0, 5, 2, 2}};
+  for (const auto& c : cases) {
+    const std::vector<float> steps = employ::RouletteSteps(c.inPlay, c.won);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), 0.1f), c.quick);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), 0.3f), c.slow);
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), 0.5f), c.slowest);
+    EXPECT_EQ(int(steps.size() - 1) % c.inPlay, c.won);  // the last step lights the won card
+  }
+}
+
+struct EmployFixture : testing::Test {
+  World world;
+  testing_net::FakeTransport transport;
+  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
+  UI_EmployPage* page = nullptr;
+  std::vector<bool> blocked;
+
+  void SetUp() override {
+    Services::Get() = Services{};
+    Services::Get().files = &files;
+    MainManager::transportOverride = &transport;
+    MainManager& mm = MainManager::Instance();
+    if (!mm.childChildMainManager) mm.InitMainManager();
+    mm.ResetEmployCards();
+    mm.records().userInfo.goldPoint = "20000";
+    mm.records().userInfo.itemTicket = "0|2";
+    DataContainer& data = mm.dataContainer();
+    for (int hero = 1; hero <= 8; ++hero) {
+      data.characterInfoList.push_back({.chrSprite = fmt::format("hero_{:02}", hero - 1),
+                                        .chrNum = std::to_string(hero),
+                                        .tier = std::to_string((hero - 1) % 4 + 1)});
+    }
+    Object& canvas = world.Create("LobbyCanvas");
+    canvas.Add<Canvas>();
+    Object& popups = canvas.Child("Popups");
+    RectTransform::Of(popups).Stretch();
+    page = &content::heroes::BuildEmployPage(canvas, popups);
+    page->blockTouches = [this](bool on) { blocked.push_back(on); };
+    popups.SetAsLastSibling();
+    world.Tick();
+    page->Open();
+  }
+  void TearDown() override {
+    MainManager::ForceClose();
+    MainManager::transportOverride = nullptr;
+  }
+  void Tick(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world.Tick();
+  }
+};
+
+TEST_F(EmployFixture, TouchesStayBlockedFromTheSendToTheEndOfTheRoulette) {
+  page->OnClick_StartByGold();
+  EXPECT_EQ(blocked, (std::vector<bool>{true}));
+  page->OnClick_StartByTicket();  // a second press while the first is out sends nothing
+  Tick();
+  ASSERT_EQ(transport.requests.size(), 1u);
+  EXPECT_EQ(transport.requests[0].body, R"({"actionType":2,"seq":0})");
+  transport.Answer(transport.Open(), R"({"result":0,"list":[{"data":"3|0|0"},{"data":"6|0|1"},{"data":"8|0|0"}]})");
+  Tick(3);
+  EXPECT_TRUE(page->rolling);
+  EXPECT_EQ(blocked, (std::vector<bool>{true}));
+  page->SkipGacha();
+  EXPECT_EQ(blocked, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(page->gambleCandidateList[1].getObj->ActiveSelf());
+  EXPECT_TRUE(page->moreBtn->ActiveSelf());
+  EXPECT_EQ(MainManager::Instance().employCount, 1);
+}
+
+TEST_F(EmployFixture, TheSetSurvivesLeavingThePage) {
+  page->OnClick_StartByTicket();
+  Tick();
+  transport.Answer(transport.Open(), R"({"result":0,"list":[{"data":"3|0|1"},{"data":"6|0|0"},{"data":"8|0|0"}]})");
+  Tick(3);
+  page->SkipGacha();
+  page->page->SetActive(false);
+  page->Open();
+  EXPECT_TRUE(page->gambleCandidateList[0].getObj->ActiveSelf());
+  EXPECT_FALSE(page->gambleCandidateList[1].getObj->ActiveSelf());
+  EXPECT_TRUE(page->moreBtn->ActiveSelf());
+  EXPECT_EQ(page->gambleCandidateList[2].charCode, "8");
+}
+
+TEST_F(EmployFixture, LooksRightInBothLanguages) {
+  page->OnClick_StartByTicket();
+  Tick();
+  transport.Answer(transport.Open(), R"({"result":0,"list":[{"data":"3|0|0"},{"data":"6|0|1"},{"data":"8|0|0"}]})");
+  Tick(3);
+  page->SkipGacha();
+  auto graphics = platform::Graphics::Offscreen(540, 960);
+  Services::Get().graphics = graphics.get();
+  Drawing drawing(world, *graphics);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emberguard-looks";
+  std::filesystem::create_directories(folder);
+  for (int language : {0, 1}) {
+    SetCurrentLanguage(language);
+    page->Open();
+    Tick(20);
+    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
+    drawing.DrawFrame();
+    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / (std::string("recruit_") + (language ? "en" : "ko") + ".png")));
+  }
+  SetCurrentLanguage(0);
+}
+
+}  // namespace
+}  // namespace ember
