@@ -134,6 +134,32 @@ TEST_F(TroopFixture, ALowLevelPlayerHasOneSlot) {
   EXPECT_FALSE(screen->button_On->Interactable());  // the one slot is taken
 }
 
+TEST_F(TroopFixture, TheCollectionShowsEveryHeroAndSortsBackToNumbers) {
+  screen->Start_UI_TroopSetting();
+  screen->ClickButton_Collection();
+  ASSERT_EQ(screen->myCharacter_Btns.size(), 8u);
+  for (const Ref<MyCharacter_Btn>& button : screen->myCharacter_Btns) {
+    const bool owned = button->characterInfo.chrNum != "6" && button->characterInfo.chrNum != "7";
+    EXPECT_EQ(button->image->color.r, owned ? 1.0f : 0.5f) << button->characterInfo.chrNum;
+  }
+  Object& content = *screen->content_Collection;
+  const auto order = [&] {
+    std::string seen;
+    for (size_t i = 0; i < content.ChildCount(); ++i) {
+      if (const auto* button = content.ChildAt(i).Get<MyCharacter_Btn>(); button && content.ChildAt(i).ActiveSelf()) {
+        seen += button->characterInfo.chrNum;
+      }
+    }
+    return seen;
+  };
+  screen->Sort_CharDictionary(1);
+  EXPECT_NE(order(), "12345678");
+  screen->Sort_CharDictionary(2);
+  EXPECT_EQ(order(), "12345678");
+  screen->ClickButton_CollectionChr(*screen->myCharacter_Btns[6]);  // one the player lacks opens too
+  EXPECT_TRUE(screen->popup_Collection->ActiveSelf());
+}
+
 TEST_F(TroopFixture, LooksRightInBothLanguages) {
   auto graphics = platform::Graphics::Offscreen(540, 960);
   Services::Get().graphics = graphics.get();
@@ -153,6 +179,10 @@ TEST_F(TroopFixture, LooksRightInBothLanguages) {
     drawing.DrawFrame();
     EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_hero_" + tag + ".png")));
     screen->CloseMyCharPopup();
+    screen->ClickButton_Collection();
+    Tick(5);
+    drawing.DrawFrame();
+    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_collection_" + tag + ".png")));
     screen->ClickButton_Fomation();
     Tick(5);
     drawing.DrawFrame();

@@ -27,6 +27,8 @@ using Space = UiTheme::Space;
 using Type = UiTheme::Type;
 using Colors = UiTheme::Colors;
 
+constexpr float kPageTop = 320;
+
 enum Word {
   kTitle,
   kTeamTab,
@@ -42,7 +44,10 @@ enum Word {
   kCopies,
   kStats,
   kFirstFormation = 14,
-  kRecruitTab = 18
+  kRecruitTab = 18,
+  kCollectionTab,
+  kByNumber,
+  kByName
 };
 
 troop::UpgradeCopies ReadUpgradeCopies() {
@@ -169,6 +174,77 @@ void BuildPopup(Object& popupLayer, UI_TroopSetting& screen, ScreenTexts& words)
   screen.popup_MyteamInfo = layer;
 }
 
+/// A scrolling grid whose content grows with its cells.
+Object& GridList(Object& parent, glm::vec2 cell, UI_TroopSetting& screen) {
+  (void)screen;
+  Object& view = parent.Child("Scroll");
+  RectTransform::Of(view).Stretch();
+  view.Add<Image>().color = platform::Color::Clear();
+  view.Add<Mask>();
+  ScrollView& scroll = view.Add<ScrollView>();
+  Object& content = view.Child("Content");
+  auto& area = RectTransform::Of(content);
+  area.anchorMin = {0, 0};
+  area.anchorMax = {1, 0};
+  area.pivot = {0.5f, 0};
+  area.size = {0, 0};
+  Grid& grid = content.Add<Grid>();
+  grid.cellSize = cell;
+  grid.cellSpacing = {Space::kSmall, Space::kSmall};
+  grid.columns = 5;
+  grid.padding = Padding::All(Space::kLarge);
+  grid.fitContent = true;
+  scroll.content = area;
+  return content;
+}
+
+void BuildCollection(Object& panel, Object& popupLayer, UI_TroopSetting& screen, ScreenTexts& words) {
+  Object& page = Place(panel, "Page_Collection", {0, kPageTop}, {1080, Area::kHeight - kPageTop});
+  screen.Page_Collection = page;
+  for (auto [name, x, word, method] :
+       {std::tuple{"SortGrade", 40.0f, kByNumber, 2}, std::tuple{"SortName", 400.0f, kByName, 1}}) {
+    Button& sort = ui::SecondaryButton(page, name, "",
+                                       [s = Ref<UI_TroopSetting>(screen), method] { s->Sort_CharDictionary(method); });
+    RectTransform::Of(sort.Owner()).Anchor({0, 0}, {340, Space::kButtonHeight}, {x, 8});
+    words.Bind(word, *sort.Owner().Find("Text")->Get<Label>());
+  }
+  Object& area = Place(page, "List", {0, 152}, {1080, Area::kHeight - kPageTop - 152});
+  constexpr glm::vec2 kCard{184, 252};
+  Object& content = GridList(area, kCard, screen);
+  screen.content_Collection = content;
+  screen.Button_CollectionChr = HeroCard(content, "Button_CollectionChr", kCard);
+  page.SetActive(false);
+
+  Object& layer = popupLayer.Child("CollectionLayer");
+  RectTransform::Of(layer).Stretch();
+  ui::Shade(layer);
+  Object& sheet = ui::Sheet(layer, "Collection", "");
+  screen.text_CollChrName = *sheet.Find("Title")->Get<Label>();
+  Object& top = ui::Row(sheet, "Top", 260, Space::kMedium);
+  Object& well = top.Child("Well");
+  RectTransform::Of(well).SetSize({260, 260});
+  well.Add<Image>(UiTheme::Art::kSlot);
+  Image& portrait = ui::Picture(well, "Portrait", "", {232, 232});
+  portrait.preserveAspect = true;
+  screen.image_CollChr = portrait;
+  Object& facts = top.Child("Facts");
+  RectTransform::Of(facts).SetSize({520, 260});
+  Label& statWords = ui::Caption(facts, "StatWords", "", Type::kBody);
+  RectTransform::Of(statWords.Owner()).Anchor({0, 0}, {240, 160});
+  statWords.horizontal = Label::Align::Start;
+  statWords.color = Colors::kInk;
+  words.Bind(kStats, statWords);
+  Label& stats = ui::Caption(facts, "Stats", "", Type::kBody);
+  RectTransform::Of(stats.Owner()).Anchor({0, 0}, {260, 160}, {250, 0});
+  stats.horizontal = Label::Align::End;
+  stats.color = Colors::kInk;
+  screen.text_CollChrStat = stats;
+  Button& close = ui::PrimaryButton(sheet, "Close", "", Bind(screen, &UI_TroopSetting::ClickButton_CloseCollPopup));
+  words.Bind(kClose, *close.Owner().Find("Text")->Get<Label>());
+  layer.SetActive(false);
+  screen.popup_Collection = layer;
+}
+
 }  // namespace
 
 UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
@@ -191,20 +267,27 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
   RectTransform::Of(title.Owner()).Anchor({0, 0.5f}, {300, 80}, {Space::kLarge, 0});
   title.horizontal = Label::Align::Start;
   words.Bind(kTitle, title);
-  for (auto [name, x, word, handler] :
-       {std::tuple{"Button_Team", 330.0f, kTeamTab, &UI_TroopSetting::ClickButton_Team},
-        std::tuple{"Button_Fomation", 574.0f, kFormationTab, &UI_TroopSetting::ClickButton_Fomation},
-        std::tuple{"Button_Employ", 818.0f, kRecruitTab, &UI_TroopSetting::OnClick_Employ}}) {
-    Button& tab = ui::SecondaryButton(header, name, "", Bind(screen, handler));
-    RectTransform::Of(tab.Owner()).Anchor({0, 0.5f}, {232, Space::kButtonHeight}, {x, 0});
+  Object& tabs =
+      Place(panel, "Tabs", {Space::kScreenMargin, 176}, {1080 - 2 * Space::kScreenMargin, Space::kButtonHeight});
+  float x = 0;
+  for (auto [name, word, handler] :
+       {std::tuple{"Button_Team", kTeamTab, &UI_TroopSetting::ClickButton_Team},
+        std::tuple{"Button_Collection", kCollectionTab, &UI_TroopSetting::ClickButton_Collection},
+        std::tuple{"Button_Fomation", kFormationTab, &UI_TroopSetting::ClickButton_Fomation},
+        std::tuple{"Button_Employ", kRecruitTab, &UI_TroopSetting::OnClick_Employ}}) {
+    Button& tab = ui::SecondaryButton(tabs, name, "", Bind(screen, handler));
+    RectTransform::Of(tab.Owner()).Anchor({0, 0}, {246, Space::kButtonHeight}, {x, 0});
+    x += 262;
     tab.disabledSprite = UiTheme::Art::kTabOn;
     words.Bind(word, *tab.Owner().Find("Text")->Get<Label>());
-    if (std::string_view(name) == "Button_Team") screen.Button_Team = tab;
-    if (std::string_view(name) == "Button_Fomation") screen.Button_Fomation = tab;
-    if (std::string_view(name) == "Button_Employ") screen.Button_Employ = tab;
+    const std::string_view id = name;
+    if (id == "Button_Team") screen.Button_Team = tab;
+    if (id == "Button_Collection") screen.Button_Collection = tab;
+    if (id == "Button_Fomation") screen.Button_Fomation = tab;
+    if (id == "Button_Employ") screen.Button_Employ = tab;
   }
 
-  Object& team = Place(panel, "Page_Team", {0, 160}, {1080, Area::kHeight - 160});
+  Object& team = Place(panel, "Page_Team", {0, kPageTop}, {1080, Area::kHeight - kPageTop});
   screen.Page_Team = team;
   Heading(team, "MyTeam", {Space::kLarge, 16}, words, kMyTeam);
   constexpr glm::vec2 kSlot{256, 352};
@@ -218,7 +301,7 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
     screen.slotLocks.emplace_back(lock.Owner());
   }
   Heading(team, "MyHeroes", {Space::kLarge, 470}, words, kMyHeroes);
-  Object& listArea = Place(team, "Owned", {0, 540}, {1080, Area::kHeight - 160 - 540});
+  Object& listArea = Place(team, "Owned", {0, 540}, {1080, Area::kHeight - kPageTop - 540});
   Object& view = listArea.Child("Scroll");
   RectTransform::Of(view).Stretch();
   view.Add<Image>().color = platform::Color::Clear();
@@ -245,7 +328,7 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
   words.Bind(kNoHero, notice);
   screen.NoticeText = notice.Owner();
 
-  Object& formations = Place(panel, "Page_Fomation", {0, 160}, {1080, Area::kHeight - 160});
+  Object& formations = Place(panel, "Page_Fomation", {0, kPageTop}, {1080, Area::kHeight - kPageTop});
   screen.Page_Fomation = formations;
   Object& choices = Place(formations, "Choices", {Space::kLarge, 40}, {1000, 1000});
   for (int i = 0; i < 4; ++i) {
@@ -261,6 +344,7 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
   screen.fomationChecker = checker.Owner();
   formations.SetActive(false);
 
+  BuildCollection(panel, popupLayer, screen, words);
   BuildPopup(popupLayer, screen, words);
   screen.Init_UI_TroopSetting();
   if (MainManager::Exists()) {

@@ -1,5 +1,7 @@
 #include "ui/lobby/heroes/UI_TroopSetting.h"
 
+#include <algorithm>
+
 #include "core/BackButton.h"
 #include "core/LevelMain.h"
 #include "core/MainManager.h"
@@ -46,14 +48,17 @@ void UI_TroopSetting::ActionEnable_TroopSetting() {
 }
 
 void UI_TroopSetting::HideAllPages() {
-  for (const Ref<Object>& page : {Page_Team, Page_Fomation}) {
+  for (const Ref<Object>& page : {Page_Team, Page_Fomation, Page_Collection}) {
     if (page) page->SetActive(false);
   }
   for (const Ref<Button>& tab : {Button_Team, Button_Fomation}) {
     if (tab) tab->SetInteractable(true);
   }
-  // Recruiting opens at player level 3.
-  if (Button_Employ) Button_Employ->SetInteractable(MainManager::Instance().dataContainer().userLevel > 2);
+  // The collection and recruiting open at player level 3.
+  const bool open = MainManager::Instance().dataContainer().userLevel > 2;
+  for (const Ref<Button>& tab : {Button_Employ, Button_Collection}) {
+    if (tab) tab->SetInteractable(open);
+  }
 }
 
 void UI_TroopSetting::ClickButton_Team() {
@@ -79,6 +84,86 @@ void UI_TroopSetting::OnClick_Employ() {
   HideAllPages();
   if (openEmploy) openEmploy();
   lobby::TutorialCall();
+}
+
+bool UI_TroopSetting::IsHaveChar(const std::string& chrNum) const {
+  for (const api::CharInfoData& hero : MainManager::Instance().dataContainer().pocketCharacters) {
+    if (std::to_string(hero.charType) == chrNum) return true;
+  }
+  return false;
+}
+
+void UI_TroopSetting::Init_Collection() {
+  if (!myCharacter_Btns.empty() || !Button_CollectionChr || !content_Collection) return;
+  const DataContainer& data = MainManager::Instance().dataContainer();
+  Button_CollectionChr->Owner().SetActive(true);
+  for (size_t k = 0; k < data.characterInfoList.size(); ++k) {
+    Object& copy = GetWorld().Instantiate(Button_CollectionChr->Owner(), content_Collection.Get());
+    MyCharacter_Btn& button = *copy.Get<MyCharacter_Btn>();
+    const CharacterInfo* row = data.FindCharacterInfo(std::to_string(k + 1));
+    button.characterInfo = row ? *row : CharacterInfo{};
+    button.chrNum = int(k);
+    copy.SetName(button.characterInfo.objName.empty() ? "hero" : button.characterInfo.objName);
+    if (button.image) button.image->sprite = button.characterInfo.chrSprite + "_portrait";
+    if (button.chrName) button.chrName->SetText(button.characterInfo.chrName);
+    if (button.chrLevelTxt) button.chrLevelTxt->SetText("");
+    button.ShowTier(tierFrames);
+    button.onClick = [self = Ref<UI_TroopSetting>(this)](MyCharacter_Btn& b) { self->ClickButton_CollectionChr(b); };
+    myCharacter_Btns.emplace_back(button);
+  }
+  Button_CollectionChr->Owner().SetActive(false);
+  ResetCollection();
+}
+
+void UI_TroopSetting::ResetCollection() {
+  for (const Ref<MyCharacter_Btn>& button : myCharacter_Btns) {
+    const bool owned = IsHaveChar(button->characterInfo.chrNum);
+    const platform::Color tint = owned ? platform::Color::White() : platform::Color{0.5f, 0.5f, 0.5f, 1};
+    if (button->frame) button->frame->color = tint;
+    if (button->image) button->image->color = tint;
+  }
+}
+
+void UI_TroopSetting::ClickButton_Collection() {
+  lobby::ClickSound();
+  HideAllPages();
+  if (Button_Collection) Button_Collection->SetInteractable(false);
+  if (Page_Collection) Page_Collection->SetActive(true);
+  Set_My_Character();
+  OpenPanel_My_Team();
+  Init_Collection();
+  ResetCollection();
+}
+
+void UI_TroopSetting::Sort_CharDictionary(int sortMethod) {
+  lobby::ClickSound();
+  if (sortMethod != 1 && sortMethod != 2) return;
+  std::vector<MyCharacter_Btn*> order;
+  for (const Ref<MyCharacter_Btn>& button : myCharacter_Btns) order.push_back(button.Get());
+  std::stable_sort(order.begin(), order.end(), [sortMethod](const MyCharacter_Btn* a, const MyCharacter_Btn* b) {
+    // "grade" sorts by number, as the button has always done.
+    if (sortMethod == 2) return ParseInt(a->characterInfo.chrNum) < ParseInt(b->characterInfo.chrNum);
+    return a->characterInfo.chrName < b->characterInfo.chrName;
+  });
+  for (MyCharacter_Btn* button : order) button->Owner().SetAsLastSibling();
+}
+
+void UI_TroopSetting::ClickButton_CollectionChr(MyCharacter_Btn& button) {
+  lobby::ClickSound();
+  const CharacterInfo& row = button.characterInfo;
+  if (image_CollChr) image_CollChr->sprite = row.chrSprite + "_portrait";
+  if (text_CollChrName) text_CollChrName->SetText(row.chrName);
+  if (text_CollChrStat) {
+    text_CollChrStat->SetText(Grouped(row.stat_Attack) + "\n" + Grouped(row.stat_Defense) + "\n" +
+                              Grouped(row.stat_Life));
+  }
+  if (popup_Collection) popup_Collection->SetActive(true);
+  if (blockBars) blockBars(true);
+}
+
+void UI_TroopSetting::ClickButton_CloseCollPopup() {
+  if (popup_Collection) popup_Collection->SetActive(false);
+  if (blockBars) blockBars(false);
 }
 
 void UI_TroopSetting::ClickButton_SetFomation(int formation) {

@@ -21,7 +21,13 @@ class MyCharacter_Btn;
 class UI_TroopSetting : public Behaviour<UI_TroopSetting>, public TroopSettingScreen {
 public:
   Ref<Object> all_TroopSettingPanel, Page_Team, Page_Fomation, NoticeText, popup_MyteamInfo;
-  Ref<Button> Button_Team, Button_Fomation, Button_Employ;
+  Ref<Button> Button_Team, Button_Fomation, Button_Employ, Button_Collection;
+  // The collection of every hero.
+  Ref<Object> Page_Collection, content_Collection, popup_Collection;
+  Ref<MyCharacter_Btn> Button_CollectionChr;
+  std::vector<Ref<MyCharacter_Btn>> myCharacter_Btns;
+  Ref<Image> image_CollChr;
+  Ref<Label> text_CollChrName, text_CollChrStat;
   std::vector<Ref<MyCharacter_Btn>> teamSlots;
   std::vector<Ref<Object>> slotLocks;
   Ref<Object> content_MyCharacter;
@@ -51,6 +57,14 @@ public:
   void ClickButton_Team();
   void ClickButton_Fomation();
   void OnClick_Employ() override;
+  void ClickButton_Collection();
+  void Init_Collection();
+  void ResetCollection();
+  /// 2 by number, 1 by name; the order is not kept.
+  void Sort_CharDictionary(int sortMethod);
+  void ClickButton_CollectionChr(MyCharacter_Btn& button);
+  void ClickButton_CloseCollPopup();
+  bool IsHaveChar(const std::string& chrNum) const;
   void ClickButton_SetFomation(int formation);
   void CheckFomation();
   void ClickButton_MyCharacter(MyCharacter_Btn& button);
