@@ -24,6 +24,7 @@ HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, std::functi
   screens.troop->goHome = goHome;
   screens.troop->blockBars = blockBars;
   screens.employ = &BuildEmployPage(canvas, popupLayer);
+  screens.achieve = &BuildAchieveScreen(popupLayer);
   UI_EmployPage& employ = *screens.employ;
   UI_TroopSetting& troop = *screens.troop;
   troop.openEmploy = [e = Ref<UI_EmployPage>(employ)] { e->Open(); };

@@ -9,6 +9,7 @@
 namespace ember {
 
 class Object;
+class UI_Achieve;
 class UI_EmployPage;
 class UI_PassiveInfo;
 class UI_ProfilePanel;
@@ -37,6 +38,8 @@ UI_UmulPanel& BuildRelicScreen(Object& canvas, Object& popupLayer);
 UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer);
 /// The recruiting page with its three cards and roulette; the skip button on the pop-up layer; registered.
 UI_EmployPage& BuildEmployPage(Object& canvas, Object& popupLayer);
+/// The achievements as a layer over the home page, with its seven tabs; registered.
+UI_Achieve& BuildAchieveScreen(Object& popupLayer);
 /// The lobby's passive stat panel with its rune and relic pages, on the pop-up layer.
 UI_PassiveInfo& BuildPassiveInfo(Object& popupLayer);
 
@@ -50,6 +53,7 @@ struct HeroesScreens {
   UI_PassiveInfo* passiveInfo = nullptr;
   UI_TroopSetting* troop = nullptr;
   UI_EmployPage* employ = nullptr;
+  UI_Achieve* achieve = nullptr;
 };
 /// Builds them all; the pop-up layer must lie above the lobby's bars. `goHome` is the menu bar's home action
 /// and `blockBars` the bars' blocker; either may be empty.
