@@ -7,7 +7,7 @@
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
-#include "ui/lobby/heroes/ScreenTexts.h"
+#include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_Achieve.h"
 
 namespace ember::content::heroes {
@@ -20,7 +20,7 @@ using Colors = UiTheme::Colors;
 
 enum Word { kTitle, kFirstTab, kClose = 8, kClaimed };
 
-AchievePanel& RowTemplate(Object& content, UI_Achieve& screen, ScreenTexts& words) {
+AchievePanel& RowTemplate(Object& content, UI_Achieve& screen, ScreenWords& words) {
   Object& object = content.Child("AchievePanel");
   RectTransform::Of(object).SetSize({Space::kSheetWidth - 2 * Space::kLarge - 32, 160});
   object.Add<Image>(UiTheme::Art::kSlot).raycastTarget = false;
@@ -70,11 +70,11 @@ UI_Achieve& BuildAchieveScreen(Object& popupLayer) {
   UI_Achieve& screen = root.Add<UI_Achieve>();
   Object& layer = root.Child("AllAchievePanel");
   RectTransform::Of(layer).Stretch();
-  auto& words = layer.Add<ScreenTexts>();
+  auto& words = layer.Add<ScreenWords>();
   words.texts = HeroTexts("heroes_achieve.json");
   ui::Shade(layer);
   screen.allAchievePanel = layer;
-  screen.text = [texts = Ref<ScreenTexts>(words)](int number) -> const std::string& { return texts->Text(number); };
+  screen.text = [texts = Ref<ScreenWords>(words)](int number) -> const std::string& { return texts->Text(number); };
   Object& sheet = ui::Sheet(layer, "Sheet", "");
   words.Bind(kTitle, *sheet.Find("Title")->Get<Label>());
   for (int row = 0; row < 2; ++row) {

@@ -7,7 +7,7 @@
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
-#include "ui/lobby/heroes/ScreenTexts.h"
+#include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_EmployPage.h"
 
 namespace ember::content::heroes {
@@ -19,7 +19,7 @@ using Type = UiTheme::Type;
 
 enum Word { kTitle, kTicketStart = 3, kGoldStart, kMore, kBuy, kBack, kSkip, kTickets };
 
-Object& PageButton(Object& parent, std::string name, glm::vec2 at, float width, bool main, ScreenTexts& words, int word,
+Object& PageButton(Object& parent, std::string name, glm::vec2 at, float width, bool main, ScreenWords& words, int word,
                    ui::Action onClick) {
   Button& button = main ? ui::PrimaryButton(parent, std::move(name), "", std::move(onClick))
                         : ui::SecondaryButton(parent, std::move(name), "", std::move(onClick));
@@ -35,10 +35,10 @@ UI_EmployPage& BuildEmployPage(Object& canvas, Object& popupLayer) {
   Object& root = ui::Screen(canvas, "EmployScreen");
   UI_EmployPage& screen = root.Add<UI_EmployPage>();
   Object& panel = ScreenPanel(root, "EmployPage");
-  auto& words = panel.Add<ScreenTexts>();
+  auto& words = panel.Add<ScreenWords>();
   words.texts = HeroTexts("heroes_recruit.json");
   screen.page = panel;
-  screen.text = [texts = Ref<ScreenTexts>(words)](int number) -> const std::string& { return texts->Text(number); };
+  screen.text = [texts = Ref<ScreenWords>(words)](int number) -> const std::string& { return texts->Text(number); };
   int tier = 0;
   for (const char* kind : {"normal", "magic", "epic", "legend"}) {
     screen.tierFrames[tier++] = std::string("recruit_frame_") + kind;

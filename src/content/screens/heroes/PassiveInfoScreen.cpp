@@ -13,7 +13,7 @@
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
 #include "platform/Files.h"
-#include "ui/lobby/heroes/ScreenTexts.h"
+#include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_PassiveInfo.h"
 
 namespace ember::content::heroes {
@@ -84,7 +84,7 @@ UI_PassiveInfo& BuildPassiveInfo(Object& popupLayer) {
   panel.langData = HeroTexts("passives.json");
   Object& layer = root.Child("All");
   RectTransform::Of(layer).Stretch();
-  auto& words = layer.Add<ScreenTexts>();
+  auto& words = layer.Add<ScreenWords>();
   words.texts = HeroTexts("heroes_runes.json");
   ui::Shade(layer);
   panel.allPanel = layer;

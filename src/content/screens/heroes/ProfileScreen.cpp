@@ -8,7 +8,7 @@
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
-#include "ui/lobby/heroes/ScreenTexts.h"
+#include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_ProfilePanel.h"
 
 namespace ember::content::heroes {
@@ -44,7 +44,7 @@ Label& InkCaption(Object& parent, std::string name, float height, float size = T
 }
 
 /// Two buttons side by side: cancel, then the box's action.
-void Choice(Object& sheet, ScreenTexts& words, ui::Action cancel, ui::Action confirm) {
+void Choice(Object& sheet, ScreenWords& words, ui::Action cancel, ui::Action confirm) {
   Object& row = ui::Row(sheet, "Buttons", Space::kButtonHeight, Space::kMedium);
   Button& no = ui::SecondaryButton(row, "Cancel", "", std::move(cancel));
   RectTransform::Of(no.Owner()).SetSize({380, Space::kButtonHeight});
@@ -54,7 +54,7 @@ void Choice(Object& sheet, ScreenTexts& words, ui::Action cancel, ui::Action con
   words.Bind(kConfirm, *yes.Owner().Find("Text")->Get<Label>());
 }
 
-Object& Box(Object& layer, std::string name, ScreenTexts& words, int title) {
+Object& Box(Object& layer, std::string name, ScreenWords& words, int title) {
   Object& box = layer.Child(name + "Layer");
   RectTransform::Of(box).Stretch();
   ui::Shade(box);
@@ -73,7 +73,7 @@ UI_ProfilePanel& BuildProfileScreen(Object& canvas) {
   // The profile is a layer over the home page, with its boxes inside it.
   Object& layer = root.Child("All_ProfilePanel");
   RectTransform::Of(layer).Stretch();
-  auto& words = layer.Add<ScreenTexts>();
+  auto& words = layer.Add<ScreenWords>();
   words.texts = HeroTexts("heroes_profile.json");
   ui::Shade(layer);
   screen.all_ProfilePanel = layer;

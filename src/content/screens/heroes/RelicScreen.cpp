@@ -9,7 +9,7 @@
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
-#include "ui/lobby/heroes/ScreenTexts.h"
+#include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_UmulPanel.h"
 #include "ui/lobby/heroes/UmulObj.h"
 
@@ -75,7 +75,7 @@ UmulObj& Cell(Object& parent, std::string name, UI_UmulPanel& panel, UmulObj::Ma
   return cell;
 }
 
-Object& Box(Object& layer, std::string name, ScreenTexts& words, int title) {
+Object& Box(Object& layer, std::string name, ScreenWords& words, int title) {
   Object& box = layer.Child(name + "Layer");
   RectTransform::Of(box).Stretch();
   ui::Shade(box);
@@ -94,7 +94,7 @@ Label& Ink(Object& sheet, std::string name, float height, float size = Type::kBo
 
 Label& ButtonText(Button& button) { return *button.Owner().Find("Text")->Get<Label>(); }
 
-void BuildDetail(Object& popups, UI_UmulPanel& screen, ScreenTexts& words) {
+void BuildDetail(Object& popups, UI_UmulPanel& screen, ScreenWords& words) {
   Object& sheet = Box(popups, "UpgradePanel", words, kTitle);
   screen.upgradePanel = sheet.Parent();
   Object& top = ui::Row(sheet, "Top", 176, Space::kMedium);
@@ -174,7 +174,7 @@ void BuildDetail(Object& popups, UI_UmulPanel& screen, ScreenTexts& words) {
   screen.PopupPanel = confirm.Parent();
 }
 
-void BuildDraw(Object& popups, UI_UmulPanel& screen, ScreenTexts& words) {
+void BuildDraw(Object& popups, UI_UmulPanel& screen, ScreenWords& words) {
   Object& sheet = Box(popups, "GachaPanel", words, kDrawTitle);
   screen.gachaPanel = sheet.Parent();
   Image& chest = ui::Picture(sheet, "Chest", "icon_relic", {200, 200});
@@ -231,10 +231,10 @@ UI_UmulPanel& BuildRelicScreen(Object& canvas, Object& popupLayer) {
   Object& root = ui::Screen(canvas, "RelicScreen");
   UI_UmulPanel& screen = root.Add<UI_UmulPanel>();
   Object& panel = ScreenPanel(root, "UmulBase");
-  auto& words = panel.Add<ScreenTexts>();
+  auto& words = panel.Add<ScreenWords>();
   words.texts = HeroTexts("heroes_relics.json");
   screen.umulBase = panel;
-  screen.text = [texts = Ref<ScreenTexts>(words)](int number) -> const std::string& { return texts->Text(number); };
+  screen.text = [texts = Ref<ScreenWords>(words)](int number) -> const std::string& { return texts->Text(number); };
 
   Object& header = Place(panel, "Header", {0, 0}, {1080, 160});
   header.Add<Image>(UiTheme::Art::kRaisedPanel).raycastTarget = false;

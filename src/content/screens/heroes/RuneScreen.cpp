@@ -11,7 +11,7 @@
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
 #include "ui/lobby/heroes/Rune_Btn.h"
-#include "ui/lobby/heroes/ScreenTexts.h"
+#include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_RunePanel.h"
 
 namespace ember::content::heroes {
@@ -69,7 +69,7 @@ Rune_Page& BuildPageTemplate(Object& content, UI_RunePanel& panel, const std::ve
   return page;
 }
 
-Object& Box(Object& popupLayer, std::string name, ScreenTexts& words, int title) {
+Object& Box(Object& popupLayer, std::string name, ScreenWords& words, int title) {
   Object& layer = popupLayer.Child(name + "Layer");
   RectTransform::Of(layer).Stretch();
   ui::Shade(layer);
@@ -86,7 +86,7 @@ UI_RunePanel& BuildRuneScreen(Object& canvas, Object& popupLayer) {
   Object& root = ui::Screen(canvas, "RuneScreen");
   // The component sits on the root, which stays on; only its panel hides, and its words follow it.
   Object& panel = ScreenPanel(root, "All_RunePanel");
-  auto& words = panel.Add<ScreenTexts>();
+  auto& words = panel.Add<ScreenWords>();
   words.texts = HeroTexts("heroes_runes.json");
   UI_RunePanel& screen = root.Add<UI_RunePanel>();
   screen.all_RunePanel = panel;

@@ -16,7 +16,7 @@
 #include "engine/ui/UiTheme.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
-#include "ui/lobby/heroes/ScreenTexts.h"
+#include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_Shop.h"
 #include "ui/lobby/heroes/UI_Shop_Goods.h"
 
@@ -70,7 +70,7 @@ const char* IconOf(int itemCode) {
   }
 }
 
-UI_Shop_Goods& GoodsCard(Object& grid, UI_Shop& shop, const Good& good, int index, ScreenTexts& words) {
+UI_Shop_Goods& GoodsCard(Object& grid, UI_Shop& shop, const Good& good, int index, ScreenWords& words) {
   constexpr float kWidth = 500, kHeight = 400;
   const glm::vec2 at{Space::kLarge + float(index % 2) * (kWidth + Space::kMedium),
                      float(index / 2) * (kHeight + Space::kMedium)};
@@ -135,10 +135,10 @@ UI_Shop& BuildShopScreen(Object& canvas, Object& popupLayer) {
   Object& root = ui::Screen(canvas, "ShopScreen");
   UI_Shop& shop = root.Add<UI_Shop>();
   Object& panel = ScreenPanel(root, "All_ShopPanel");
-  auto& words = panel.Add<ScreenTexts>();
+  auto& words = panel.Add<ScreenWords>();
   words.texts = HeroTexts("heroes_shop.json");
   shop.all_ShopPanel = panel;
-  shop.text = [texts = Ref<ScreenTexts>(words)](int number) -> const std::string& { return texts->Text(number); };
+  shop.text = [texts = Ref<ScreenWords>(words)](int number) -> const std::string& { return texts->Text(number); };
 
   Object& header = Place(panel, "Header", {0, 0}, {1080, 160});
   header.Add<Image>(UiTheme::Art::kRaisedPanel).raycastTarget = false;

@@ -16,7 +16,7 @@
 #include "engine/ui/UiTheme.h"
 #include "platform/Files.h"
 #include "ui/lobby/heroes/MyCharacter_Btn.h"
-#include "ui/lobby/heroes/ScreenTexts.h"
+#include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_TroopSetting.h"
 
 namespace ember::content::heroes {
@@ -101,7 +101,7 @@ MyCharacter_Btn& HeroCard(Object& parent, std::string name, glm::vec2 size) {
   return button;
 }
 
-Label& Heading(Object& parent, std::string name, glm::vec2 at, ScreenTexts& words, int word) {
+Label& Heading(Object& parent, std::string name, glm::vec2 at, ScreenWords& words, int word) {
   Object& holder = Place(parent, std::move(name), at, {1000, 64});
   Label& label = Words(holder, "Text", Type::kBody);
   RectTransform::Of(label.Owner()).Stretch();
@@ -110,7 +110,7 @@ Label& Heading(Object& parent, std::string name, glm::vec2 at, ScreenTexts& word
   return label;
 }
 
-void BuildPopup(Object& popupLayer, UI_TroopSetting& screen, ScreenTexts& words) {
+void BuildPopup(Object& popupLayer, UI_TroopSetting& screen, ScreenWords& words) {
   Object& layer = popupLayer.Child("MyTeamInfoLayer");
   RectTransform::Of(layer).Stretch();
   ui::Shade(layer);
@@ -198,7 +198,7 @@ Object& GridList(Object& parent, glm::vec2 cell, UI_TroopSetting& screen) {
   return content;
 }
 
-void BuildCollection(Object& panel, Object& popupLayer, UI_TroopSetting& screen, ScreenTexts& words) {
+void BuildCollection(Object& panel, Object& popupLayer, UI_TroopSetting& screen, ScreenWords& words) {
   Object& page = Place(panel, "Page_Collection", {0, kPageTop}, {1080, Area::kHeight - kPageTop});
   screen.Page_Collection = page;
   for (auto [name, x, word, method] :
@@ -252,7 +252,7 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
   Object& root = ui::Screen(canvas, "TroopScreen");
   UI_TroopSetting& screen = root.Add<UI_TroopSetting>();
   Object& panel = ScreenPanel(root, "All_TroopSettingPanel");
-  auto& words = panel.Add<ScreenTexts>();
+  auto& words = panel.Add<ScreenWords>();
   words.texts = HeroTexts("heroes_troop.json");
   screen.all_TroopSettingPanel = panel;
   screen.upgradeCopies = ReadUpgradeCopies();

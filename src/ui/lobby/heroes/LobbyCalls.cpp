@@ -12,12 +12,6 @@
 
 namespace ember::lobby {
 
-void ClickSound() {
-  if (SoundManager::Exists()) SoundManager::Instance().Instance_ClickSound();
-}
-
-BackButton* Back() { return MainManager::Exists() ? MainManager::Instance().backButton.Get() : nullptr; }
-
 void TutorialCall() {
   if (!MainManager::Exists()) return;
   if (UIManager* screens = MainManager::Instance().uiManager.Get()) {

@@ -3,19 +3,17 @@
 #include <string>
 
 #include "net/ApiCallData.h"
+#include "ui/lobby/community/Lobby.h"
 
 namespace ember {
 
 class Component;
 class BackButton;
 
-/// What every lobby screen of the heroes' side does the same way: the click sound, the back key, the
-/// tutorial's step, and sending the shared request from the screen that asks.
+/// What the heroes' screens add to the lobby's shared calls (the click sound and the back key come from
+/// there): the tutorial's step, and sending the shared request from the screen that asks.
 namespace lobby {
 
-void ClickSound();
-/// The root's back key, or nullptr before the root exists.
-BackButton* Back();
 /// The tutorial advances when its stored step is `step`.
 void TutorialCallAt(int step);
 void TutorialCall();

@@ -11,7 +11,7 @@ namespace ember {
 
 /// A screen's fixed words: labels bound to entries of its text table, written in the current language
 /// whenever the screen's root comes on and whenever the language changes while it is shown.
-class ScreenTexts : public Behaviour<ScreenTexts> {
+class ScreenWords : public Behaviour<ScreenWords> {
 public:
   LanguageData texts;
 

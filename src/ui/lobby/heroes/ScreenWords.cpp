@@ -1,17 +1,17 @@
-#include "ui/lobby/heroes/ScreenTexts.h"
+#include "ui/lobby/heroes/ScreenWords.h"
 
 namespace ember {
 
-void ScreenTexts::Bind(int number, Label& label) {
+void ScreenWords::Bind(int number, Label& label) {
   bindings_.push_back({number, Ref<Label>(label)});
   label.SetText(Text(number));
 }
 
-void ScreenTexts::OnFrame() {
+void ScreenWords::OnFrame() {
   if (language_ != CurrentLanguage()) Refresh();
 }
 
-void ScreenTexts::Refresh() {
+void ScreenWords::Refresh() {
   language_ = CurrentLanguage();
   for (const Binding& binding : bindings_) {
     if (binding.label) binding.label->SetText(Text(binding.number));
