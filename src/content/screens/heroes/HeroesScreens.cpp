@@ -1,7 +1,14 @@
 #include "content/screens/heroes/HeroesScreens.h"
 
+#include "core/BackButton.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UiSignal.h"
+#include "ui/lobby/BlockTopBottomPanel.h"
+#include "ui/lobby/LobbyScreens.h"
+#include "ui/lobby/UI_MenuBar.h"
+#include "ui/lobby/UI_Popup.h"
+#include "ui/lobby/heroes/LobbyCalls.h"
+#include "ui/lobby/heroes/UI_Achieve.h"
 #include "ui/lobby/heroes/UI_EmployPage.h"
 #include "ui/lobby/heroes/UI_PassiveInfo.h"
 #include "ui/lobby/heroes/UI_ProfilePanel.h"
@@ -38,6 +45,41 @@ HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, std::functi
   screens.runes->goHome = screens.shop->goHome = goHome;
   screens.relics->onClose = goHome;
   screens.runes->blockBars = screens.shop->blockBars = screens.relics->blockBars = blockBars;
+  return screens;
+}
+
+HeroesScreens JoinLobby(LobbyScreens& lobby, Object& canvas, Object& popupLayer) {
+  const Ref<LobbyScreens> set(lobby);
+  auto goHome = [set] {
+    if (set->uI_MenuBar) set->uI_MenuBar->ClickButton_MainHome();
+  };
+  auto blockBars = [set](bool blocked) {
+    if (set->blockTopBottomPanel) set->blockTopBottomPanel->RefreshBlockTopBottomPanel(blocked);
+  };
+  HeroesScreens screens = BuildHeroesScreens(canvas, popupLayer, goHome, blockBars);
+  screens.achieve->onClose = [set] {
+    if (BackButton* back = lobby::Back(); back && set->uI_Popup) {
+      back->SetActionBackButton(Bind(*set->uI_Popup, &UI_Popup::EnableExitPopup));
+    }
+  };
+  screens.runes->Init_UI_RunePanel();
+  screens.shop->Init_UI_Shop();
+  screens.profile->Init_UI_ProfilePanel();
+  screens.troop->Init_UI_TroopSetting();
+  lobby.startShop = [s = Ref<UI_Shop>(*screens.shop)] { s->Start_UI_Shop(); };
+  lobby.startTroopSetting = [t = Ref<UI_TroopSetting>(*screens.troop)] { t->Start_UI_TroopSetting(); };
+  lobby.startRunePanel = [r = Ref<UI_RunePanel>(*screens.runes)] { r->Start_UI_RunePanel(); };
+  lobby.startDungeon = [u = Ref<UI_UmulPanel>(*screens.relics)] { u->Start_UI_UmulPanel(); };
+  lobby.openAchieve = [a = Ref<UI_Achieve>(*screens.achieve)] { a->Enable_UIAchieve(true); };
+  lobby.openProfile = [p = Ref<UI_ProfilePanel>(*screens.profile)] { p->Start_UI_ProfilePanel(); };
+  lobby.hideScreens.push_back([s = Ref<UI_Shop>(*screens.shop)] { s->Enable_Shop(false); });
+  lobby.hideScreens.push_back([t = Ref<UI_TroopSetting>(*screens.troop)] { t->Enable_TroopSetting(false); });
+  lobby.hideScreens.push_back([r = Ref<UI_RunePanel>(*screens.runes)] { r->Enable_RunePanel(false); });
+  lobby.hideScreens.push_back([u = Ref<UI_UmulPanel>(*screens.relics)] { u->Enable_UmulPanel(false); });
+  lobby.hideScreens.push_back([p = Ref<UI_ProfilePanel>(*screens.profile)] { p->Enable_ProfilePanel(false); });
+  lobby.hideScreens.push_back([e = Ref<UI_EmployPage>(*screens.employ)] {
+    if (e->page) e->page->SetActive(false);
+  });
   return screens;
 }
 

@@ -8,6 +8,7 @@
 
 namespace ember {
 
+class LobbyScreens;
 class Object;
 class UI_Achieve;
 class UI_EmployPage;
@@ -59,6 +60,10 @@ struct HeroesScreens {
 /// and `blockBars` the bars' blocker; either may be empty.
 HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, std::function<void()> goHome,
                                  std::function<void(bool)> blockBars);
+
+/// Builds them on the lobby's canvas and hangs them on its menu: the shop, troop, rune, adventure (the relics,
+/// for now), achievements and profile ways in, the home action, the bars' blocker and the hide-all list.
+HeroesScreens JoinLobby(LobbyScreens& lobby, Object& canvas, Object& popupLayer);
 
 }  // namespace content::heroes
 }  // namespace ember

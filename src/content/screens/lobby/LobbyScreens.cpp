@@ -1,6 +1,7 @@
 #include "content/screens/lobby/LobbyScreens.h"
 
 #include "content/screens/community/CommunityScreens.h"
+#include "content/screens/heroes/HeroesScreens.h"
 #include "content/screens/lobby/LobbyLayout.h"
 #include "core/LevelMain.h"
 #include "data/ContentFiles.h"
@@ -101,6 +102,7 @@ LobbyScreens& BuildLobbyScreens(Object& canvas, LevelMain* levelMain) {
   screens.uI_Popup = popups;
   screens.blockTopBottomPanel = blocker;
   JoinLobby(screens, canvas, popupLayer);
+  heroes::JoinLobby(screens, canvas, popupLayer);
   popupLayer.SetAsLastSibling();
   screens.quitApplication = [lobby = Ref<LobbyScreens>(screens)] {
     if (lobby->levelMain) {
