@@ -2,13 +2,14 @@
 #include "content/weapons/WeaponTemplates.h"
 #include "enemies/EnemyFixture.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/render/Camera.h"
 #include "platform/Files.h"
 #include "weapons/WeaponManager.h"
 
 namespace ember::test {
 
-/// The enemy fixture with the game's weapons built from their data and a leader of attack 100 who can be
-/// given them.
+/// The enemy fixture with the battle's camera, the game's weapons built from their data and a leader of attack 100 who
+/// can be given them.
 class FamilyFixture : public EnemyFixture {
 protected:
   content::WeaponCatalogue* weapons = nullptr;
@@ -17,6 +18,7 @@ protected:
   void SetUp() override {
     EnemyFixture::SetUp();
     holder->SheetAt(0).allAttackPower = 100;
+    world.Create("Camera").Add<Camera>().halfHeight = 10;  // the battle's view, whose edges turn boomerangs
     weapons = &content::BuildWeapons(
         world, content::WeaponLevelTable::Load(platform::Files::FindAssets() / "data/weapon_levels.json"));
     arsenal = &member->Owner().Add<WeaponManager>();

@@ -136,7 +136,9 @@ void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<R
     if (members[slot])
       if (auto* arms = members[slot]->Get<WeaponManager>()) arms->startingWeapon = weapons.Find(starting[slot]);
   if (GameManager* battle = GameManager::instance.Get())
-    if (Level* level = battle->Owner().Get<Level>()) level->BaseWeaponList.push_back(weapons.Find("rocket_launcher"));
+    if (Level* level = battle->Owner().Get<Level>())
+      for (const char* card : {"rocket_launcher", "dual_pistols", "card_fan", "boomerang"})
+        level->BaseWeaponList.push_back(weapons.Find(card));
 }
 
 }  // namespace ember::content

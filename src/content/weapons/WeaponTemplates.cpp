@@ -1,5 +1,7 @@
 #include "content/weapons/WeaponTemplates.h"
 
+#include "content/weapons/TemplateParts.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -38,14 +40,6 @@ float Number(const json& object, const char* key, const std::string& file, const
 std::string Text(const json& object, const char* key, const std::string& file, const std::string& entry) {
   if (!object.contains(key) || !object.at(key).is_string()) Fault(file, entry, std::string("no text \"") + key + "\"");
   return object.at(key).get<std::string>();
-}
-
-SpriteRenderer& Sprite(Object& object, std::string art, glm::vec2 size, int order) {
-  auto& sprite = object.Add<SpriteRenderer>();
-  sprite.sprite = std::move(art);
-  sprite.size = size;
-  sprite.sortingOrder = order;
-  return sprite;
 }
 
 /// A fiery burst that swells and fades, as wide as the unit circle it stands for.
@@ -235,6 +229,9 @@ WeaponCatalogue& BuildWeapons(World& world, const WeaponLevelTable& table) {
     if (row.templateName == "basic_shot") made = &BasicShot(templates, row);
     if (row.templateName == "rocket_fire") made = &RocketFire(templates, row);
     if (row.templateName == "rocket_launcher") made = &RocketLauncher(templates, row);
+    if (row.templateName == "dual_pistols") made = &DualPistolsTemplate(templates, row);
+    if (row.templateName == "card_fan") made = &CardFanTemplate(templates, row);
+    if (row.templateName == "boomerang") made = &BoomerangTemplate(templates, row);
     if (!made) throw std::runtime_error("weapon_levels.json: no template is built for " + row.templateName);
     WeaponData& data = catalogue.weapons->emplace_back();
     data.Name = row.templateName;

@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+
+#include "content/weapons/WeaponTemplates.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "weapons/WeaponBase.h"
+
+namespace ember::content {
+
+/// A picture on an object, drawn at a size in world units.
+inline SpriteRenderer& Sprite(Object& object, std::string art, glm::vec2 size, int order) {
+  auto& sprite = object.Add<SpriteRenderer>();
+  sprite.sprite = std::move(art);
+  sprite.size = size;
+  sprite.sortingOrder = order;
+  return sprite;
+}
+
+/// The pieces every projectile family's template has: the inactive root with the weapon, the system with its
+/// detection area (none when `detect` is 0), the pool and the hidden attack object with its body.
+template <class W, class S>
+struct ProjectileParts {
+  Object* root = nullptr;
+  W* weapon = nullptr;
+  S* system = nullptr;
+  Object* attack = nullptr;
+  Body* body = nullptr;
+};
+
+template <class W, class S>
+ProjectileParts<W, S> ProjectileFamily(Object& templates, const WeaponLevelRow& row, float detect, float volume) {
+  Object& root = templates.Child(row.templateName);
+  root.SetActive(false);
+  W& weapon = root.Add<W>();
+  weapon.effectSound = row.sound;
+  weapon.volume = volume;
+  Object& systemObject = root.Child("System");
+  systemObject.Add<Body>(BodyType::Kinematic);
+  if (detect > 0) systemObject.Add<CircleCollider>(detect).SetTrigger(true);
+  S& system = systemObject.Add<S>();
+  system.weapon = static_cast<WeaponBase&>(weapon);
+  Object& pool = systemObject.Child("Pool");
+  system.pool = pool;
+  Object& attack = pool.Child("Attack");
+  attack.SetActive(false);
+  Body& body = attack.Add<Body>(BodyType::Kinematic);
+  system.attackTemplate = attack;
+  return {&root, &weapon, &system, &attack, &body};
+}
+
+/// Each family's template builder, one file each.
+Object& DualPistolsTemplate(Object& templates, const WeaponLevelRow& row);
+Object& CardFanTemplate(Object& templates, const WeaponLevelRow& row);
+Object& BoomerangTemplate(Object& templates, const WeaponLevelRow& row);
+
+}  // namespace ember::content

@@ -1,0 +1,122 @@
+#include <cmath>
+
+#include "FamilyFixture.h"
+#include "weapons/boomerang/BoomerangWeapon.h"
+#include "weapons/cards/CardWeapon.h"
+#include "weapons/pistols/DualPistolsWeapon.h"
+
+namespace ember::test {
+namespace {
+
+using ProjectileFamilies = FamilyFixture;
+
+TEST(ProjectileShapes, PistolLanesAndCardFansStandEvenlyAroundTheLineOfFire) {
+  struct Case {
+    int i, n;
+    float lane, fan;
+  };
+  for (const Case& c : std::vector<Case>{{0, 1, 0, 0},
+                                         {0, 2, -0.2f, -7.5f},
+                                         {1, 2, 0.2f, 7.5f},
+                                         {0, 3, -0.4f, -15},
+                                         {1, 3, 0, 0},
+                                         {2, 3, 0.4f, 15}}) {
+    EXPECT_NEAR(DualPistolSystem::LaneOffset(c.i, c.n), c.lane, 1e-5f) << c.i << " of " << c.n;
+    EXPECT_NEAR(CardSystem::FanAngle(c.i, c.n), c.fan, 1e-5f) << c.i << " of " << c.n;
+  }
+}
+
+TEST(ProjectileShapes, ABoomerangTurnsOnlyWhileItMovesOutPastAnEdge) {
+  const glm::vec2 lo{-5, -10}, hi{5, 10};
+  struct Case {
+    glm::vec2 at, previous, expected;
+  };
+  const glm::vec2 d{0.6f, 0.8f};
+  for (const Case& c : std::vector<Case>{{{0, 11}, {0, 10.8f}, {0.6f, -0.8f}},  // above the top and rising: turns down
+                                         {{0, 11}, {0, 11.2f}, d},  // above the top but already falling: flies on
+                                         {{6, 0}, {5.8f, 0}, {-0.6f, 0.8f}},  // past the right edge, moving right
+                                         {{-6, -11}, {-5.8f, -10.8f}, -d},    // out of a corner: both turn
+                                         {{0, 0}, {-0.1f, -0.1f}, d}}) {      // inside: nothing
+    EXPECT_EQ(BoomerangAttack::Bounced(d, c.at, c.previous, lo, hi), c.expected) << c.at.x << "," << c.at.y;
+  }
+}
+
+/// How many attack objects each family has out after its first cycle, from its level's count: five volleys
+/// of pistol bullets, ten fans of cards, one volley of boomerangs. New ones fly at once.
+TEST_F(ProjectileFamilies, EachCycleLaunchesItsCountOfShotsAndTheyFly) {
+  stand->aim = {1, 0};  // without a target, shots fly left
+  struct Case {
+    const char* name;
+    int level;
+    float after;
+    size_t out;
+  };
+  for (const Case& c : std::vector<Case>{{"dual_pistols", 1, 0.4f, 5},
+                                         {"dual_pistols", 6, 0.4f, 15},
+                                         {"card_fan", 1, 1.05f, 10},
+                                         {"card_fan", 5, 1.05f, 30},
+                                         {"boomerang", 3, 0.5f, 2},
+                                         {"boomerang", 3, 2.2f, 4}}) {
+    WeaponBase& weapon = Give(c.name, c.level);
+    Seconds(c.after);
+    auto* system = weapon.Owner().GetInChildren<ProjectileSystem>();
+    ASSERT_NE(system, nullptr) << c.name;
+    EXPECT_EQ(system->attacks.size(), c.out) << c.name << " at level " << c.level;
+    size_t flying = 0;
+    for (const Ref<Object>& attack : system->attacks)
+      flying += attack->ActiveSelf() && glm::length(attack->Position() - member->Position()) > 0.5f;
+    EXPECT_GE(flying, c.out / 2) << c.name;  // made this cycle, yet already on its way
+    weapon.Owner().SetActive(false);
+    world.Destroy(weapon.Owner());
+    Frames(2);
+  }
+}
+
+/// Bullets and cards are spent on the first enemy; a boomerang cuts through the whole line.
+TEST_F(ProjectileFamilies, OnlyTheBoomerangPassesThroughItsFirstEnemy) {
+  struct Case {
+    const char* name;
+    bool pierces;
+  };
+  for (const Case& c : std::vector<Case>{{"dual_pistols", false}, {"card_fan", false}, {"boomerang", true}}) {
+    stand->aim = {1, 0};
+    WeaponBase& weapon = Give(c.name);
+    auto* system = weapon.Owner().GetInChildren<ProjectileSystem>();
+    Frames(1);
+    Enemy& first = StillEnemy({-2, 0});
+    Enemy& second = StillEnemy({-2.8f, 0});
+    first.currentSpeed = second.currentSpeed = 0.05f;
+    if (c.pierces) {  // one boomerang sent straight along the line
+      auto* attack = system->attacks.at(0)->Get<BoomerangAttack>();
+      attack->Owner().SetPosition(member->Position());
+      attack->direction = {-1, 0};
+      attack->rb->SetVelocity({-attack->speed, 0});
+    }
+    Seconds(0.6f);
+    EXPECT_GT(Lost(first), 0) << c.name;
+    if (c.pierces)
+      EXPECT_GT(Lost(second), 0) << c.name;
+    else
+      EXPECT_LT(Lost(second), Lost(first)) << c.name;
+    first.Disappear();
+    second.Disappear();
+    weapon.Owner().SetActive(false);
+    world.Destroy(weapon.Owner());
+    Frames(2);
+  }
+}
+
+TEST_F(ProjectileFamilies, PistolsAimEachVolleyAtTheNearestEnemyInTheirArea) {
+  auto& pistols = static_cast<DualPistolsWeapon&>(Give("dual_pistols"));
+  Enemy& target = StillEnemy({0, 4});
+  target.currentSpeed = 0.2f;  // walking, so that its body meets the area
+  Seconds(2.3f);               // the second burst
+  EXPECT_GT(Lost(target), 0);
+  for (const Ref<Object>& bullet : pistols.dualPistolSystem->attacks) {
+    if (!bullet->ActiveSelf()) continue;
+    EXPECT_GT(bullet->Position().y, 0);
+  }
+}
+
+}  // namespace
+}  // namespace ember::test
