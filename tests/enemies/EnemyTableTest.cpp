@@ -48,7 +48,7 @@ TEST(EnemyTable, FaultsNameTheFileAndTheEntry) {
 
 TEST(WeaponLevelTable, EveryShippedWeaponHasEightLevelsWithIconEffectAndSound) {
   const WeaponLevelTable table = WeaponLevelTable::Load(platform::Files::FindAssets() / "data/weapon_levels.json");
-  ASSERT_EQ(table.weapons.size(), 3u);
+  ASSERT_GE(table.weapons.size(), 3u);
   for (const WeaponLevelRow& row : table.weapons) {
     EXPECT_EQ(row.levels.size(), 8u) << row.templateName;
     EXPECT_FALSE(row.icon.empty() || row.effect.empty() || row.sound.empty()) << row.templateName;

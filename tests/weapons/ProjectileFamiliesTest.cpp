@@ -3,6 +3,7 @@
 #include "FamilyFixture.h"
 #include "weapons/boomerang/BoomerangWeapon.h"
 #include "weapons/cards/CardWeapon.h"
+#include "weapons/fireball/FireBallWeapon.h"
 #include "weapons/pistols/DualPistolsWeapon.h"
 
 namespace ember::test {
@@ -116,6 +117,48 @@ TEST_F(ProjectileFamilies, PistolsAimEachVolleyAtTheNearestEnemyInTheirArea) {
     if (!bullet->ActiveSelf()) continue;
     EXPECT_GT(bullet->Position().y, 0);
   }
+}
+
+}  // namespace
+}  // namespace ember::test
+
+namespace ember::test {
+namespace {
+
+using FireballTest = FamilyFixture;
+
+TEST_F(FireballTest, SleepsWhileItsAreaIsEmptyAndTheFirstEnemyInWakesIt) {
+  auto& weapon = static_cast<FireBallWeapon&>(Give("fireball"));
+  Seconds(1.5f);
+  FireBallSystem& system = *weapon.fireBallSystem;
+  EXPECT_TRUE(system.Sleeping());
+  EXPECT_TRUE(system.attacks.empty());
+  Enemy& comer = StillEnemy({4, 0});
+  comer.currentSpeed = 0.3f;
+  Seconds(1.2f);
+  EXPECT_FALSE(system.Sleeping());
+  EXPECT_GT(Lost(comer), 0);
+  EXPECT_EQ(stand->numberColors.back(), (platform::Color{1, 0, 0, 1}));
+}
+
+TEST_F(FireballTest, AFireballWhoseTargetIsGoneFliesToItsLastPlaceAndGoesOut) {
+  auto& weapon = static_cast<FireBallWeapon&>(Give("fireball"));
+  Frames(1);
+  Enemy& target = StillEnemy({6, 0});
+  target.currentSpeed = 0.3f;
+  FireBallSystem& system = *weapon.fireBallSystem;
+  for (int frame = 0; frame < 120 && system.attacks.empty(); ++frame) Frames(1);
+  ASSERT_EQ(system.attacks.size(), 1u);
+  Object& fireball = *system.attacks[0];
+  const glm::vec2 last = target.Position();
+  world.Destroy(target.Owner());  // gone for good: no handle to read its place from
+  Frames(1);
+  Seconds(0.3f);
+  ASSERT_TRUE(fireball.ActiveSelf());
+  EXPECT_GT(fireball.Position().x, member->Position().x + 0.5f);  // still on its way to where the target stood
+  Seconds(1);
+  EXPECT_FALSE(fireball.ActiveSelf());
+  EXPECT_LT(glm::length(fireball.Position() - last), 1.5f);
 }
 
 }  // namespace

@@ -55,5 +55,6 @@ ProjectileParts<W, S> ProjectileFamily(Object& templates, const WeaponLevelRow& 
 Object& DualPistolsTemplate(Object& templates, const WeaponLevelRow& row);
 Object& CardFanTemplate(Object& templates, const WeaponLevelRow& row);
 Object& BoomerangTemplate(Object& templates, const WeaponLevelRow& row);
+Object& FireballTemplate(Object& templates, const WeaponLevelRow& row);
 
 }  // namespace ember::content
