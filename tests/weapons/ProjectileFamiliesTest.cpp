@@ -4,6 +4,7 @@
 #include "weapons/boomerang/BoomerangWeapon.h"
 #include "weapons/cards/CardWeapon.h"
 #include "weapons/fireball/FireBallWeapon.h"
+#include "weapons/lightning/ChainLightningWeapon.h"
 #include "weapons/pistols/DualPistolsWeapon.h"
 
 namespace ember::test {
@@ -56,8 +57,8 @@ TEST_F(ProjectileFamilies, EachCycleLaunchesItsCountOfShotsAndTheyFly) {
                                          {"dual_pistols", 6, 0.4f, 15},
                                          {"card_fan", 1, 1.05f, 10},
                                          {"card_fan", 5, 1.05f, 30},
-                                         {"boomerang", 3, 0.5f, 2},
-                                         {"boomerang", 3, 2.2f, 4}}) {
+                                         {"boomerang", 3, 0.5f, 3},
+                                         {"boomerang", 3, 2.2f, 6}}) {
     WeaponBase& weapon = Give(c.name, c.level);
     Seconds(c.after);
     auto* system = weapon.Owner().GetInChildren<ProjectileSystem>();
@@ -159,6 +160,51 @@ TEST_F(FireballTest, AFireballWhoseTargetIsGoneFliesToItsLastPlaceAndGoesOut) {
   Seconds(1);
   EXPECT_FALSE(fireball.ActiveSelf());
   EXPECT_LT(glm::length(fireball.Position() - last), 1.5f);
+}
+
+}  // namespace
+}  // namespace ember::test
+
+namespace ember::test {
+namespace {
+
+using ChainLightningTest = FamilyFixture;
+
+/// Enemies in a row 1 apart, the first 1 from the carrier, with gaps where the table says: the bolt strikes
+/// them in order, 0.1 s apart, never one twice, and stops at a gap wider than its range.
+TEST_F(ChainLightningTest, TheBoltLeapsToTheNearestUnstruckEnemyWithinRange) {
+  struct Case {
+    int hops;
+    std::vector<float> xs;
+    int struck;
+  };
+  for (const Case& c : std::vector<Case>{{3, {1, 2, 3, 4, 5}, 3},  // stops at its count
+                                         {5, {1, 2, 5, 6}, 2},     // a gap of 3 ends the chain
+                                         {4, {1}, 1}}) {           // alone in range: struck once
+    auto& weapon = static_cast<ChainLightningWeapon&>(Give("chain_lightning"));
+    weapon.weaponStats.range = 1.5f;
+    weapon.weaponStats.numberOfAttacks = c.hops;
+    weapon.weaponStats.cooldownTime = 30;
+    std::vector<Enemy*> row;
+    for (float x : c.xs) row.push_back(&StillEnemy({x, 0}));
+    const size_t before = stand->numberColors.size();
+    Frames(1);  // the first bolt leaves on the weapon's first frame
+    int struck = 0;
+    for (Enemy* enemy : row) struck += Lost(*enemy) > 0;
+    EXPECT_EQ(struck, 1) << "only the first hop lands at once";
+    Seconds(1);
+    struck = 0;
+    for (size_t i = 0; i < row.size(); ++i) {
+      struck += Lost(*row[i]) > 0;
+      EXPECT_EQ(Lost(*row[i]) > 0, int(i) < c.struck) << "enemy " << i << " of a chain of " << c.hops;
+    }
+    EXPECT_EQ(stand->numberColors.size() - before, size_t(c.struck));
+    EXPECT_EQ(stand->numberColors.back(), (platform::Color{1, 0.92156863f, 0.015686275f, 1}));
+    for (Enemy* enemy : row) enemy->Disappear();
+    weapon.Owner().SetActive(false);
+    world.Destroy(weapon.Owner());
+    Frames(2);
+  }
 }
 
 }  // namespace

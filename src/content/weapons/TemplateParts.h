@@ -56,5 +56,6 @@ Object& DualPistolsTemplate(Object& templates, const WeaponLevelRow& row);
 Object& CardFanTemplate(Object& templates, const WeaponLevelRow& row);
 Object& BoomerangTemplate(Object& templates, const WeaponLevelRow& row);
 Object& FireballTemplate(Object& templates, const WeaponLevelRow& row);
+Object& ChainLightningTemplate(Object& templates, const WeaponLevelRow& row);
 
 }  // namespace ember::content
