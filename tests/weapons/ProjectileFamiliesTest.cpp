@@ -6,6 +6,7 @@
 #include "weapons/fireball/FireBallWeapon.h"
 #include "weapons/lightning/ChainLightningWeapon.h"
 #include "weapons/pistols/DualPistolsWeapon.h"
+#include "weapons/rhino/RhinoWeapon.h"
 
 namespace ember::test {
 namespace {
@@ -205,6 +206,44 @@ TEST_F(ChainLightningTest, TheBoltLeapsToTheNearestUnstruckEnemyWithinRange) {
     world.Destroy(weapon.Owner());
     Frames(2);
   }
+}
+
+}  // namespace
+}  // namespace ember::test
+
+namespace ember::test {
+namespace {
+
+using RhinoTest = FamilyFixture;
+
+TEST(RhinoShapes, AHerdStacksAwayFromTheNearerEdgeOfTheView) {
+  struct Case {
+    int i;
+    bool upper, left;
+    glm::vec2 expected;
+  };
+  const glm::vec2 edge{-5, 3};
+  for (const Case& c : std::vector<Case>{{0, true, false, {-7, 3}},
+                                         {2, true, false, {-7, -1}},  // from a high start, downward
+                                         {2, false, false, {-7, 7}},  // from a low one, upward
+                                         {1, true, true, {-3, 1}}}) {
+    EXPECT_EQ(RhinoSystem::StartOf(c.i, edge, 2, c.upper, c.left), c.expected) << c.i;
+  }
+}
+
+TEST_F(RhinoTest, TheHerdEntersBeyondTheLeftEdgeRunsRightAndEndsOnTime) {
+  auto& weapon = static_cast<RhinoWeapon&>(Give("rhino_stampede", 3));  // three rhinos, range 1.5, run 3 s
+  Frames(2);
+  RhinoSystem& system = *weapon.rhinoSystem;
+  ASSERT_EQ(system.attacks.size(), 3u);
+  const float left = -10 * 1080.0f / 1920.0f;
+  for (const Ref<Object>& rhino : system.attacks) {
+    EXPECT_LT(rhino->Position().x, left);
+    EXPECT_GT(rhino->Get<Body>()->Velocity().x, 0);
+  }
+  EXPECT_NEAR(std::abs(system.attacks[0]->Position().y - system.attacks[2]->Position().y), 3, 1e-3f);
+  Seconds(3.1f);
+  for (const Ref<Object>& rhino : system.attacks) EXPECT_FALSE(rhino->ActiveSelf());
 }
 
 }  // namespace

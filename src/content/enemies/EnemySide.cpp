@@ -137,8 +137,8 @@ void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<R
       if (auto* arms = members[slot]->Get<WeaponManager>()) arms->startingWeapon = weapons.Find(starting[slot]);
   if (GameManager* battle = GameManager::instance.Get())
     if (Level* level = battle->Owner().Get<Level>())
-      for (const char* card :
-           {"rocket_launcher", "dual_pistols", "card_fan", "boomerang", "fireball", "chain_lightning"})
+      for (const char* card : {"rocket_launcher", "dual_pistols", "card_fan", "boomerang", "fireball",
+                               "chain_lightning", "rhino_stampede"})
         level->BaseWeaponList.push_back(weapons.Find(card));
 }
 

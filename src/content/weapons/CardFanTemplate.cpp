@@ -12,7 +12,9 @@ Object& CardFanTemplate(Object& templates, const WeaponLevelRow& row) {
   card.weapon = *parts.weapon;
   card.rb = *parts.body;
   parts.attack->Add<CircleCollider>(0.22f).SetTrigger(true);
-  card.sprite = Sprite(*parts.attack, row.effect, {0.55f, 0.55f}, 3);
+  Object& face = parts.attack->Child("Face");
+  face.SetLocalRotation(180);  // the picture faces right, the flight its left
+  card.sprite = Sprite(face, row.effect, {0.55f, 0.55f}, 3);
   return *parts.root;
 }
 

@@ -12,7 +12,9 @@ Object& FireballTemplate(Object& templates, const WeaponLevelRow& row) {
   fireball.weapon = *parts.weapon;
   fireball.rb = *parts.body;
   parts.attack->Add<CircleCollider>(0.3f).SetTrigger(true);
-  Sprite(*parts.attack, row.effect, {0.8f, 0.8f}, 3);
+  Object& flame = parts.attack->Child("Flame");
+  flame.SetLocalRotation(-90);  // the picture faces right; the fireball flies toward its foot
+  Sprite(flame, row.effect, {0.8f, 0.8f}, 3);
   return *parts.root;
 }
 

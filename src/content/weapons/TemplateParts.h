@@ -57,5 +57,6 @@ Object& CardFanTemplate(Object& templates, const WeaponLevelRow& row);
 Object& BoomerangTemplate(Object& templates, const WeaponLevelRow& row);
 Object& FireballTemplate(Object& templates, const WeaponLevelRow& row);
 Object& ChainLightningTemplate(Object& templates, const WeaponLevelRow& row);
+Object& RhinoStampedeTemplate(Object& templates, const WeaponLevelRow& row);
 
 }  // namespace ember::content

@@ -234,6 +234,7 @@ WeaponCatalogue& BuildWeapons(World& world, const WeaponLevelTable& table) {
     if (row.templateName == "boomerang") made = &BoomerangTemplate(templates, row);
     if (row.templateName == "fireball") made = &FireballTemplate(templates, row);
     if (row.templateName == "chain_lightning") made = &ChainLightningTemplate(templates, row);
+    if (row.templateName == "rhino_stampede") made = &RhinoStampedeTemplate(templates, row);
     if (!made) throw std::runtime_error("weapon_levels.json: no template is built for " + row.templateName);
     WeaponData& data = catalogue.weapons->emplace_back();
     data.Name = row.templateName;
