@@ -7,6 +7,7 @@
 #include "weapons/lightning/ChainLightningWeapon.h"
 #include "weapons/pistols/DualPistolsWeapon.h"
 #include "weapons/rhino/RhinoWeapon.h"
+#include "weapons/shield/RotaryShieldWeapon.h"
 
 namespace ember::test {
 namespace {
@@ -244,6 +245,50 @@ TEST_F(RhinoTest, TheHerdEntersBeyondTheLeftEdgeRunsRightAndEndsOnTime) {
   EXPECT_NEAR(std::abs(system.attacks[0]->Position().y - system.attacks[2]->Position().y), 3, 1e-3f);
   Seconds(3.1f);
   for (const Ref<Object>& rhino : system.attacks) EXPECT_FALSE(rhino->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace ember::test
+
+namespace ember::test {
+namespace {
+
+using RotaryShieldTest = FamilyFixture;
+
+/// Three pieces evenly round the carrier, half a turn a second, on for 3 s and off for 5 s; a level-up shows
+/// only at the next turn on.
+TEST_F(RotaryShieldTest, TheRingTurnsOnItsClockAndTakesNewStatsWhenItComesBack) {
+  auto& weapon = static_cast<RotaryShieldWeapon&>(Give("spin_shield"));
+  weapon.weaponStats.numberOfAttacks = 3;
+  weapon.weaponStats.durationTimeAttack = 3;
+  weapon.weaponStats.cooldownTime = 5;
+  weapon.weaponStats.projectileSpeed = 180;
+  weapon.weaponStats.range = 2;
+  Frames(1);
+  RotaryShieldSystem& system = *weapon.rotaryShieldSystem;
+  ASSERT_EQ(system.shieldLegList.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
+    const glm::vec2 offset = system.shieldLegList[i]->ChildAt(0).Position() - member->Position();
+    EXPECT_NEAR(glm::length(offset), 2, 1e-3f);
+    const float angle = std::atan2(-offset.x, offset.y) * 180 / 3.14159265f - system.rotary->LocalRotation();
+    EXPECT_NEAR(std::remainder(angle - 120.0f * float(i), 360.0f), 0, 0.5f) << i;
+  }
+  const float start = system.rotary->LocalRotation();
+  Seconds(1);
+  EXPECT_NEAR(system.rotary->LocalRotation() - start, 180, 4);
+  struct Moment {
+    float at;
+    bool on;
+  };
+  float now = 1;
+  weapon.weaponStats.numberOfAttacks = 5;
+  for (const Moment& m : std::vector<Moment>{{2.9f, true}, {3.1f, false}, {7.9f, false}, {8.1f, true}}) {
+    Seconds(m.at - now);
+    now = m.at;
+    EXPECT_EQ(system.isNowAttack, m.on) << m.at;
+    EXPECT_EQ(system.rotary->ActiveSelf(), m.on) << m.at;
+    EXPECT_EQ(system.shieldLegList.size(), m.at < 8 ? 3u : 5u) << m.at;
+  }
 }
 
 }  // namespace

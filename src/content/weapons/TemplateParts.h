@@ -58,5 +58,6 @@ Object& BoomerangTemplate(Object& templates, const WeaponLevelRow& row);
 Object& FireballTemplate(Object& templates, const WeaponLevelRow& row);
 Object& ChainLightningTemplate(Object& templates, const WeaponLevelRow& row);
 Object& RhinoStampedeTemplate(Object& templates, const WeaponLevelRow& row);
+Object& RotaryShieldTemplate(Object& templates, const WeaponLevelRow& row);
 
 }  // namespace ember::content

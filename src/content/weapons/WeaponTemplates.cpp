@@ -185,7 +185,7 @@ WeaponLevelTable WeaponLevelTable::Parse(std::string_view text, const std::strin
       made.numberOfAttacks = int(Number(stats, "numberOfAttacks", file, where, 1, 50));
       made.range = Number(stats, "range", file, where, 0.1f, 30);
       made.durationTimeAttack = Number(stats, "durationTimeAttack", file, where, 0.05f, 60);
-      made.projectileSpeed = Number(stats, "projectileSpeed", file, where, 0, 100);
+      made.projectileSpeed = Number(stats, "projectileSpeed", file, where, 0, 720);  // the shield turns in degrees
       row.levels.push_back(made);
     }
     if (table.Find(row.templateName)) Fault(file, entry, "listed twice");
@@ -235,6 +235,7 @@ WeaponCatalogue& BuildWeapons(World& world, const WeaponLevelTable& table) {
     if (row.templateName == "fireball") made = &FireballTemplate(templates, row);
     if (row.templateName == "chain_lightning") made = &ChainLightningTemplate(templates, row);
     if (row.templateName == "rhino_stampede") made = &RhinoStampedeTemplate(templates, row);
+    if (row.templateName == "spin_shield") made = &RotaryShieldTemplate(templates, row);
     if (!made) throw std::runtime_error("weapon_levels.json: no template is built for " + row.templateName);
     WeaponData& data = catalogue.weapons->emplace_back();
     data.Name = row.templateName;
