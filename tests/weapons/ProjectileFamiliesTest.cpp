@@ -5,6 +5,7 @@
 #include "weapons/cards/CardWeapon.h"
 #include "weapons/fireball/FireBallWeapon.h"
 #include "weapons/lightning/ChainLightningWeapon.h"
+#include "weapons/missile/MissileWeapon.h"
 #include "weapons/pistols/DualPistolsWeapon.h"
 #include "weapons/rhino/RhinoWeapon.h"
 #include "weapons/shield/RotaryShieldWeapon.h"
@@ -233,7 +234,7 @@ TEST(RhinoShapes, AHerdStacksAwayFromTheNearerEdgeOfTheView) {
 }
 
 TEST_F(RhinoTest, TheHerdEntersBeyondTheLeftEdgeRunsRightAndEndsOnTime) {
-  auto& weapon = static_cast<RhinoWeapon&>(Give("rhino_stampede", 3));  // three rhinos, range 1.5, run 3 s
+  auto& weapon = static_cast<RhinoWeapon&>(Give("rhino_stampede"));  // three rhinos, range 1.4, run 3 s
   Frames(2);
   RhinoSystem& system = *weapon.rhinoSystem;
   ASSERT_EQ(system.attacks.size(), 3u);
@@ -242,7 +243,7 @@ TEST_F(RhinoTest, TheHerdEntersBeyondTheLeftEdgeRunsRightAndEndsOnTime) {
     EXPECT_LT(rhino->Position().x, left);
     EXPECT_GT(rhino->Get<Body>()->Velocity().x, 0);
   }
-  EXPECT_NEAR(std::abs(system.attacks[0]->Position().y - system.attacks[2]->Position().y), 3, 1e-3f);
+  EXPECT_NEAR(std::abs(system.attacks[0]->Position().y - system.attacks[2]->Position().y), 2.8f, 1e-3f);
   Seconds(3.1f);
   for (const Ref<Object>& rhino : system.attacks) EXPECT_FALSE(rhino->ActiveSelf());
 }
@@ -289,6 +290,48 @@ TEST_F(RotaryShieldTest, TheRingTurnsOnItsClockAndTakesNewStatsWhenItComesBack) 
     EXPECT_EQ(system.rotary->ActiveSelf(), m.on) << m.at;
     EXPECT_EQ(system.shieldLegList.size(), m.at < 8 ? 3u : 5u) << m.at;
   }
+}
+
+}  // namespace
+}  // namespace ember::test
+
+namespace ember::test {
+namespace {
+
+using GuidedMissileTest = FamilyFixture;
+
+TEST(MissileShapes, TargetsAreDistinctNearestFirstAndTurnsTakeTheShortWay) {
+  World world;
+  Object& near = world.Create("Near");
+  Object& far = world.Create("Far");
+  near.SetPosition({1, 0});
+  far.SetPosition({3, 0});
+  Enemy& a = far.Add<Enemy>();
+  Enemy& b = near.Add<Enemy>();
+  const std::vector<Ref<Enemy>> list{a, b, b};
+  EXPECT_EQ(MissileSystem::GetTargets(list, 5, {0, 0}), (std::vector<Enemy*>{&b, &a}));
+  EXPECT_EQ(MissileSystem::GetTargets(list, 1, {0, 0}), (std::vector<Enemy*>{&b}));
+  struct Case {
+    float rotation, goal, share, expected;
+  };
+  for (const Case& c : std::vector<Case>{{0, 90, 0.5f, 45}, {10, 350, 0.5f, 0}, {170, -170, 1, 190}, {0, 90, 3, 90}})
+    EXPECT_NEAR(MissileAttack::TurnedToward(c.rotation, c.goal, c.share), c.expected, 1e-3f) << c.rotation;
+}
+
+TEST_F(GuidedMissileTest, MissilesHomeInTurnHarderAndWaitOutTheirLifetimeBeforeReuse) {
+  auto& weapon = static_cast<MissileWeapon&>(Give("guided_missile"));  // two missiles, 2.5 s
+  Enemy& target = StillEnemy({0, 4});
+  target.currentSpeed = 0.2f;
+  Frames(1);
+  MissileSystem& system = *weapon.missileSystem;
+  ASSERT_EQ(system.attacks.size(), 2u);
+  Frames(10);
+  EXPECT_NEAR(system.attacks[0]->Get<MissileAttack>()->turnSpeed, 3 + 10 * 10 / 60.0f, 0.2f);
+  Seconds(1.5f);
+  EXPECT_GT(Lost(target), 0);  // found by itself within 10 units, though the area had not listed it
+  for (const Ref<Object>& missile : system.attacks) EXPECT_FALSE(missile->Get<MissileAttack>()->isEnd);
+  Seconds(1);  // the second salvo comes before the first is free again: the pool grows
+  EXPECT_EQ(system.attacks.size(), 4u);
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ namespace {
 /// Each new card weapon alone on the showcase hero at level 5, left to fire into the crowd for a few seconds:
 /// weapon_<name>_1.png to _3.png in the test's folder, to judge its look by eye. It must run without an engine error.
 TEST(WeaponShowcase, EachWeaponFiresCleanAndLeavesAScreenshot) {
-  for (const char* name :
-       {"dual_pistols", "card_fan", "boomerang", "fireball", "chain_lightning", "rhino_stampede", "spin_shield"}) {
+  for (const char* name : {"dual_pistols", "card_fan", "boomerang", "fireball", "chain_lightning", "rhino_stampede",
+                           "spin_shield", "guided_missile"}) {
     Errors::Reset();
     platform::VirtualClock clock;
     AppOptions options;

@@ -59,5 +59,6 @@ Object& FireballTemplate(Object& templates, const WeaponLevelRow& row);
 Object& ChainLightningTemplate(Object& templates, const WeaponLevelRow& row);
 Object& RhinoStampedeTemplate(Object& templates, const WeaponLevelRow& row);
 Object& RotaryShieldTemplate(Object& templates, const WeaponLevelRow& row);
+Object& GuidedMissileTemplate(Object& templates, const WeaponLevelRow& row);
 
 }  // namespace ember::content
