@@ -4,6 +4,7 @@
 #include "weapons/boomerang/BoomerangWeapon.h"
 #include "weapons/cards/CardWeapon.h"
 #include "weapons/fireball/FireBallWeapon.h"
+#include "weapons/icicle/IcicleWeapon.h"
 #include "weapons/lightning/ChainLightningWeapon.h"
 #include "weapons/missile/MissileWeapon.h"
 #include "weapons/pistols/DualPistolsWeapon.h"
@@ -332,6 +333,43 @@ TEST_F(GuidedMissileTest, MissilesHomeInTurnHarderAndWaitOutTheirLifetimeBeforeR
   for (const Ref<Object>& missile : system.attacks) EXPECT_FALSE(missile->Get<MissileAttack>()->isEnd);
   Seconds(1);  // the second salvo comes before the first is free again: the pool grows
   EXPECT_EQ(system.attacks.size(), 4u);
+}
+
+}  // namespace
+}  // namespace ember::test
+
+namespace ember::test {
+namespace {
+
+using IcicleRingTest = FamilyFixture;
+
+/// Icicles go round the eight points from the top, counter-clockwise, carrying on across cycles; an icicle's
+/// impact hits every enemy in its area with one roll, and nothing outside it.
+TEST_F(IcicleRingTest, IciclesGoRoundTheRingAndStrikeWhatStandsUnderThem) {
+  auto& weapon = static_cast<IcicleWeapon&>(Give("icicle_ring"));
+  weapon.weaponStats.numberOfAttacks = 3;
+  weapon.weaponStats.cooldownTime = 1;
+  Enemy& under = StillEnemy({0, 2.5f});  // under point 0, straight above
+  Enemy& beside = StillEnemy({0.4f, 2.5f});
+  Enemy& away = StillEnemy({0, -2.5f});  // under point 4, not reached in the first cycle
+  for (Enemy* enemy : {&under, &beside, &away}) enemy->currentSpeed = 0.05f;
+  Frames(1);
+  IcicleSystem& system = *weapon.icicleSystem;
+  ASSERT_EQ(system.attackPointList.size(), 8u);
+  const std::vector<glm::vec2> expected = {{0, 2.5f}, {-1.7678f, 1.7678f}, {-2.5f, 0}, {-1.7678f, -1.7678f}};
+  for (size_t k = 0; k < expected.size(); ++k) {
+    const glm::vec2 at = system.attackPointList[k]->Position() - member->Position();
+    EXPECT_NEAR(at.x, expected[k].x, 1e-3f) << k;
+    EXPECT_NEAR(at.y, expected[k].y, 1e-3f) << k;
+  }
+  Seconds(1);
+  EXPECT_EQ(system.attackNum, 3);
+  EXPECT_GT(Lost(under), 0);
+  EXPECT_EQ(Lost(under), Lost(beside));
+  EXPECT_EQ(Lost(away), 0);
+  Seconds(1.4f);  // the second cycle starts at point 3 and reaches point 4
+  EXPECT_EQ(system.attackNum, 6);
+  EXPECT_GT(Lost(away), 0);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<R
   if (GameManager* battle = GameManager::instance.Get())
     if (Level* level = battle->Owner().Get<Level>())
       for (const char* card : {"rocket_launcher", "dual_pistols", "card_fan", "boomerang", "fireball",
-                               "chain_lightning", "rhino_stampede", "spin_shield", "guided_missile"})
+                               "chain_lightning", "rhino_stampede", "spin_shield", "guided_missile", "icicle_ring"})
         level->BaseWeaponList.push_back(weapons.Find(card));
 }
 

@@ -60,5 +60,6 @@ Object& ChainLightningTemplate(Object& templates, const WeaponLevelRow& row);
 Object& RhinoStampedeTemplate(Object& templates, const WeaponLevelRow& row);
 Object& RotaryShieldTemplate(Object& templates, const WeaponLevelRow& row);
 Object& GuidedMissileTemplate(Object& templates, const WeaponLevelRow& row);
+Object& IcicleRingTemplate(Object& templates, const WeaponLevelRow& row);
 
 }  // namespace ember::content
