@@ -10,6 +10,7 @@
 #include "weapons/pistols/DualPistolsWeapon.h"
 #include "weapons/rhino/RhinoWeapon.h"
 #include "weapons/shield/RotaryShieldWeapon.h"
+#include "weapons/tsunami/TsunamiWeapon.h"
 
 namespace ember::test {
 namespace {
@@ -370,6 +371,54 @@ TEST_F(IcicleRingTest, IciclesGoRoundTheRingAndStrikeWhatStandsUnderThem) {
   Seconds(1.4f);  // the second cycle starts at point 3 and reaches point 4
   EXPECT_EQ(system.attackNum, 6);
   EXPECT_GT(Lost(away), 0);
+}
+
+}  // namespace
+}  // namespace ember::test
+
+namespace ember::test {
+namespace {
+
+using TsunamiTest = FamilyFixture;
+
+int Waves(World& world) {
+  int waves = 0;
+  for (Object* root : world.Roots()) waves += root->Name() == "Lane(Clone)" && root->ActiveSelf();
+  return waves;
+}
+
+/// Two lanes: the waves leave half a second apart, and the clock holds until the second has arrived.
+TEST_F(TsunamiTest, WavesLeaveHalfASecondApartAndTheClockWaitsForTheLast) {
+  auto& weapon = static_cast<TsunamiWeapon&>(Give("tsunami"));  // two lanes at level 1
+  Frames(3);
+  EXPECT_FALSE(weapon.isEndDuration);
+  const std::vector<int>& picked = weapon.tsunamiSystem->LttoNums;
+  ASSERT_EQ(picked.size(), 2u);
+  EXPECT_NE(picked[0], picked[1]);
+  Seconds(0.4f);
+  EXPECT_EQ(Waves(world), 0);
+  Seconds(0.2f);
+  EXPECT_EQ(Waves(world), 1);
+  Seconds(0.5f);
+  EXPECT_EQ(Waves(world), 2);
+  const float held = weapon.timer;
+  Seconds(1);
+  EXPECT_FLOAT_EQ(weapon.timer, held);  // a run under way holds the clock
+  Seconds(6);
+  EXPECT_EQ(Waves(world), 0);
+  EXPECT_TRUE(weapon.isEndDuration);
+}
+
+/// A run with no wave to send opens the clock again instead of shutting it for good.
+TEST_F(TsunamiTest, ARunWithNoWaveLeavesTheClockOpen) {
+  auto& weapon = static_cast<TsunamiWeapon&>(Give("tsunami"));
+  weapon.weaponStats.numberOfAttacks = 0;
+  Frames(3);
+  EXPECT_TRUE(weapon.isEndDuration);
+  EXPECT_FALSE(weapon.tsunamiSystem->isTsunami);
+  weapon.weaponStats.numberOfAttacks = 2;
+  Seconds(3.2f);  // the next run comes on the cool-down and sends its waves
+  EXPECT_EQ(weapon.tsunamiSystem->LttoNums.size(), 2u);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 /// weapon_<name>_1.png to _3.png in the test's folder, to judge its look by eye. It must run without an engine error.
 TEST(WeaponShowcase, EachWeaponFiresCleanAndLeavesAScreenshot) {
   for (const char* name : {"dual_pistols", "card_fan", "boomerang", "fireball", "chain_lightning", "rhino_stampede",
-                           "spin_shield", "guided_missile", "icicle_ring"}) {
+                           "spin_shield", "guided_missile", "icicle_ring", "tsunami"}) {
     Errors::Reset();
     platform::VirtualClock clock;
     AppOptions options;

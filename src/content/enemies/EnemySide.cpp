@@ -137,8 +137,9 @@ void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<R
       if (auto* arms = members[slot]->Get<WeaponManager>()) arms->startingWeapon = weapons.Find(starting[slot]);
   if (GameManager* battle = GameManager::instance.Get())
     if (Level* level = battle->Owner().Get<Level>())
-      for (const char* card : {"rocket_launcher", "dual_pistols", "card_fan", "boomerang", "fireball",
-                               "chain_lightning", "rhino_stampede", "spin_shield", "guided_missile", "icicle_ring"})
+      for (const char* card :
+           {"rocket_launcher", "dual_pistols", "card_fan", "boomerang", "fireball", "chain_lightning", "rhino_stampede",
+            "spin_shield", "guided_missile", "icicle_ring", "tsunami"})
         level->BaseWeaponList.push_back(weapons.Find(card));
 }
 

@@ -61,5 +61,6 @@ Object& RhinoStampedeTemplate(Object& templates, const WeaponLevelRow& row);
 Object& RotaryShieldTemplate(Object& templates, const WeaponLevelRow& row);
 Object& GuidedMissileTemplate(Object& templates, const WeaponLevelRow& row);
 Object& IcicleRingTemplate(Object& templates, const WeaponLevelRow& row);
+Object& TsunamiTemplate(Object& templates, const WeaponLevelRow& row);
 
 }  // namespace ember::content

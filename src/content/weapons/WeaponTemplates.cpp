@@ -238,6 +238,7 @@ WeaponCatalogue& BuildWeapons(World& world, const WeaponLevelTable& table) {
     if (row.templateName == "spin_shield") made = &RotaryShieldTemplate(templates, row);
     if (row.templateName == "guided_missile") made = &GuidedMissileTemplate(templates, row);
     if (row.templateName == "icicle_ring") made = &IcicleRingTemplate(templates, row);
+    if (row.templateName == "tsunami") made = &TsunamiTemplate(templates, row);
     if (!made) throw std::runtime_error("weapon_levels.json: no template is built for " + row.templateName);
     WeaponData& data = catalogue.weapons->emplace_back();
     data.Name = row.templateName;
