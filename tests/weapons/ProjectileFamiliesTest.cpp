@@ -423,3 +423,44 @@ TEST_F(TsunamiTest, ARunWithNoWaveLeavesTheClockOpen) {
 
 }  // namespace
 }  // namespace ember::test
+
+namespace ember::test {
+namespace {
+
+using HandedOverTest = FamilyFixture;
+
+/// A fallen leader's weapons move under the next member: each new family goes on hurting the crowd there.
+TEST_F(HandedOverTest, EveryNewWeaponGoesOnWorkingUnderItsNewCarrier) {
+  stand->aim = {1, 0};
+  for (const char* name : {"dual_pistols", "card_fan", "boomerang", "fireball", "chain_lightning", "rhino_stampede",
+                           "spin_shield", "guided_missile", "icicle_ring", "tsunami"}) {
+    WeaponBase& weapon = Give(name, 4);
+    Seconds(1);
+    Object& heir = world.Create("Heir");
+    heir.SetPosition(member->Position() + glm::vec2{0.5f, 0});
+    weapon.Owner().SetParent(&heir);
+    weapon.SuccessionWeapon();
+    std::vector<Enemy*> crowd;
+    for (int i = 0; i < 12; ++i) {
+      const float angle = float(i) * 0.5236f;
+      Enemy& enemy = Spawn(100000);
+      enemy.Owner().SetPosition(heir.Position() + glm::vec2{2.5f * std::cos(angle), 2.5f * std::sin(angle)});
+      enemy.currentSpeed = 0.4f;
+      crowd.push_back(&enemy);
+    }
+    Seconds(6);
+    int dealt = 0;
+    for (Enemy* enemy : crowd) {
+      dealt += Lost(*enemy);
+      enemy->Disappear();
+    }
+    EXPECT_GT(dealt, 300) << name;
+    weapon.Owner().SetActive(false);
+    world.Destroy(weapon.Owner());
+    world.Destroy(heir);
+    Frames(2);
+  }
+}
+
+}  // namespace
+}  // namespace ember::test
