@@ -19,4 +19,22 @@ Label& Words(Object& parent, std::string name, float size) {
   return label;
 }
 
+Label& InkWords(Object& parent, std::string name, float size, glm::vec2 box, glm::vec2 at, Label::Align align) {
+  Label& label = ui::Caption(parent, std::move(name), "", size);
+  RectTransform::Of(label.Owner()).Anchor({0, 0}, box, at);
+  label.horizontal = align;
+  label.color = UiTheme::Colors::kInk;
+  return label;
+}
+
+Image& PictureWell(Object& row, std::string wellName, std::string pictureName, float side, std::string sprite) {
+  Object& well = row.Child(std::move(wellName));
+  RectTransform::Of(well).SetSize({side, side});
+  well.Add<Image>(UiTheme::Art::kSlot);
+  const float inset = side * 0.87f;  // the slot's rim shows around the picture
+  Image& picture = ui::Picture(well, std::move(pictureName), std::move(sprite), {inset, inset});
+  picture.preserveAspect = true;
+  return picture;
+}
+
 }  // namespace ember::content::heroes

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 
@@ -29,5 +30,11 @@ inline Object& Place(Object& parent, std::string name, glm::vec2 topLeft, glm::v
 Object& ScreenPanel(Object& root, std::string name);
 /// Paper-coloured outlined words.
 Label& Words(Object& parent, std::string name, float size);
+/// Ink words on a sheet, anchored by their top-left corner in the parent.
+Label& InkWords(Object& parent, std::string name, float size, glm::vec2 box, glm::vec2 at = {0, 0},
+                Label::Align align = Label::Align::Start);
+
+/// A dark square slot holding a picture that keeps its shape: a hero's portrait, a relic.
+Image& PictureWell(Object& row, std::string wellName, std::string pictureName, float side, std::string sprite = "");
 
 }  // namespace ember::content::heroes

@@ -117,24 +117,11 @@ void BuildPopup(Object& popupLayer, UI_TroopSetting& screen, ScreenWords& words)
   Object& sheet = ui::Sheet(layer, "MyTeamInfo", "");
   screen.text_MyChrName = *sheet.Find("Title")->Get<Label>();
   Object& top = ui::Row(sheet, "Top", 260, Space::kMedium);
-  Object& well = top.Child("Well");
-  RectTransform::Of(well).SetSize({260, 260});
-  well.Add<Image>(UiTheme::Art::kSlot);
-  Image& portrait = ui::Picture(well, "Portrait", "", {232, 232});
-  portrait.preserveAspect = true;
-  screen.image_MyChr = portrait;
+  screen.image_MyChr = PictureWell(top, "Well", "Portrait", 260);
   Object& facts = top.Child("Facts");
   RectTransform::Of(facts).SetSize({520, 260});
-  Label& statWords = ui::Caption(facts, "StatWords", "", Type::kBody);
-  RectTransform::Of(statWords.Owner()).Anchor({0, 0}, {240, 160});
-  statWords.horizontal = Label::Align::Start;
-  statWords.color = Colors::kInk;
-  words.Bind(kStats, statWords);
-  Label& stats = ui::Caption(facts, "Stats", "", Type::kBody);
-  RectTransform::Of(stats.Owner()).Anchor({0, 0}, {260, 160}, {250, 0});
-  stats.horizontal = Label::Align::End;
-  stats.color = Colors::kInk;
-  screen.text_MyChrStat = stats;
+  words.Bind(kStats, InkWords(facts, "StatWords", Type::kBody, {240, 160}));
+  screen.text_MyChrStat = InkWords(facts, "Stats", Type::kBody, {260, 160}, {250, 0}, Label::Align::End);
   const auto pair = [&](const char* name, float y, int word, Ref<Label>& left, Ref<Label>* right) {
     Label& wordLabel = ui::Caption(facts, std::string(name) + "Word", "", Type::kSmall);
     RectTransform::Of(wordLabel.Owner()).Anchor({0, 0}, {260, 48}, {0, y});
