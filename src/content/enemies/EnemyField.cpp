@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/EventContent.h"
+#include "content/stages/BossSkills.h"
 #include "enemies/DeathPuff.h"
 #include "enemies/Dragon_LeftRight.h"
 #include "enemies/EnemiesManager.h"
@@ -82,6 +83,7 @@ Object& Look(Object& templates, const EnemyKindRow& row) {
     bob.figure = figure;
     bob.height = 0.05f * row.size;
   }
+  AddBossSkills(look, row.art, row.size, row.skills);
   // A boss ends its phase of the timeline when it falls.
   if (row.role == "middleBoss") look.Add<EventContent>().eventAction = EventContent::Hook::MiddleBoss;
   if (row.role == "finalBoss") look.Add<EventContent>().eventAction = EventContent::Hook::FinalBoss;

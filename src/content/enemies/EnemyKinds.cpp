@@ -1,5 +1,7 @@
 #include "content/enemies/EnemyKinds.h"
 
+#include "content/stages/BossSkills.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -59,6 +61,11 @@ EnemyTable EnemyTable::Parse(std::string_view text, const std::string& file) {
     row.role = Text(kinds[i], "role", file, entry);
     if (row.role != "walker" && row.role != "dragon" && row.role != "middleBoss" && row.role != "finalBoss")
       Fault(file, entry, "unknown role " + row.role);
+    if (kinds[i].contains("skills"))
+      for (const json& skill : kinds[i].at("skills")) {
+        if (!skill.is_string() || !IsBossSkill(skill.get<std::string>())) Fault(file, entry, "unknown skill " + skill.dump());
+        row.skills.push_back(skill.get<std::string>());
+      }
     if (table.Kind(row.name)) Fault(file, entry, "a second kind named " + row.name);
     table.kinds.push_back(row);
   }

@@ -18,6 +18,7 @@ struct EnemyKindRow {
   float size = 1;
   float moveSpeed = 1;
   std::string role;  // "walker", "dragon", "middleBoss" or "finalBoss"
+  std::vector<std::string> skills;  // what the kind does besides walking at the team
 };
 
 /// A stage's cast.

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace ember {
+class Object;
+}
+
+namespace ember::content {
+
+/// Puts a boss kind's skills on its look, by the names its row in the enemy table lists: the wind-up every
+/// telegraphed skill needs, then each skill with its range, its projectiles or areas, and the marks that
+/// show where they will land. The marks are as large as the areas that hurt.
+void AddBossSkills(Object& look, const std::string& art, float size, const std::vector<std::string>& skills);
+
+/// Whether a skill of that name can be built.
+bool IsBossSkill(const std::string& name);
+
+}  // namespace ember::content

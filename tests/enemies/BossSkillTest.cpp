@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <glm/trigonometric.hpp>
+#include <numeric>
+
+#include "content/stages/BossSkills.h"
+#include "enemies/skills/BossAttackAni.h"
+#include "enemies/skills/BossSkill4.h"
+#include "enemies/skills/Bullet.h"
+#include "enemies/skills/EnemyShooting.h"
+#include "enemies/skills/Laser.h"
+#include "enemies/EnemyFixture.h"
+
+namespace ember::test {
+namespace {
+
+class BossSkillTest : public EnemyFixture {
+protected:
+  /// A boss kind whose look carries the named skills, as the stages build them.
+  EnemyData BossKind(const std::vector<std::string>& skills) {
+    Object& templates = world.Create("BossTemplates");
+    templates.SetActive(false);
+    EnemyData kind = Kind(templates, "Boss", 1);
+    content::AddBossSkills(*kind.animatedTemplate, "enemy_sporeling", 2, skills);
+    return kind;
+  }
+  Enemy& SpawnBoss(const EnemyData& kind, glm::vec2 at, int attack = 40, int hp = 100000) {
+    Enemy* boss = manager->SpawnEnemy(kind, true, Stats(hp, 0, attack));
+    if (!boss) throw std::runtime_error("spawn refused");
+    boss->Owner().SetPosition(at);
+    return *boss;
+  }
+  int Taken() const { return std::accumulate(member->hits.begin(), member->hits.end(), 0); }
+};
+
+struct SkillCase {
+  std::vector<std::string> skills;
+  glm::vec2 at;  // where the boss stands from the member
+  int hitsEach;  // what one hit of the skill deals of an attack of 40
+};
+
+// Each skill, against a member standing still in its reach: it hurts, only with what the skill carries, and
+// never before the boss has wound up (0.6 s after its first start at 3 s, or on entering range).
+TEST_F(BossSkillTest, EverySkillWindsUpAndThenHurts) {
+  const std::vector<SkillCase> cases{
+      {{"stoneFan"}, {5, 0}, 40},
+      {{"quake"}, {1.5f, 0}, 40},
+      {{"fireRing"}, {3, 0}, 40},
+      {{"meteorShower"}, {6, 0}, 40},
+      {{"shooter"}, {5, 0}, 40},
+  };
+  for (const SkillCase& skillCase : cases) {
+    SCOPED_TRACE(skillCase.skills.front());
+    const EnemyData kind = BossKind(skillCase.skills);
+    Enemy& boss = SpawnBoss(kind, skillCase.at);
+    Ref<Object> bossObject = boss.Owner();
+    boss.currentSpeed = 0;
+    Seconds(0.55f);
+    EXPECT_TRUE(member->hits.empty()) << "struck before any wind-up";
+    Seconds(9);
+    ASSERT_FALSE(member->hits.empty());
+    for (int hit : member->hits) EXPECT_EQ(hit, skillCase.hitsEach);
+    EXPECT_NE(boss.Owner().GetInChildren<BossAttackAni>(true), nullptr);
+    // Once the boss is gone, whatever was already in the air lands within a few seconds and then nothing
+    // hurts any more.
+    boss.Die();
+    Seconds(5);
+    member->hits.clear();
+    Seconds(5);
+    EXPECT_TRUE(member->hits.empty());
+    EXPECT_FALSE(bossObject);
+  }
+}
+
+// A stone fan's three stones leave together, 15 degrees apart about the line to the member.
+TEST_F(BossSkillTest, StonesLeaveFifteenDegreesApart) {
+  const EnemyData kind = BossKind({"stoneFan"});
+  Enemy& boss = SpawnBoss(kind, {6, 0});
+  boss.currentSpeed = 0;
+  std::vector<float> headings;
+  for (int frame = 0; frame < 120 && headings.empty(); ++frame) {
+    world.Tick();
+    for (Bullet* stone : world.FindObjectsOfType<Bullet>(false)) {
+      const glm::vec2 v = stone->rb->Velocity();
+      // Measured from the line back to the member, which is 180 degrees from +x.
+      if (glm::length(v) > 0) headings.push_back(std::remainder(glm::degrees(std::atan2(v.y, v.x)) - 180, 360.0f));
+    }
+  }
+  ASSERT_EQ(headings.size(), 3u);
+  std::sort(headings.begin(), headings.end());
+  EXPECT_NEAR(headings[0], -15, 0.5f);
+  EXPECT_NEAR(headings[1], 0, 0.5f);
+  EXPECT_NEAR(headings[2], 15, 0.5f);
+}
+
+// A shooter's bullet carries the enemy's attack: seven tenths for a normal enemy, halves to even, all of it
+// for a boss; and the shooter never hurts by touch.
+TEST_F(BossSkillTest, ShotsCarryTheShootersAttack) {
+  struct Case {
+    int attack;
+    bool boss;
+    int bullet;
+  };
+  for (const Case& c : std::vector<Case>{{100, false, 70}, {15, false, 10}, {25, false, 18}, {40, true, 40}}) {
+    SCOPED_TRACE(c.attack);
+    Object& templates = world.Create("ShooterTemplates");
+    templates.SetActive(false);
+    EnemyData kind = Kind(templates, "Spitter", 1);
+    content::AddBossSkills(*kind.animatedTemplate, "enemy_sporeling", 1, {"shooter"});
+    Enemy* shooter = manager->SpawnEnemy(kind, c.boss, Stats(1000, 0, c.attack));
+    ASSERT_NE(shooter, nullptr);
+    shooter->Owner().SetPosition({4, 0});
+    Seconds(2.5f);
+    ASSERT_FALSE(member->hits.empty());
+    EXPECT_EQ(member->hits.front(), c.bullet);
+    EXPECT_EQ(shooter->stats.damage, 0);
+    EXPECT_TRUE(shooter->isShooting);
+    shooter->Disappear();
+    Seconds(4);
+    member->hits.clear();
+  }
+}
+
+// Only the latest wind-up strikes: a second request before the strike takes the place of the first.
+TEST_F(BossSkillTest, TheLatestWindUpCancelsTheEarlier) {
+  const EnemyData kind = BossKind({"thirdHp", "fireRing"});
+  Enemy& boss = SpawnBoss(kind, {30, 0});
+  boss.currentSpeed = 0;
+  world.Tick();
+  auto* windUp = boss.Owner().GetInChildren<BossAttackAni>(true);
+  ASSERT_NE(windUp, nullptr);
+  std::vector<int> struck;
+  windUp->StartAni([&struck] { struck.push_back(1); });
+  Seconds(0.3f);
+  windUp->StartAni([&struck] { struck.push_back(2); });
+  Seconds(1);
+  EXPECT_EQ(struck, std::vector<int>{2});
+}
+
+TEST_F(BossSkillTest, AThirdHpBossRoundsItsHp) {
+  const EnemyData kind = BossKind({"thirdHp"});
+  Enemy& boss = SpawnBoss(kind, {30, 0}, 10, 10);
+  world.Tick();
+  EXPECT_EQ(boss.stats.hp, 3);
+  EXPECT_EQ(boss.maxHp, 3);
+}
+
+// A normal bullet hangs still while time is stopped and flies on after; a boss's keeps flying.
+TEST_F(BossSkillTest, TimeStopHoldsOnlyNormalBullets) {
+  for (bool bossBullet : {false, true}) {
+    Object& shot = world.Create("Shot");
+    shot.SetPosition({0, 20});
+    auto& body = shot.Add<Body>(BodyType::Kinematic);
+    auto& bullet = shot.Add<Bullet>();
+    bullet.isBossBullet = bossBullet;
+    world.Tick();
+    bullet.SetVelocity({2, 0});
+    Frames(3);
+    battle->isTimeStop = true;
+    Frames(2);
+    const glm::vec2 held = shot.Position();
+    Frames(30);
+    EXPECT_EQ(shot.Position() == held, !bossBullet);
+    battle->isTimeStop = false;
+    Frames(3);
+    EXPECT_NEAR(body.Velocity().x, 2, 1e-4f);
+    world.Destroy(shot);
+  }
+}
+
+// A member in a beam for 2.5 s takes three hits, at 0, 1 and 2 s.
+TEST_F(BossSkillTest, ABeamBurnsOnceASecond) {
+  Object& beam = world.Create("Beam");
+  beam.SetPosition({0, 10});
+  beam.Add<Body>(BodyType::Kinematic);
+  beam.Add<CircleCollider>(1.0f).SetTrigger(true);
+  beam.Add<Laser>().damage = 7;
+  world.Tick();
+  member->Owner().SetPosition({0, 10});
+  Seconds(2.5f);
+  member->Owner().SetPosition({0, 0});
+  Seconds(2);
+  EXPECT_EQ(member->hits, (std::vector<int>{7, 7, 7}));
+}
+
+}  // namespace
+}  // namespace ember::test
