@@ -3,6 +3,7 @@
 #include "content/battle/BattleScene.h"
 #include "content/screens/lobby/LobbyScreens.h"
 #include "content/screens/startup/StartupScreens.h"
+#include "content/stages/StageMaps.h"
 #include "engine/scene/World.h"
 
 namespace ember::content {
@@ -18,6 +19,7 @@ void RegisterScenes(World& world) {
   world.RegisterScene(kLobbyScene, "03.Main", BuildLobbyScene);
   world.RegisterScene(kBattleScene, "04.MainGame", BuildBattleScene);
   world.RegisterScene(kFirstStageMap, "Stage1", BuildStage1Map);
+  RegisterStageMaps(world);
 }
 
 void LoadFirstScene(World& world) { world.LoadScene(kLogoScene); }

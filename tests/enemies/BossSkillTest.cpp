@@ -4,12 +4,12 @@
 #include <numeric>
 
 #include "content/stages/BossSkills.h"
+#include "enemies/EnemyFixture.h"
 #include "enemies/skills/BossAttackAni.h"
 #include "enemies/skills/BossSkill4.h"
 #include "enemies/skills/Bullet.h"
 #include "enemies/skills/EnemyShooting.h"
 #include "enemies/skills/Laser.h"
-#include "enemies/EnemyFixture.h"
 
 namespace ember::test {
 namespace {
@@ -21,7 +21,7 @@ protected:
     Object& templates = world.Create("BossTemplates");
     templates.SetActive(false);
     EnemyData kind = Kind(templates, "Boss", 1);
-    content::AddBossSkills(*kind.animatedTemplate, "enemy_sporeling", 2, skills);
+    content::AddBossSkills(*kind.animatedTemplate, {"enemy_sporeling", 2, "fx_enemy_bullet", true}, skills);
     return kind;
   }
   Enemy& SpawnBoss(const EnemyData& kind, glm::vec2 at, int attack = 40, int hp = 100000) {
@@ -43,11 +43,8 @@ struct SkillCase {
 // never before the boss has wound up (0.6 s after its first start at 3 s, or on entering range).
 TEST_F(BossSkillTest, EverySkillWindsUpAndThenHurts) {
   const std::vector<SkillCase> cases{
-      {{"stoneFan"}, {5, 0}, 40},
-      {{"quake"}, {1.5f, 0}, 40},
-      {{"fireRing"}, {3, 0}, 40},
-      {{"meteorShower"}, {6, 0}, 40},
-      {{"shooter"}, {5, 0}, 40},
+      {{"stoneFan"}, {5, 0}, 40},     {{"quake"}, {1.5f, 0}, 40}, {{"fireRing"}, {3, 0}, 40},
+      {{"meteorShower"}, {6, 0}, 40}, {{"shooter"}, {5, 0}, 40},
   };
   for (const SkillCase& skillCase : cases) {
     SCOPED_TRACE(skillCase.skills.front());
@@ -106,7 +103,7 @@ TEST_F(BossSkillTest, ShotsCarryTheShootersAttack) {
     Object& templates = world.Create("ShooterTemplates");
     templates.SetActive(false);
     EnemyData kind = Kind(templates, "Spitter", 1);
-    content::AddBossSkills(*kind.animatedTemplate, "enemy_sporeling", 1, {"shooter"});
+    content::AddBossSkills(*kind.animatedTemplate, {"enemy_sporeling", 1, "fx_enemy_bullet", c.boss}, {"shooter"});
     Enemy* shooter = manager->SpawnEnemy(kind, c.boss, Stats(1000, 0, c.attack));
     ASSERT_NE(shooter, nullptr);
     shooter->Owner().SetPosition({4, 0});

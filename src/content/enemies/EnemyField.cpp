@@ -83,7 +83,7 @@ Object& Look(Object& templates, const EnemyKindRow& row) {
     bob.figure = figure;
     bob.height = 0.05f * row.size;
   }
-  AddBossSkills(look, row.art, row.size, row.skills);
+  AddBossSkills(look, {row.art, row.size, row.bullet, row.role == "middleBoss" || row.role == "finalBoss"}, row.skills);
   // A boss ends its phase of the timeline when it falls.
   if (row.role == "middleBoss") look.Add<EventContent>().eventAction = EventContent::Hook::MiddleBoss;
   if (row.role == "finalBoss") look.Add<EventContent>().eventAction = EventContent::Hook::FinalBoss;
@@ -178,6 +178,8 @@ EnemyField BuildEnemyField(World& world, const EnemyTable& table, int stage) {
     data.animatedTemplate = Look(templates, row);
     data.stats.moveSpeed = row.moveSpeed;
     field.catalogue->kinds->push_back(data);
+    if (row.role == "middleBoss") field.middleBosses.push_back(&field.catalogue->kinds->back());
+    if (row.role == "finalBoss") field.finalBosses.push_back(&field.catalogue->kinds->back());
   }
   auto& manager = root.Add<EnemiesManager>();
   manager.enemy = EnemyTemplate(templates, table);

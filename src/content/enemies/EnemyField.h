@@ -16,6 +16,7 @@ struct EnemyField {
   std::vector<const EnemyData*> walkers;  // the stage's three kinds
   const EnemyData* middleBoss = nullptr;
   const EnemyData* finalBoss = nullptr;
+  std::vector<const EnemyData*> middleBosses, finalBosses;  // every boss of the table, for the endless map
 };
 
 /// Builds the enemy manager of one stage: the enemy template, each kind's look, the death puff, the

@@ -63,9 +63,11 @@ EnemyTable EnemyTable::Parse(std::string_view text, const std::string& file) {
       Fault(file, entry, "unknown role " + row.role);
     if (kinds[i].contains("skills"))
       for (const json& skill : kinds[i].at("skills")) {
-        if (!skill.is_string() || !IsBossSkill(skill.get<std::string>())) Fault(file, entry, "unknown skill " + skill.dump());
+        if (!skill.is_string() || !IsBossSkill(skill.get<std::string>()))
+          Fault(file, entry, "unknown skill " + skill.dump());
         row.skills.push_back(skill.get<std::string>());
       }
+    if (kinds[i].contains("bullet")) row.bullet = Text(kinds[i], "bullet", file, entry);
     if (table.Kind(row.name)) Fault(file, entry, "a second kind named " + row.name);
     table.kinds.push_back(row);
   }
@@ -74,7 +76,7 @@ EnemyTable EnemyTable::Parse(std::string_view text, const std::string& file) {
     const std::string entry = "stages[" + std::to_string(i) + "]";
     const json& at = stages[i];
     StageCast cast;
-    cast.stage = int(Number(at, "stage", file, entry, 1, 10));
+    cast.stage = int(Number(at, "stage", file, entry, 0, 10));
     for (const json& name : Field(at, "walkers", file, entry)) cast.walkers.push_back(name.get<std::string>());
     cast.dragon = Text(at, "dragon", file, entry);
     cast.middleBoss = Text(at, "middleBoss", file, entry);

@@ -17,13 +17,14 @@ struct EnemyKindRow {
   std::string art;
   float size = 1;
   float moveSpeed = 1;
-  std::string role;  // "walker", "dragon", "middleBoss" or "finalBoss"
-  std::vector<std::string> skills;  // what the kind does besides walking at the team
+  std::string role;                        // "walker", "dragon", "middleBoss" or "finalBoss"
+  std::vector<std::string> skills;         // what the kind does besides walking at the team
+  std::string bullet = "fx_enemy_bullet";  // the art of its shots
 };
 
 /// A stage's cast.
 struct StageCast {
-  int stage = 0;
+  int stage = 0;  // 1 to 10; 0 the endless map
   std::vector<std::string> walkers;
   std::string dragon, middleBoss, finalBoss;
   int dragonCount = 0;

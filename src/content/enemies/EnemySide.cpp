@@ -90,8 +90,11 @@ public:
     if (stage->enemyDatasList.empty()) stage->enemyDatasList = field.walkers;
     if (!stage->middleBoss) stage->middleBoss = field.middleBoss;
     if (!stage->finalBoss) stage->finalBoss = field.finalBoss;
-    if (stage->enemyDataMiddleBoss.empty()) stage->enemyDataMiddleBoss = {field.middleBoss};
-    if (stage->enemyDataFinalBoss.empty()) stage->enemyDataFinalBoss = {field.finalBoss};
+    const bool endless = BattleRun::Current().gameMode == game_mode::kInfinite;
+    if (stage->enemyDataMiddleBoss.empty())
+      stage->enemyDataMiddleBoss = endless ? field.middleBosses : std::vector{field.middleBoss};
+    if (stage->enemyDataFinalBoss.empty())
+      stage->enemyDataFinalBoss = endless ? field.finalBosses : std::vector{field.finalBoss};
   }
 };
 
@@ -107,7 +110,10 @@ void OnLayer(Object& object, int layer) {
 void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<Ref<Object>>& members) {
   const platform::Files& files = *Services::Get().files;
   const EnemyTable table = EnemyTable::Load(files.Asset("data/enemies.json"));
-  const int stage = table.Stage(BattleRun::Current().selectedStage) ? BattleRun::Current().selectedStage : 1;
+  // The endless map has a cast of its own, stage 0 of the table.
+  const BattleRun& run = BattleRun::Current();
+  const int wanted = run.gameMode == game_mode::kInfinite || run.gameMode == game_mode::kPvp ? 0 : run.selectedStage;
+  const int stage = table.Stage(wanted) ? wanted : 1;
   EnemyField field = BuildEnemyField(world, table, stage);
   if (Object* enemy = field.manager->enemy.Get()) OnLayer(*enemy, BattleLayers::enemy);
   field.manager->Owner().Add<StageCastBinder>().field = field;

@@ -66,7 +66,7 @@ void WindUp(Object& look, const std::string& art, float size) {
   telegraph.animator = animator;
 }
 
-Object& Projectile(Object& parent, const char* name, const char* art, float radius, float turn) {
+Object& Projectile(Object& parent, const char* name, const std::string& art, float radius, float turn) {
   Object& shot = parent.Child(name);
   shot.Add<Body>(BodyType::Kinematic);
   Trigger(shot, radius);
@@ -78,16 +78,15 @@ Object& Projectile(Object& parent, const char* name, const char* art, float radi
   return shot;
 }
 
-void StoneFan(Object& look, const std::string&, float size) {
+void StoneFan(Object& look, const SkillLook& kind) {
   Object& skill = look.Child("StoneFan");
   Trigger(skill, 9);
   auto& fan = skill.Add<BossSkill2>();
-  fan.bulletTemplate = Projectile(skill, "Stone", "fx_enemy_bullet", 0.35f, 0);
+  fan.bulletTemplate = Projectile(skill, "Stone", kind.bullet, 0.35f, 0);
   fan.stonePool = skill.Child("Stones");
-  (void)size;
 }
 
-void FireRing(Object& look, const std::string&, float) {
+void FireRing(Object& look, const SkillLook&) {
   Object& skill = look.Child("FireRing");
   auto& ring = skill.Add<BossSkill7>();
   ring.fireBallTemplate = Projectile(skill, "FireBall", "fx_fireball", 0.32f, 0);
@@ -96,7 +95,8 @@ void FireRing(Object& look, const std::string&, float) {
   ring.fireBallSpeed = 4;
 }
 
-void Quake(Object& look, const std::string&, float size) {
+void Quake(Object& look, const SkillLook& kind) {
+  const float size = kind.size;
   Object& skill = look.Child("Quake");
   Trigger(skill, size * 1.1f);
   auto& quake = skill.Add<BossSkill8>();
@@ -119,7 +119,7 @@ void Quake(Object& look, const std::string&, float size) {
   quake.attackRange = area;
 }
 
-void MeteorShower(Object& look, const std::string&, float) {
+void MeteorShower(Object& look, const SkillLook&) {
   Object& skill = look.Child("MeteorShower");
   Object& range = skill.Child("MeteorRange");
   auto& shower = range.Add<BossMeteor>();
@@ -146,23 +146,26 @@ void MeteorShower(Object& look, const std::string&, float) {
   skill.Add<BossSkill11>().meteorRange = range;
 }
 
-void ThirdHp(Object& look, const std::string&, float) { look.Add<BossSkill4>(); }
+void ThirdHp(Object& look, const SkillLook&) { look.Add<BossSkill4>(); }
 
-void Shooter(Object& look, const std::string&, float) {
+void Shooter(Object& look, const SkillLook& kind) {
   Object& skill = look.Child("Shooting");
-  Trigger(skill, 8);
+  Trigger(skill, kind.boss ? 8 : 6.5f);
   auto& shooting = skill.Add<EnemyShooting>();
-  shooting.bulletTemplate = Projectile(skill, "Shot", "fx_enemy_bullet", 0.3f, 0);
-  shooting.bulletSpeed = 5;
-  shooting.cool = 1.5f;
+  // The shot's art points along -x; turned a quarter, it points down, and the shooter turns it at its target.
+  Object& shot = Projectile(skill, "Shot", kind.bullet, 0.3f, 90);
+  shot.Get<Bullet>()->isRotate = true;
+  shooting.bulletTemplate = shot;
+  shooting.bulletSpeed = kind.boss ? 5 : 4;
+  if (kind.boss) shooting.cool = 1.5f;
 }
 
-using Builder = std::function<void(Object&, const std::string&, float)>;
+using Builder = std::function<void(Object&, const SkillLook&)>;
 const std::map<std::string, std::pair<Builder, bool>>& Builders() {
   // Each skill, and whether it winds up first.
   static const std::map<std::string, std::pair<Builder, bool>> builders{
-      {"stoneFan", {StoneFan, true}},   {"fireRing", {FireRing, true}}, {"quake", {Quake, true}},
-      {"meteorShower", {MeteorShower, true}}, {"thirdHp", {ThirdHp, false}}, {"shooter", {Shooter, true}},
+      {"stoneFan", {StoneFan, true}},         {"fireRing", {FireRing, true}}, {"quake", {Quake, true}},
+      {"meteorShower", {MeteorShower, true}}, {"thirdHp", {ThirdHp, false}},  {"shooter", {Shooter, true}},
   };
   return builders;
 }
@@ -171,11 +174,11 @@ const std::map<std::string, std::pair<Builder, bool>>& Builders() {
 
 bool IsBossSkill(const std::string& name) { return Builders().count(name) > 0; }
 
-void AddBossSkills(Object& look, const std::string& art, float size, const std::vector<std::string>& skills) {
+void AddBossSkills(Object& look, const SkillLook& kind, const std::vector<std::string>& skills) {
   bool windUp = false;
   for (const std::string& name : skills) windUp = windUp || Builders().at(name).second;
-  if (windUp) WindUp(look, art, size);
-  for (const std::string& name : skills) Builders().at(name).first(look, art, size);
+  if (windUp && kind.boss) WindUp(look, kind.art, kind.size);
+  for (const std::string& name : skills) Builders().at(name).first(look, kind);
 }
 
 }  // namespace ember::content

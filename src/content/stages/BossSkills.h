@@ -11,7 +11,13 @@ namespace ember::content {
 /// Puts a boss kind's skills on its look, by the names its row in the enemy table lists: the wind-up every
 /// telegraphed skill needs, then each skill with its range, its projectiles or areas, and the marks that
 /// show where they will land. The marks are as large as the areas that hurt.
-void AddBossSkills(Object& look, const std::string& art, float size, const std::vector<std::string>& skills);
+struct SkillLook {
+  std::string art;     // the kind's figure; its second frame is its attack pose
+  float size = 1;      // the figure's height in world units
+  std::string bullet;  // the art of its shots
+  bool boss = false;   // bosses wind up before each attack
+};
+void AddBossSkills(Object& look, const SkillLook& kind, const std::vector<std::string>& skills);
 
 /// Whether a skill of that name can be built.
 bool IsBossSkill(const std::string& name);

@@ -102,7 +102,7 @@ void EnemyShooting::Shoot() {
   shot->isBossBullet = owner->IsBossLike();
   shot->enemy = enemy;
   shot->damage = owner->enemyTypeState == Enemy::EnemyType::Normal ? RoundHalfEven(0.7f * float(owner->shootDamage))
-                                                                    : owner->shootDamage;
+                                                                   : owner->shootDamage;
   // Art drawn pointing down is turned so that its foot faces the target.
   if (shot->isRotate) bullet->SetRotation(glm::degrees(std::atan2(direction.y, direction.x)) + 90);
   bullet->SetActive(true);

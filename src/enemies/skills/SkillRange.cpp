@@ -85,9 +85,7 @@ float BossSkillTools::FanAngle(float aimDegrees, int index, int count) {
   return aimDegrees + 15.0f * float(index) - 7.5f * float(count - 1);
 }
 
-float BossSkillTools::FacingMinusX(glm::vec2 direction) {
-  return glm::degrees(std::atan2(-direction.y, -direction.x));
-}
+float BossSkillTools::FacingMinusX(glm::vec2 direction) { return glm::degrees(std::atan2(-direction.y, -direction.x)); }
 
 glm::vec2 BossSkillTools::Heading(float degrees) {
   const float radians = glm::radians(degrees);
