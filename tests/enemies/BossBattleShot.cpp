@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/App.h"
+#include "battle/BattleRun.h"
+#include "battle/Character.h"
 #include "battle/GameManager.h"
+#include "battle/PlayerMove.h"
+#include "content/battle/BattleScene.h"
 #include "content/enemies/EnemyKinds.h"
 #include "enemies/EnemiesManager.h"
 #include "enemies/Enemy.h"
@@ -14,9 +20,16 @@
 namespace ember {
 namespace {
 
-/// Each boss of the enemy table met in the running battle: set down beside the team, left to attack, shot in
-/// mid-attack (boss_<art>.png in the test's folder), then killed by plain hits. The battle must go on without
-/// an engine error, and nothing of the boss may be left behind.
+int TeamHp(World& world) {
+  int total = 0;
+  for (Character* member : world.FindObjectsOfType<Character>(false)) total += member->currentHp;
+  return total;
+}
+
+/// Each boss of the enemy table met in the running battle of its stage (the endless ones in the last stage's):
+/// set down beside the team, left to attack until it has hurt the team, shot in mid-attack
+/// (boss_<art>.png in the test's folder), then killed by plain hits. The battle must go on without an engine
+/// error, and nothing the boss left may go on hurting or rooting the team.
 TEST(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
   Errors::Reset();
   platform::VirtualClock clock;
@@ -25,37 +38,69 @@ TEST(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
   options.seed = 3;
   options.dataDir = std::filesystem::temp_directory_path() / "emberguard-boss-shot";
   App app(options, clock);
-  for (int frame = 0; frame < 60 * 3; ++frame) app.Frame();
+  app.Frame();
   World& world = app.GetWorld();
-  auto* manager = world.FindObjectOfType<EnemiesManager>();
-  auto* catalogue = world.FindObjectOfType<content::EnemyCatalogue>();
-  ASSERT_NE(manager, nullptr);
-  ASSERT_NE(catalogue, nullptr);
   const content::EnemyTable table = content::EnemyTable::Load(platform::Files::FindAssets() / "data/enemies.json");
   int met = 0;
-  for (const content::EnemyKindRow& row : table.kinds) {
-    if (row.role != "middleBoss" && row.role != "finalBoss") continue;
-    const EnemyData* kind = catalogue->Find(row.name);
-    if (!kind) continue;  // another stage's boss
-    SCOPED_TRACE(row.name);
-    Object* centre = GameManager::instance->currentCenterCharacter.Get();
-    ASSERT_NE(centre, nullptr);
-    Enemy* boss = manager->SpawnEnemy(*kind, true, {30, 0, 200000, 1});
-    ASSERT_NE(boss, nullptr);
-    boss->Owner().SetPosition(centre->Position() + glm::vec2{1.5f, 3});
-    Ref<Object> bossObject = boss->Owner();
-    for (int frame = 0; frame < 60 * 4 + 15; ++frame) app.Frame();
-    EXPECT_TRUE(app.Screenshot().SavePng("boss_" + row.art + ".png"));
-    ASSERT_TRUE(bossObject);
-    for (int hit = 0; hit < 400 && bossObject; ++hit) {
-      boss->TakeDamage(1000);
+  for (int stage = 1; stage <= 10; ++stage) {
+    std::vector<std::string> bosses{table.Stage(stage)->middleBoss, table.Stage(stage)->finalBoss};
+    if (stage == 10)
+      for (const char* endless : {"Storm Roc", "Mirror Wraith", "Thunder Drake", "Iron Widow"})
+        bosses.push_back(endless);
+    BattleRun::Current().selectedStage = stage;
+    content::LoadBattle(world, stage);
+    for (int frame = 0; frame < 60 * 2; ++frame) app.Frame();
+    // The team stands its ground for the whole visit.
+    for (Character* member : world.FindObjectsOfType<Character>(false)) member->maxHp = member->currentHp = 50000000;
+    auto* manager = world.FindObjectOfType<EnemiesManager>();
+    auto* catalogue = world.FindObjectOfType<content::EnemyCatalogue>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(catalogue, nullptr);
+    for (const std::string& name : bosses) {
+      SCOPED_TRACE(name);
+      const EnemyData* kind = catalogue->Find(name);
+      ASSERT_NE(kind, nullptr);
+      Object* centre = GameManager::instance->currentCenterCharacter.Get();
+      ASSERT_NE(centre, nullptr);
+      Enemy* boss = manager->SpawnEnemy(*kind, true, {30, 0, 200000, 1});
+      ASSERT_NE(boss, nullptr);
+      boss->Owner().SetPosition(centre->Position() + glm::vec2{1.5f, 3});
+      Ref<Object> bossObject = boss->Owner();
+      std::vector<bool> free;
+      for (PlayerMove* move : world.FindObjectsOfType<PlayerMove>(false)) free.push_back(move->isCanMove);
+      const int before = TeamHp(world);
+      for (int frame = 0; frame < 60 * 4 + 15; ++frame) app.Frame();
+      std::string file = "boss_" + name + ".png";
+      std::replace(file.begin(), file.end(), ' ', '_');
+      EXPECT_TRUE(app.Screenshot().SavePng(file));
+      for (int frame = 0; frame < 60 * 4; ++frame) app.Frame();
+      EXPECT_LT(TeamHp(world), before) << "the boss never hurt the team";
+      ASSERT_TRUE(bossObject);
+      for (int hit = 0; hit < 400 && bossObject; ++hit) {
+        boss->TakeDamage(1000);
+        app.Frame();
+      }
       app.Frame();
+      EXPECT_FALSE(bossObject) << "plain hits did not kill it";
+      // What was already in the air lands; then, with the waves held off, nothing of the boss hurts or holds
+      // the team.
+      manager->isStopSpawn = true;
+      for (int frame = 0; frame < 60 * 5; ++frame) {
+        for (const Ref<Enemy>& enemy : std::vector<Ref<Enemy>>(manager->EnemyLifeList))
+          if (enemy && enemy->Owner().ActiveSelf()) enemy->Disappear();
+        app.Frame();
+      }
+      const int after = TeamHp(world);
+      for (int frame = 0; frame < 60 * 5; ++frame) app.Frame();
+      EXPECT_EQ(TeamHp(world), after);
+      std::vector<bool> freeAfter;
+      for (PlayerMove* move : world.FindObjectsOfType<PlayerMove>(false)) freeAfter.push_back(move->isCanMove);
+      EXPECT_EQ(freeAfter, free);
+      manager->isStopSpawn = false;
+      ++met;
     }
-    app.Frame();
-    EXPECT_FALSE(bossObject);
-    ++met;
   }
-  EXPECT_GE(met, 2);
+  EXPECT_EQ(met, 24);
   EXPECT_EQ(Errors::Count(), 0);
 }
 

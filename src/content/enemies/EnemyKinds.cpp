@@ -2,6 +2,7 @@
 
 #include "content/stages/BossSkills.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -67,6 +68,8 @@ EnemyTable EnemyTable::Parse(std::string_view text, const std::string& file) {
           Fault(file, entry, "unknown skill " + skill.dump());
         row.skills.push_back(skill.get<std::string>());
       }
+    if (std::count_if(row.skills.begin(), row.skills.end(), CarriesBossHarm) > 1)
+      Fault(file, entry, "two skills would carry the boss's harm");
     if (kinds[i].contains("bullet")) row.bullet = Text(kinds[i], "bullet", file, entry);
     if (table.Kind(row.name)) Fault(file, entry, "a second kind named " + row.name);
     table.kinds.push_back(row);

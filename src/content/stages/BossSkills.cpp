@@ -4,7 +4,14 @@
 #include <map>
 #include <memory>
 
+#include "enemies/skills/Boss6Laser.h"
 #include "enemies/skills/BossAttackAni.h"
+#include "enemies/skills/BossSkill10.h"
+#include "enemies/skills/BossSkill3.h"
+#include "enemies/skills/BossSkill9.h"
+#include "enemies/skills/IceDrop.h"
+#include "enemies/skills/Laser.h"
+#include "enemies/skills/Snare.h"
 #include "enemies/skills/BossMeteor.h"
 #include "enemies/skills/BossSkill11.h"
 #include "enemies/skills/BossSkill2.h"
@@ -17,9 +24,12 @@
 #include "enemies/skills/MeteorDamage.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/PolygonCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
+#include "enemies/skills/SkillRange.h"
 
 namespace ember::content {
 namespace {
@@ -160,12 +170,113 @@ void Shooter(Object& look, const SkillLook& kind) {
   if (kind.boss) shooting.cool = 1.5f;
 }
 
+void Beam(Object& look, const SkillLook& kind) {
+  Object& skill = look.Child("Beam");
+  Trigger(skill, 9);
+  auto& beam = skill.Add<Boss6Laser>();
+  const float length = 11, width = 1.1f;
+  // The beam and its warning line are the same strip, from the boss out along +x.
+  Object& pivot = skill.Child("Laser");
+  Object& ray = pivot.Child("Ray");
+  ray.SetLocalPosition({length / 2 + kind.size * 0.2f, 0});
+  ray.Add<Body>(BodyType::Kinematic);
+  ray.Add<BoxCollider>(glm::vec2{length, width}).SetTrigger(true);
+  ray.Add<Laser>();
+  Picture(ray, "fx_boss_beam", {length, width * 1.5f}, 6);
+  Object& warning = skill.Child("BeamWarning");
+  Object& line = warning.Child("Line");
+  line.SetLocalPosition(ray.LocalPosition());
+  Picture(line, "warn_line", {length, width * 1.2f}, -6);
+  beam.laser = pivot;
+  beam.warning = warning;
+}
+
+void IceFall(Object& look, const SkillLook&) {
+  Object& skill = look.Child("IceFall");
+  auto& ice = skill.Add<BossSkill3>();
+  ice.iceCount = 14;
+  Object& pool = skill.Child("IcePool");
+  Object& drop = skill.Child("IceDrop");
+  const float radius = 0.8f;
+  Trigger(drop, radius);
+  auto& hit = drop.Add<IceDrop>();
+  Picture(drop, "warn_fall", {radius * 2, radius * 2}, -6).tint = {0.75f, 0.9f, 1, 1};
+  Object& shard = drop.Child("Shard");
+  Picture(shard, "fx_ice_pick", {1.2f, 1.6f}, 8);
+  Object& ring = drop.Child("Frost");
+  Picture(ring, "fx_ring", {radius * 2, radius * 2}, -5).tint = {0.7f, 0.9f, 1, 1};
+  ring.SetActive(false);
+  hit.iceRing = ring;
+  // Marked for 0.8 s while the shard drops; it lands within a second and a half of the wind-up.
+  auto clip = std::make_shared<AnimationClip>("drop");
+  clip->Position("Shard", {{0, {0, 5}}, {0.8f, {0, 0.3f}}}, Ease::Smooth);
+  clip->Active("Shard", {{0, true}, {0.95f, false}});
+  clip->Event(0.8f, "Damage");
+  auto& animator = drop.Add<Animator>();
+  animator.AddState(clip);
+  animator.defaultState = "drop";
+  drop.SetActive(false);
+  ice.iceTemplate = drop;
+  ice.icePool = pool;
+}
+
+/// The swing's cone: 60 degrees wide, as the warning art draws it.
+std::vector<glm::vec2> Cone(float radius) {
+  std::vector<glm::vec2> points{{0, 0}};
+  for (int k = 0; k <= 6; ++k) points.push_back(BossSkillTools::Heading(-30 + 10.0f * float(k)) * radius);
+  return points;
+}
+
+void Swing(Object& look, const SkillLook& kind) {
+  Object& skill = look.Child("Swing");
+  const float radius = kind.size * 1.1f;
+  Trigger(skill, radius * 1.1f);
+  auto& swing = skill.Add<BossSkill9>();
+  Object& attack = skill.Child("SwingArea");
+  Object& sweep = attack.Child("Sweep");
+  Picture(sweep, "fx_slash", {radius, radius}, 7).tint = {1, 0.6f, 0.4f, 1};
+  sweep.SetLocalPosition({radius * 0.55f, 0});
+  sweep.SetLocalRotation(-90);
+  Object& cone = attack.Child("Cone");
+  cone.Add<Body>(BodyType::Kinematic);
+  cone.Add<PolygonCollider>(Cone(radius)).SetTrigger(true);
+  cone.Add<BossSkill9_Damage>();
+  Object& warning = skill.Child("SwingWarning");
+  auto& mark = Picture(warning.Child("Cone"), "warn_cone", {radius * 256 / 248, radius * 256 / 248}, -6);
+  mark.pivot = {4.0f / 256, 0.5f};
+  swing.attack = attack;
+  swing.warning = warning;
+}
+
+void Root(Object& look, const SkillLook&) {
+  Object& skill = look.Child("Root");
+  Trigger(skill, 8);
+  auto& root = skill.Add<BossSkill10>();
+  Object& circle = skill.Child("MagicCircle");
+  const float radius = 2.2f;
+  Trigger(circle, radius);
+  auto& snare = circle.Add<Snare>();
+  Picture(circle, "summon_circle", {radius * 2, radius * 2}, -6).tint = {1, 0.6f, 0.45f, 1};
+  // The circle tightens its glow over its 3 s, so that the moment it closes can be seen.
+  auto clip = std::make_shared<AnimationClip>("close");
+  clip->Opacity("", {{0, 0.35f}, {2.6f, 0.8f}, {3, 1}});
+  clip->Scale("", {{0, {1.08f, 1.08f}}, {3, {1, 1}}});
+  auto& animator = circle.Add<Animator>();
+  animator.AddState(clip);
+  animator.defaultState = "close";
+  Object& vine = circle.Child("RootEffect");
+  Picture(vine, "fx_poison_area", {1.4f, 1.4f}, 5).tint = {0.8f, 0.55f, 0.35f, 1};
+  snare.snareEffectTemplate = vine;
+  root.magicCircle = circle;
+}
+
 using Builder = std::function<void(Object&, const SkillLook&)>;
 const std::map<std::string, std::pair<Builder, bool>>& Builders() {
   // Each skill, and whether it winds up first.
   static const std::map<std::string, std::pair<Builder, bool>> builders{
       {"stoneFan", {StoneFan, true}},         {"fireRing", {FireRing, true}}, {"quake", {Quake, true}},
       {"meteorShower", {MeteorShower, true}}, {"thirdHp", {ThirdHp, false}},  {"shooter", {Shooter, true}},
+      {"beam", {Beam, true}}, {"iceFall", {IceFall, true}}, {"swing", {Swing, true}}, {"root", {Root, true}},
   };
   return builders;
 }
@@ -174,11 +285,15 @@ const std::map<std::string, std::pair<Builder, bool>>& Builders() {
 
 bool IsBossSkill(const std::string& name) { return Builders().count(name) > 0; }
 
+bool CarriesBossHarm(const std::string& name) { return name == "stoneFan" || name == "shooter" || name == "swing"; }
+
 void AddBossSkills(Object& look, const SkillLook& kind, const std::vector<std::string>& skills) {
   bool windUp = false;
   for (const std::string& name : skills) windUp = windUp || Builders().at(name).second;
   if (windUp && kind.boss) WindUp(look, kind.art, kind.size);
-  for (const std::string& name : skills) Builders().at(name).first(look, kind);
+  for (bool carriers : {false, true})
+    for (const std::string& name : skills)
+      if (CarriesBossHarm(name) == carriers) Builders().at(name).first(look, kind);
 }
 
 }  // namespace ember::content

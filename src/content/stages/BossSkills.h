@@ -21,5 +21,8 @@ void AddBossSkills(Object& look, const SkillLook& kind, const std::vector<std::s
 
 /// Whether a skill of that name can be built.
 bool IsBossSkill(const std::string& name);
+/// Whether the skill carries the boss's harm itself, taking its attack off the boss. A boss has at most one
+/// such skill, and it is built after the skills that read the attack.
+bool CarriesBossHarm(const std::string& name);
 
 }  // namespace ember::content
