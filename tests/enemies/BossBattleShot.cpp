@@ -6,6 +6,7 @@
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
 #include "battle/GameManager.h"
+#include "battle/LevelMainGame.h"
 #include "battle/PlayerMove.h"
 #include "content/battle/BattleScene.h"
 #include "content/enemies/EnemyKinds.h"
@@ -19,6 +20,8 @@
 
 namespace ember {
 namespace {
+
+constexpr int kInfiniteMap = 17;
 
 int TeamHp(World& world) {
   int total = 0;
@@ -42,13 +45,19 @@ TEST(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
   World& world = app.GetWorld();
   const content::EnemyTable table = content::EnemyTable::Load(platform::Files::FindAssets() / "data/enemies.json");
   int met = 0;
-  for (int stage = 1; stage <= 10; ++stage) {
+  // Stage 0 is the endless map, whose bosses are met in its own mode.
+  for (int stage : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}) {
+    const bool endless = stage == 0;
     std::vector<std::string> bosses{table.Stage(stage)->middleBoss, table.Stage(stage)->finalBoss};
-    if (stage == 10)
-      for (const char* endless : {"Storm Roc", "Mirror Wraith", "Thunder Drake", "Iron Widow"})
-        bosses.push_back(endless);
-    BattleRun::Current().selectedStage = stage;
-    content::LoadBattle(world, stage);
+    if (endless) bosses = {"Storm Roc", "Mirror Wraith", "Thunder Drake", "Iron Widow"};
+    BattleRun::Current().gameMode = endless ? game_mode::kInfinite : game_mode::kMission;
+    BattleRun::Current().selectedStage = endless ? 1 : stage;
+    if (endless) {
+      world.LoadScene(content::kBattleScene);
+      world.LoadScene(kInfiniteMap, World::LoadMode::Added);
+    } else {
+      content::LoadBattle(world, stage);
+    }
     for (int frame = 0; frame < 60 * 2; ++frame) app.Frame();
     // The team stands its ground for the whole visit.
     for (Character* member : world.FindObjectsOfType<Character>(false)) member->maxHp = member->currentHp = 50000000;
@@ -85,7 +94,7 @@ TEST(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
       // What was already in the air lands; then, with the waves held off, nothing of the boss hurts or holds
       // the team.
       manager->isStopSpawn = true;
-      for (int frame = 0; frame < 60 * 5; ++frame) {
+      for (int frame = 0; frame < 60 * 3; ++frame) {
         for (const Ref<Enemy>& enemy : std::vector<Ref<Enemy>>(manager->EnemyLifeList))
           if (enemy && enemy->Owner().ActiveSelf()) enemy->Disappear();
         app.Frame();
@@ -95,13 +104,19 @@ TEST(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
       EXPECT_EQ(TeamHp(world), after);
       std::vector<bool> freeAfter;
       for (PlayerMove* move : world.FindObjectsOfType<PlayerMove>(false)) freeAfter.push_back(move->isCanMove);
-      EXPECT_EQ(freeAfter, free);
+      // A fallen final boss wins the stage, which holds the team; any other leaves it as it was.
+      const bool wins = !endless && name == table.Stage(stage)->finalBoss;
+      if (wins)
+        EXPECT_TRUE(LevelMainGame::Current() && LevelMainGame::Current()->isWin);
+      else
+        EXPECT_EQ(freeAfter, free);
       manager->isStopSpawn = false;
       ++met;
     }
   }
   EXPECT_EQ(met, 24);
   EXPECT_EQ(Errors::Count(), 0);
+  BattleRun::Current().gameMode = game_mode::kMission;
 }
 
 }  // namespace

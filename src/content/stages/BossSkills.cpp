@@ -6,22 +6,23 @@
 
 #include "enemies/skills/Boss6Laser.h"
 #include "enemies/skills/BossAttackAni.h"
-#include "enemies/skills/BossSkill10.h"
-#include "enemies/skills/BossSkill3.h"
-#include "enemies/skills/BossSkill9.h"
-#include "enemies/skills/IceDrop.h"
-#include "enemies/skills/Laser.h"
-#include "enemies/skills/Snare.h"
 #include "enemies/skills/BossMeteor.h"
+#include "enemies/skills/BossSkill10.h"
 #include "enemies/skills/BossSkill11.h"
 #include "enemies/skills/BossSkill2.h"
+#include "enemies/skills/BossSkill3.h"
 #include "enemies/skills/BossSkill4.h"
 #include "enemies/skills/BossSkill7.h"
 #include "enemies/skills/BossSkill8.h"
+#include "enemies/skills/BossSkill9.h"
 #include "enemies/skills/Bullet.h"
 #include "enemies/skills/EarthQuake.h"
 #include "enemies/skills/EnemyShooting.h"
+#include "enemies/skills/IceDrop.h"
+#include "enemies/skills/Laser.h"
 #include "enemies/skills/MeteorDamage.h"
+#include "enemies/skills/SkillRange.h"
+#include "enemies/skills/Snare.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
@@ -29,7 +30,6 @@
 #include "engine/physics/PolygonCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
-#include "enemies/skills/SkillRange.h"
 
 namespace ember::content {
 namespace {
@@ -274,9 +274,11 @@ using Builder = std::function<void(Object&, const SkillLook&)>;
 const std::map<std::string, std::pair<Builder, bool>>& Builders() {
   // Each skill, and whether it winds up first.
   static const std::map<std::string, std::pair<Builder, bool>> builders{
-      {"stoneFan", {StoneFan, true}},         {"fireRing", {FireRing, true}}, {"quake", {Quake, true}},
-      {"meteorShower", {MeteorShower, true}}, {"thirdHp", {ThirdHp, false}},  {"shooter", {Shooter, true}},
-      {"beam", {Beam, true}}, {"iceFall", {IceFall, true}}, {"swing", {Swing, true}}, {"root", {Root, true}},
+      {"stoneFan", {StoneFan, true}}, {"fireRing", {FireRing, true}},
+      {"quake", {Quake, true}},       {"meteorShower", {MeteorShower, true}},
+      {"thirdHp", {ThirdHp, false}},  {"shooter", {Shooter, true}},
+      {"beam", {Beam, true}},         {"iceFall", {IceFall, true}},
+      {"swing", {Swing, true}},       {"root", {Root, true}},
   };
   return builders;
 }

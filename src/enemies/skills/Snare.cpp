@@ -20,8 +20,7 @@ void Snare::OnFirstFrame() {
   Object* source = snareEffectTemplate.Get();
   if (!source) return;
   source->SetActive(false);
-  for (size_t i = 0; i < TeamEntries().size(); ++i)
-    snareEffectList.push_back(GetWorld().Instantiate(*source, nullptr));
+  for (size_t i = 0; i < TeamEntries().size(); ++i) snareEffectList.push_back(GetWorld().Instantiate(*source, nullptr));
 }
 
 void Snare::HideEffects() {
