@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <set>
 
 #include <algorithm>
 
@@ -33,20 +34,23 @@ int TeamHp(World& world) {
 /// set down beside the team, left to attack until it has hurt the team, shot in mid-attack
 /// (boss_<art>.png in the test's folder), then killed by plain hits. The battle must go on without an engine
 /// error, and nothing the boss left may go on hurting or rooting the team.
-TEST(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
+/// One stage at a time, so that the stages run side by side.
+class BossBattle : public ::testing::TestWithParam<int> {};
+
+TEST_P(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
+  const int stage = GetParam();
   Errors::Reset();
   platform::VirtualClock clock;
   AppOptions options;
   options.headless = true;
   options.seed = 3;
-  options.dataDir = std::filesystem::temp_directory_path() / "emberguard-boss-shot";
+  options.dataDir = std::filesystem::temp_directory_path() / fmt::format("emberguard-boss-shot-{}", stage);
   App app(options, clock);
   app.Frame();
   World& world = app.GetWorld();
   const content::EnemyTable table = content::EnemyTable::Load(platform::Files::FindAssets() / "data/enemies.json");
   int met = 0;
-  // Stage 0 is the endless map, whose bosses are met in its own mode.
-  for (int stage : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0}) {
+  {
     const bool endless = stage == 0;
     std::vector<std::string> bosses{table.Stage(stage)->middleBoss, table.Stage(stage)->finalBoss};
     if (endless) bosses = {"Storm Roc", "Mirror Wraith", "Thunder Drake", "Iron Widow"};
@@ -113,10 +117,27 @@ TEST(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
       manager->isStopSpawn = false;
       ++met;
     }
+    EXPECT_EQ(met, int(bosses.size()));
   }
-  EXPECT_EQ(met, 24);
   EXPECT_EQ(Errors::Count(), 0);
   BattleRun::Current().gameMode = game_mode::kMission;
+}
+
+// Stage 0 is the endless map, whose bosses are met in its own mode.
+INSTANTIATE_TEST_SUITE_P(Stages, BossBattle, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0));
+
+TEST(BossRoster, TwelveMiddleAndTwelveFinalBossesEachOfTheirOwn) {
+  const content::EnemyTable table = content::EnemyTable::Load(platform::Files::FindAssets() / "data/enemies.json");
+  std::set<std::string> middle, final;
+  for (int stage = 1; stage <= 10; ++stage) {
+    middle.insert(table.Stage(stage)->middleBoss);
+    final.insert(table.Stage(stage)->finalBoss);
+  }
+  for (const char* name : {"Storm Roc", "Mirror Wraith"}) middle.insert(name);
+  for (const char* name : {"Thunder Drake", "Iron Widow"}) final.insert(name);
+  EXPECT_EQ(middle.size(), 12u);
+  EXPECT_EQ(final.size(), 12u);
+  for (const std::string& name : middle) EXPECT_FALSE(final.count(name)) << name;
 }
 
 }  // namespace
