@@ -7,6 +7,8 @@
 
 namespace ember {
 
+class DataContainer;
+
 /// What a battle is started with: the mode, the stage and level, the attack team and its formation, the
 /// server's stage multipliers and the speed-up. The lobby writes it before it loads the battle scene; a battle
 /// scene started on its own plays stage 1-1 with the first heroes.
@@ -30,6 +32,11 @@ struct BattleRun {
   /// Used only when no lobby filled the stat sheets.
   std::array<HeroStats, 5> standaloneStats{HeroStats{60, 8, 900}, HeroStats{50, 12, 1100}, HeroStats{70, 5, 800},
                                            HeroStats{}, HeroStats{}};
+
+  /// What the lobby hands over: the chosen mode and stage, the attack team and formation, and the server's
+  /// stage multipliers where it sent them. `speedUp` is the lobby's ad speed bonus; `tutorialCleared` and
+  /// `tutorialStep` are the tutorial's state.
+  static BattleRun FromLobby(const DataContainer& data, float speedUp, bool tutorialCleared, int tutorialStep);
 
   static BattleRun& Current() {
     static BattleRun run;

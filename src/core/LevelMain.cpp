@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "battle/BattleRun.h"
 #include "core/BackButton.h"
 #include "core/MainManager.h"
 #include "core/SceneLoadManager.h"
@@ -58,6 +61,7 @@ void LevelMain::OnCreate() {
     platform::Log::Warning("the player's record does not read: {}", error.what());
   }
   data.pocketCharacters = user.characterInfoList;
+  SetAttackTeamFromRecord(data.pocketCharacters, data);
   isLoadCharacterInfoList = false;
 }
 
@@ -200,6 +204,20 @@ void LevelMain::CharacterTroopSettingDPS() {
   }
 }
 
+void LevelMain::SetAttackTeamFromRecord(const std::vector<api::CharInfoData>& owned, DataContainer& data) {
+  std::vector<const api::CharInfoData*> team;
+  for (const api::CharInfoData& hero : owned)
+    if (hero.charAttackType.starts_with('1')) team.push_back(&hero);
+  // The server writes the joining time as a zero-padded number, so the texts sort as the times do.
+  std::stable_sort(team.begin(), team.end(), [](auto* a, auto* b) { return a->updateTime < b->updateTime; });
+  std::vector<std::string> names(3), levels(3);
+  for (size_t i = 0; i < std::min<size_t>(team.size(), 3); ++i) {
+    names[i] = fmt::format("hero_{}", team[i]->charType - 1);
+    levels[i] = team[i]->charLevel;
+  }
+  data.SetAttackTeam(names, levels);
+}
+
 bool LevelMain::CanStartRun() {
   const DataContainer& data = MainManager::Instance().dataContainer();
   if (data.userFood < 1) {
@@ -214,7 +232,13 @@ bool LevelMain::CanStartRun() {
 }
 
 void LevelMain::EnterBattle(int mapScene) {
-  SceneLoadManager& loader = *MainManager::Instance().sceneLoadManager;
+  MainManager& mm = MainManager::Instance();
+  TutorialScreen* tutorial = mm.uiManager->Tutorial();
+  platform::Preferences* store = Services::Get().preferences;
+  BattleRun::Current() =
+      BattleRun::FromLobby(mm.dataContainer(), mm.saveSpeedUpValue, !tutorial || tutorial->TutoClear(),
+                           store ? store->GetInt(prefs::kTutorialProgress) : 0);
+  SceneLoadManager& loader = *mm.sceneLoadManager;
   loader.LoadScene(SceneLoadManager::kBattle);
   if (mapScene > 0) loader.AddScene(mapScene);
 }

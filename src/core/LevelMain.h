@@ -1,15 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "data/GameRecords.h"
 #include "data/LanguageData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "net/ReplyRecords.h"
 #include "net/ReplyScreens.h"
 
 namespace ember {
 
+class DataContainer;
 class MainManager;
 
 /// The lobby scene's controller: when the lobby loads it asks for the relics (which chain the quests and runes),
@@ -63,12 +66,17 @@ public:
   void StartPvpMode();
   void StartCowMode();
 
+  /// The attack team as the player's record has it: the owned heroes whose attack type starts with "1", in
+  /// the order they joined (`updateTime`), at positions 0 to 2 with their levels; free positions stay empty.
+  static void SetAttackTeamFromRecord(const std::vector<api::CharInfoData>& owned, DataContainer& data);
+
   /// 12900 reads "12,900".
   static std::string GoldText(int gold);
 
 private:
   /// The food and team checks of the modes other than missions; false shows the lobby message.
   bool CanStartRun();
+  /// Hands the run to the battle and loads the battle scene with the mode's map (none for 0).
   void EnterBattle(int mapScene);
   void RepairTutorial();
 };

@@ -8,10 +8,18 @@
 #include <stdexcept>
 
 #include "Probe.h"
+#include "Steering.h"
 #include "app/App.h"
+#include "battle/BattleRun.h"
+#include "battle/GetItem.h"
+#include "battle/LevelMainGame.h"
+#include "battle/PlayerMove.h"
+#include "battle/StageEventManager.h"
+#include "battle/StageTime.h"
 #include "core/LevelMain.h"
 #include "core/MainManager.h"
 #include "core/Popups.h"
+#include "enemies/Enemy.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Joystick.h"
@@ -26,6 +34,8 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "ui/ingame/UI_GameResult.h"
+#include "ui/ingame/UI_WeaponSelect.h"
 
 namespace ember::playtest {
 namespace {
@@ -168,18 +178,31 @@ void Account(const Command& command) {
   throw Failure(fmt::format("'{}' is not an account (fresh, veteran or maxed)", kind));
 }
 
-/// Goes from the lobby into a mission stage the way its start button does, and waits for the battle.
+/// Goes from the lobby into a battle the way the home screen does: it sets the mode and calls the mode's start
+/// operation, and waits for the battle. A start that the lobby refuses fails the line with the lobby's message.
 void Enter(Session& session, const Command& command) {
-  if (command.words[0] != "stage" || command.words.size() < 2) throw Failure("enter takes 'stage <stage> [<level>]'");
   World& world = session.GetWorld();
   LevelMain* lobby = world.FindObjectOfType<LevelMain>();
-  if (world.ActiveSceneName() != "03.Main" || !lobby) throw Failure("a stage is entered from the lobby");
-  const int stage = int(Number(command.words[1]));
-  const int level = command.words.size() > 2 ? int(Number(command.words[2])) : 1;
-  MainManager::Instance().dataContainer().SetSelectedStage(stage, level);
-  lobby->StartMissoin();
+  if (world.ActiveSceneName() != "03.Main" || !lobby) throw Failure("a battle is entered from the lobby");
+  DataContainer& data = MainManager::Instance().dataContainer();
+  const std::string& mode = command.words[0];
+  if (mode == "stage") {
+    if (command.words.size() < 3) throw Failure("enter takes 'stage <stage> <level>'");
+    data.gameMode = GameMode::MissionMode;
+    data.SetSelectedStage(int(Number(command.words[1])), int(Number(command.words[2])));
+    lobby->StartMissoin();
+  } else if (mode == "infinite") {
+    // As the home screen's button: the mode changes only when the start will go ahead.
+    if (data.userFood >= 1 && !data.GetAttackTeam()[0].empty()) data.gameMode = GameMode::InfiniteMode;
+    lobby->StartInfiniteMode();
+  } else if (mode == "opponent" || mode == "cow") {
+    throw Failure(fmt::format("the {} mode is not in the game yet", mode));
+  } else {
+    throw Failure("enter takes 'stage <stage> <level>' or 'infinite'");
+  }
   for (int frame = 0; world.ActiveSceneName() != "04.MainGame"; ++frame) {
-    if (frame >= 600) throw Failure(fmt::format("stage {} did not load", stage));
+    if (lobby->popupShown) throw Failure(fmt::format("the lobby refused: \"{}\"", lobby->popupMessage));
+    if (frame >= 600) throw Failure("the battle did not load");
     session.Frames(1);
   }
 }
@@ -243,6 +266,96 @@ void Stick(Session& session, const Command& command) {
   const glm::vec2 screenward{direction.x, -direction.y};  // the screen's y grows downwards
   session.Push(platform::PointerEvent{Phase::Move, kFinger, center + screenward * stick->radius * 1.5f});
   session.Frames(1);
+}
+
+/// The finger that holds the stick while the bot plays: pressed on the stick's centre, then moved to point.
+class StickFinger {
+public:
+  explicit StickFinger(Session& session) : session_(session) {}
+  /// Points the stick; a zero direction lets go. Pushes events for the next frame.
+  void Point(glm::vec2 direction) {
+    Joystick* stick = session_.GetWorld().FindObjectOfType<Joystick>();
+    using Phase = platform::PointerEvent::Phase;
+    if (!stick || direction == glm::vec2{0, 0}) {
+      Release();
+      return;
+    }
+    const glm::vec2 center = RectTransform::Of(stick->Owner()).ScreenCenter();
+    if (!down_ || !stick->IsHeld()) {
+      if (down_) session_.Push(platform::PointerEvent{Phase::Up, kFinger, at_});
+      session_.Push(platform::PointerEvent{Phase::Down, kFinger, center});
+      down_ = true;
+    }
+    at_ = center + glm::vec2{direction.x, -direction.y} * stick->radius * 1.5f;  // the screen's y grows downwards
+    session_.Push(platform::PointerEvent{Phase::Move, kFinger, at_});
+  }
+  void Release() {
+    if (down_) session_.Push(platform::PointerEvent{platform::PointerEvent::Phase::Up, kFinger, at_});
+    down_ = false;
+  }
+
+private:
+  static constexpr int64_t kFinger = 1;
+  Session& session_;
+  bool down_ = false;
+  glm::vec2 at_{0, 0};
+};
+
+std::vector<glm::vec2> PositionsOf(std::vector<Enemy*> enemies) {
+  std::vector<glm::vec2> positions;
+  for (const Enemy* enemy : enemies) positions.push_back(enemy->Owner().Position());
+  return positions;
+}
+
+/// The bot: steers by the stick alone, takes the first card of every offer, and stops at the result screen
+/// or when the time is up. Prints how the battle stands.
+void Autoplay(Session& session, const Command& command, std::ostream& out) {
+  World& world = session.GetWorld();
+  if (!LevelMainGame::Current()) throw Failure("autoplay plays a battle: enter one first");
+  const int frames = int(std::lround(Number(command.words[0]) * 60));
+  constexpr int kSteerEvery = 6;
+  StickFinger finger(session);
+  int cardWait = 0;
+  for (int frame = 0; frame < frames; ++frame) {
+    LevelMainGame* battle = LevelMainGame::Current();
+    if (!battle) break;
+    const auto* result = world.FindObjectOfType<UI_GameResult>();
+    if (result && result->IsOpen()) break;
+    if (const auto* cards = world.FindObjectOfType<UI_WeaponSelect>(); cards && cards->IsOpen()) {
+      finger.Release();
+      Probe::Control card;
+      Probe probe = session.Look();
+      if (probe.FindControl("Card1", false, card) && probe.WhyNotPressable(card).empty()) {
+        using Phase = platform::PointerEvent::Phase;
+        session.Push(platform::PointerEvent{Phase::Down, 0, card.center});
+        session.Frames(1);
+        session.Push(platform::PointerEvent{Phase::Up, 0, card.center});
+        cardWait = 0;
+      } else if (++cardWait > 600) {
+        throw Failure("the cards were offered but none could be pressed for 10 s");
+      }
+    } else if (frame % kSteerEvery == 0 && battle->playerMove) {
+      const std::vector<glm::vec2> enemies = PositionsOf(world.FindObjectsOfType<Enemy>());
+      std::vector<glm::vec2> pickUps;
+      for (const GetItem* item : world.FindObjectsOfType<GetItem>()) pickUps.push_back(item->Owner().Position());
+      Steering steering;
+      steering.team = battle->playerMove->Owner().Position();
+      steering.home = battle->safeZone ? battle->safeZone->Position() : glm::vec2{0, 0};
+      steering.enemies = enemies;
+      steering.pickUps = pickUps;
+      finger.Point(steering.Direction());
+    }
+    session.Frames(1);
+  }
+  finger.Release();
+  session.Frames(1);
+  LevelMainGame* battle = LevelMainGame::Current();
+  const StageEventManager* events = battle ? battle->stageEventManager.Get() : nullptr;
+  const StageTime* clock = events ? events->stageTime.Get() : nullptr;
+  const bool infinite = BattleRun::Current().gameMode == game_mode::kInfinite;
+  const float time = clock ? (infinite ? clock->infiniteTime : clock->time) : 0;
+  const char* outcome = !battle ? "running" : battle->isWin ? "win" : battle->isGameOver ? "loss" : "running";
+  out << fmt::format("outcome: {} at {:.1f} s\n", outcome, time);
 }
 
 void LookAround(Session& session, std::ostream& out) {
@@ -332,6 +445,8 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
     LookAround(session, out);
   } else if (verb == "shot") {
     Shot(session, command);
+  } else if (verb == "autoplay") {
+    Autoplay(session, command, out);
   } else if (verb == "monkey") {
     Monkey(session, command);
   } else {

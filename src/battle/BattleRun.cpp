@@ -1,0 +1,35 @@
+#include "battle/BattleRun.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include "data/DataContainer.h"
+
+namespace ember {
+namespace {
+/// The server's multipliers over the defaults, entry by entry; a shorter list keeps the rest.
+void CopyInto(std::array<int, 5>& into, const std::vector<int>& from) {
+  std::copy_n(from.begin(), std::min(from.size(), into.size()), into.begin());
+}
+}  // namespace
+
+BattleRun BattleRun::FromLobby(const DataContainer& data, float speedUp, bool tutorialCleared, int tutorialStep) {
+  BattleRun run;
+  run.gameMode = static_cast<int>(data.gameMode);
+  run.selectedStage = data.selectedStage;
+  run.selectedStageLevel = data.selectedStageLevel;
+  const std::vector<std::string> team = data.GetAttackTeam();
+  std::copy_n(team.begin(), std::min(team.size(), run.attackTeam.size()), run.attackTeam.begin());
+  run.formation = fmt::format("Type{}", static_cast<int>(data.formation) + 1);
+  const GlobalDefine& server = data.globalDefine;
+  const bool infinite = data.gameMode == GameMode::InfiniteMode;
+  CopyInto(run.stageMon, infinite ? server.infiniteStageMon : server.stageMon);
+  CopyInto(run.stageBoss, infinite ? server.infiniteStageBoss : server.stageBoss);
+  run.saveSpeedUpValue = speedUp;
+  run.tutorialCleared = tutorialCleared;
+  run.savedTutorialStep = tutorialStep;
+  run.standaloneStats = {};  // the lobby has filled the stat sheets
+  return run;
+}
+
+}  // namespace ember
