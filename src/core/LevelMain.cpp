@@ -23,6 +23,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "ui/lobby/heroes/TroopRules.h"
 
 namespace ember {
 
@@ -205,15 +206,12 @@ void LevelMain::CharacterTroopSettingDPS() {
 }
 
 void LevelMain::SetAttackTeamFromRecord(const std::vector<api::CharInfoData>& owned, DataContainer& data) {
-  std::vector<const api::CharInfoData*> team;
-  for (const api::CharInfoData& hero : owned)
-    if (hero.charAttackType.starts_with('1')) team.push_back(&hero);
-  // The server writes the joining time as a zero-padded number, so the texts sort as the times do.
-  std::stable_sort(team.begin(), team.end(), [](auto* a, auto* b) { return a->updateTime < b->updateTime; });
+  // The troop screen's rule, so that the lobby starts with the team that screen shows.
+  const std::vector<api::CharInfoData> team = troop::TeamOf(owned);
   std::vector<std::string> names(3), levels(3);
   for (size_t i = 0; i < std::min<size_t>(team.size(), 3); ++i) {
-    names[i] = fmt::format("hero_{}", team[i]->charType - 1);
-    levels[i] = team[i]->charLevel;
+    names[i] = fmt::format("hero_{}", team[i].charType - 1);
+    levels[i] = team[i].charLevel;
   }
   data.SetAttackTeam(names, levels);
 }
