@@ -32,7 +32,8 @@ TEST(PlaytestRunner, StopsAtTheFirstLineThatFailsAndNamesIt) {
       {"until Nowhere 0.5\n", "line 1: until Nowhere 0.5: Nowhere did not show within 0.5 s\n"},
       {"account maxed\n",
        "line 1: account maxed: a maxed account cannot be made: the server has no way to make one yet\n"},
-      {"enter stage 1 1\n", "line 1: enter stage 1 1: a stage is entered from the lobby\n"},
+      {"enter stage 1 1\n", "line 1: enter stage 1 1: a battle is entered from the lobby\n"},
+      {"autoplay 5\n", "line 1: autoplay 5: autoplay plays a battle: enter one first\n"},
   };
   for (auto [script, message] : cases) {
     const auto [code, out] = Play(script, true);

@@ -51,11 +51,14 @@ struct LobbyFixture {
     user.stageLevel = std::to_string(player.stageLevel);
     mm.dataContainer().stagePage = -1;  // as the title leaves it
     firstMember = player.firstMember;
-    world.RegisterScene(2, "03.Main", [this](World& w) {
-      content::BuildLobbyScene(w);
-      // The team as the troop screen would have set it.
-      MainManager::Instance().dataContainer().spot_0 = firstMember;
-    });
+    // The team as the record has it: the lobby puts "hero_N" at the first position.
+    if (firstMember.starts_with("hero_")) {
+      api::CharInfoData member;
+      member.charType = std::stoi(firstMember.substr(5)) + 1;
+      member.charAttackType = "1000";
+      user.characterInfoList = {member};
+    }
+    world.RegisterScene(2, "03.Main", [](World& w) { content::BuildLobbyScene(w); });
     // The battle and its maps, empty: what matters here is which of them the lobby asks for.
     world.RegisterScene(3, "04.MainGame", [](World&) {});
     for (int map : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17})
