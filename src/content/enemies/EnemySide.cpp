@@ -58,7 +58,9 @@ public:
     return controller ? controller->AttackWeaponDir() : glm::vec2{0, 0};
   }
   StageMoment Moment() const override {
-    if (StageTime* clock = GetWorld().FindObjectOfType<StageTime>(true)) return clock->Moment();
+    // Asked for every enemy made: search the scene once, then keep the clock (the map is added later).
+    if (!clock_) clock_ = GetWorld().FindObjectOfType<StageTime>(true);
+    if (clock_) return clock_->Moment();
     return {BattleRun::Current().gameMode};
   }
   glm::vec2 QuestCentre() const override {
@@ -76,6 +78,9 @@ public:
     if (battle && battle->pickUpHolder)
       battle->pickUpHolder->UsePickUpObject(position, PickUpItemType::ItemContentsType(int(kind)));
   }
+
+private:
+  mutable Ref<StageTime> clock_;
 };
 
 /// Gives the stage record the map handed over its walkers and bosses, before the controller reads them.
