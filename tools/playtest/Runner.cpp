@@ -316,12 +316,14 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
   constexpr int kSteerEvery = 6;
   StickFinger finger(session);
   int cardWait = 0;
+  // The screens live as long as the battle: found once, not searched for every frame.
+  Ref<UI_GameResult> result = world.FindObjectOfType<UI_GameResult>();
+  Ref<UI_WeaponSelect> cards = world.FindObjectOfType<UI_WeaponSelect>();
   for (int frame = 0; frame < frames; ++frame) {
     LevelMainGame* battle = LevelMainGame::Current();
     if (!battle) break;
-    const auto* result = world.FindObjectOfType<UI_GameResult>();
     if (result && result->IsOpen()) break;
-    if (const auto* cards = world.FindObjectOfType<UI_WeaponSelect>(); cards && cards->IsOpen()) {
+    if (cards && cards->IsOpen()) {
       finger.Release();
       Probe::Control card;
       Probe probe = session.Look();
