@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "HeroScreenFixture.h"
 #include "app/Drawing.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
@@ -49,18 +50,11 @@ TEST(HeroesAchieveRules, IdsSortAsTextAndTheTutorialStepFollowsFinishedQuests) {
   EXPECT_EQ(stored, 12);
 }
 
-struct AchieveFixture : testing::Test {
-  World world;
-  testing_net::FakeTransport transport;
-  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
+struct AchieveFixture : HeroScreenFixture {
   UI_Achieve* screen = nullptr;
 
   void SetUp() override {
-    Services::Get() = Services{};
-    Services::Get().files = &files;
-    MainManager::transportOverride = &transport;
-    MainManager& mm = MainManager::Instance();
-    if (!mm.childChildMainManager) mm.InitMainManager();
+    MainManager& mm = StartRoot();
     mm.records().questList.totalAchieveList.listInfo = {
         Quest("12", "2", "3", "5", "1", "Buy five goods"), Quest("13", "2", "5", "5", "1", "Watch an ad"),
         Quest("14", "2", "1", "1", "2", "Open the shop"), Quest("15", "4", "1", "3", "1", "Clear stage 3")};
@@ -69,10 +63,6 @@ struct AchieveFixture : testing::Test {
     screen = &content::heroes::BuildAchieveScreen(canvas);
     world.Tick();
     screen->StartOnTutorialTab();
-  }
-  void TearDown() override {
-    MainManager::ForceClose();
-    MainManager::transportOverride = nullptr;
   }
   AchievePanel& Row(int seq) {
     for (const Ref<AchievePanel>& row : screen->achievePanels) {

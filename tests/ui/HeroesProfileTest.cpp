@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "HeroScreenFixture.h"
 #include "app/Drawing.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
@@ -19,18 +20,11 @@
 namespace ember {
 namespace {
 
-struct ProfileFixture : testing::Test {
-  World world;
-  testing_net::FakeTransport transport;
-  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
+struct ProfileFixture : HeroScreenFixture {
   UI_ProfilePanel* screen = nullptr;
 
   void SetUp() override {
-    Services::Get() = Services{};
-    Services::Get().files = &files;
-    MainManager::transportOverride = &transport;
-    MainManager& mm = MainManager::Instance();
-    if (!mm.childChildMainManager) mm.InitMainManager();
+    MainManager& mm = StartRoot();
     DataContainer& data = mm.dataContainer();
     data.userName = "Ash";
     data.userLevel = 7;
@@ -51,13 +45,6 @@ struct ProfileFixture : testing::Test {
     canvas.Add<Canvas>();
     screen = &content::heroes::BuildProfileScreen(canvas);
     world.Tick();
-  }
-  void TearDown() override {
-    MainManager::ForceClose();
-    MainManager::transportOverride = nullptr;
-  }
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Tick();
   }
   void SendName(const char* name) {
     screen->ClickButton_ChangeNickname();

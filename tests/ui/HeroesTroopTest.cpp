@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "HeroScreenFixture.h"
 #include "app/Drawing.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
@@ -55,18 +56,11 @@ TEST(HeroesTroopRules, UpgradesNeedSpareCopiesAndStopAtTen) {
   EXPECT_FALSE(copies.Ready("9", 1, 99));  // a tier the table lacks never upgrades
 }
 
-struct TroopFixture : testing::Test {
-  World world;
-  testing_net::FakeTransport transport;
-  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
+struct TroopFixture : HeroScreenFixture {
   UI_TroopSetting* screen = nullptr;
 
   void SetUp() override {
-    Services::Get() = Services{};
-    Services::Get().files = &files;
-    MainManager::transportOverride = &transport;
-    MainManager& mm = MainManager::Instance();
-    if (!mm.childChildMainManager) mm.InitMainManager();
+    MainManager& mm = StartRoot();
     DataContainer& data = mm.dataContainer();
     data.userLevel = 5;
     for (int hero = 1; hero <= 8; ++hero) {
@@ -89,13 +83,6 @@ struct TroopFixture : testing::Test {
     screen = &content::heroes::BuildTroopScreen(canvas, popups);
     popups.SetAsLastSibling();
     world.Tick();
-  }
-  void TearDown() override {
-    MainManager::ForceClose();
-    MainManager::transportOverride = nullptr;
-  }
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Tick();
   }
   MyCharacter_Btn& Owned(int seq) {
     for (const Ref<MyCharacter_Btn>& button : screen->myCharacterBtnList) {

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HeroScreenFixture.h"
 #include "app/Drawing.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
@@ -38,18 +39,11 @@ TEST(RelicRules, DrawsUpgradesAndOrder) {
 }
 
 /// The relic screen over the real relic table, with a scripted server.
-struct RelicFixture : testing::Test {
-  World world;
-  testing_net::FakeTransport transport;
-  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
+struct RelicFixture : HeroScreenFixture {
   UI_UmulPanel* screen = nullptr;
 
   void SetUp() override {
-    Services::Get() = Services{};
-    Services::Get().files = &files;
-    MainManager::transportOverride = &transport;
-    MainManager& mm = MainManager::Instance();
-    if (!mm.childChildMainManager) mm.InitMainManager();
+    MainManager& mm = StartRoot();
     std::ifstream in(platform::Files::FindAssets() / "tables" / "relics.json");
     const auto table = nlohmann::json::parse(in);
     for (const auto& row : table["relics"]) {
@@ -68,13 +62,6 @@ struct RelicFixture : testing::Test {
     screen->BuildCollection();
     ASSERT_EQ(screen->umulDictionary.size(), MainManager::Instance().tables->relicContainer.relicDataList.size());
     ASSERT_FALSE(screen->umulDictionary.empty());
-  }
-  void TearDown() override {
-    MainManager::ForceClose();
-    MainManager::transportOverride = nullptr;
-  }
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Tick();
   }
   static api::UmulListInfo Owned(int seq, const char* code, int grade, int slot, const char* count) {
     api::UmulListInfo row;
