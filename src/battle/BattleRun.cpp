@@ -18,6 +18,8 @@ BattleRun BattleRun::FromLobby(const DataContainer& data, float speedUp, bool tu
   run.gameMode = static_cast<int>(data.gameMode);
   run.selectedStage = data.selectedStage;
   run.selectedStageLevel = data.selectedStageLevel;
+  run.userStage = std::max(data.userStage, 1);
+  run.userStageLevel = data.userStageLevel;
   const std::vector<std::string> team = data.GetAttackTeam();
   std::copy_n(team.begin(), std::min(team.size(), run.attackTeam.size()), run.attackTeam.begin());
   run.formation = fmt::format("Type{}", static_cast<int>(data.formation) + 1);

@@ -21,6 +21,9 @@ struct BattleRun {
   int gameMode = game_mode::kMission;
   int selectedStage = 1;
   int selectedStageLevel = 1;
+  /// How far the player has come: the stage and the level last cleared in it.
+  int userStage = 1;
+  int userStageLevel = 0;
   /// The heroes' object names ("hero_0") at team positions 0 to 4; empty for an empty spot.
   std::array<std::string, 5> attackTeam{"hero_0", "hero_1", "hero_2", "", ""};
   std::string formation = "Type1";

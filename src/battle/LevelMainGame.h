@@ -13,6 +13,7 @@ class AudioSource;
 class BattleResultScreen;
 class Camera;
 class Character;
+class CowModeManager;
 class EnemyWaves;
 class Formation;
 class HandleDirection;
@@ -65,6 +66,7 @@ public:
   Ref<AudioSource> music;
   Ref<StageEventManager> stageEventManager;
   Ref<QuestWindow> questManager;
+  Ref<CowModeManager> cowModeManager;  // the cow mode's map registers it
 
   int questNum = 0, questValue = 0;
   int coinCount = 0;

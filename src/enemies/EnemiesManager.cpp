@@ -176,11 +176,7 @@ Object* EnemiesManager::DropInEnemy() {
 
 void EnemiesManager::MakeVisual(Enemy& target, const EnemyData& data) {
   if (!data.animatedTemplate) return;
-  Object& look = GetWorld().Instantiate(*data.animatedTemplate, &target.Owner());
-  look.SetLocalPosition({0, 0});
-  look.SetActive(true);
-  if (auto* sprite = look.GetInChildren<SpriteRenderer>()) sprite->sortingOrder = 1;
-  target.SetVisual(look);
+  target.WearLook(*data.animatedTemplate);
   target.stats.moveSpeed = data.stats.moveSpeed;
   target.currentSpeed = data.stats.moveSpeed;
   target.isInTornado = false;
@@ -271,7 +267,7 @@ void EnemiesManager::SpawnBossEnemy(Enemy& newBoss) {
     if (boss) totalBossHealth += boss->stats.hp;
   if (auto* hud = BattleLink<EnemyCounterDisplay>(GetWorld())) hud->EnableMessage_Boss(true);
   ShowBossBar(true);
-  if (Slider* bar = bossHealthBar.Get()) bar->SetRange(0, float(std::max(totalBossHealth, 1)));
+  SetBossBarMaximum(totalBossHealth);
   if (LimitedArea* zone = safeZone.Get()) {
     const Object* centre = CentreMember();
     zone->ResizeMoveZone(zone->safeZoneX * 0.5f, zone->safeZoneY * 0.5f,
@@ -284,6 +280,10 @@ void EnemiesManager::ShowBossBar(bool shown) {
   if (!bar) return;
   auto* marker = bar->Owner().GetInParent<BossHPBar>(true);
   (marker ? marker->Owner() : bar->Owner()).SetActive(shown);
+}
+
+void EnemiesManager::SetBossBarMaximum(int total) {
+  if (Slider* bar = bossHealthBar.Get()) bar->SetRange(0, float(std::max(total, 1)));
 }
 
 void EnemiesManager::UpdateBossHealth() {

@@ -88,6 +88,9 @@ public:
   Object* DropInEnemy();
   void SpawnBossEnemy(Enemy& newBoss);
   void UpdateBossHealth();
+  void ShowBossBar(bool shown);
+  /// The boss bar's full length, at least 1.
+  void SetBossBarMaximum(int total);
   /// A death puff standing on the visual, switched off; the caller shows it.
   Object& GetDieEffect(const Object& visual);
   Enemy* GetDragon();
@@ -105,7 +108,6 @@ private:
   void CountOnField();
   void ProcessSpawn();
   void ProcessRepeatedSpawnGroups();
-  void ShowBossBar(bool shown);
   Routine DragonClock();
   Routine SummonDragon();
 };

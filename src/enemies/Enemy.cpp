@@ -17,6 +17,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Numbers.h"
+#include "quests/minigames/EscapeGoblin.h"
 
 namespace ember {
 namespace {
@@ -106,6 +107,15 @@ void Enemy::SetVisual(Object& look) {
   visual = look;
   enemySpriteRenderer = look.GetInChildren<SpriteRenderer>();
   animator = look.GetInChildren<Animator>(true);
+}
+
+Object& Enemy::WearLook(const Object& lookTemplate) {
+  Object& look = GetWorld().Instantiate(lookTemplate, &Owner());
+  look.SetLocalPosition({0, 0});
+  look.SetActive(true);
+  if (auto* sprite = look.GetInChildren<SpriteRenderer>()) sprite->sortingOrder = 1;
+  SetVisual(look);
+  return look;
 }
 
 bool Enemy::IsCounted() const {
@@ -241,6 +251,7 @@ void Enemy::ShowHit(int dealt, platform::Color color) {
 void Enemy::TakeDamage(int damage, platform::Color damageColor) {
   StartLife();
   if (!CanBeHurt()) return;
+  TellGoblin();
   const int dealt = DamageAfterDefense(damage);
   PlayEffectSound(hitSound);
   stats.hp -= dealt;
@@ -252,6 +263,7 @@ void Enemy::TakeDamage(int damage, platform::Color damageColor) {
 void Enemy::TakeDamage(int damage, SpecialWeapon specialWeaponType, platform::Color damageColor) {
   StartLife();
   if (!CanBeHurt()) return;
+  TellGoblin();
   if (specialWeaponType == SpecialWeapon::RocketFireMissile) {
     if (!isRocketAttack) return;
     isRocketAttack = false;
@@ -266,6 +278,10 @@ void Enemy::TakeDamage(int damage, SpecialWeapon specialWeaponType, platform::Co
   ShowHit(dealt, damageColor);
   if (stats.hp < 1) Kill(true);
   PlayEffectSound(hitSound);
+}
+
+void Enemy::TellGoblin() {
+  if (EscapeGoblin* goblin = escapeGoblin.Get()) goblin->AttackEscapeGoblin();
 }
 
 void Enemy::Kill(bool byDamageZone) {

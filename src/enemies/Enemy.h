@@ -12,6 +12,7 @@ namespace ember {
 class Animator;
 class Body;
 class EnemyTarget;
+class EscapeGoblin;
 class SpriteRenderer;
 
 /// One enemy on the field: a pooled normal enemy, a dragon, a boss, a minion or a quest object. It carries
@@ -53,6 +54,7 @@ public:
   bool isShooting = false;
   bool isInTornado = false;
   bool isCanMove = true;
+  Ref<EscapeGoblin> escapeGoblin;  // the cow mode's goblin flees when it is hit
   EnemyType enemyTypeState = EnemyType::Normal;
   int shootDamage = 0;
   glm::vec2 direction{0, 0};  // flight or chase direction, unit length
@@ -69,6 +71,8 @@ public:
   void UpdateStatsForProgress(float) {}
   /// This life's look, made by the spawner as a child at the enemy's origin.
   void SetVisual(Object& look);
+  /// Makes a copy of a look template this life's look: a child at the enemy's origin, switched on.
+  Object& WearLook(const Object& lookTemplate);
   /// The first-frame step of a life: gates closed, the leader's debuffs, `maxHp`. Spawners call it once they
   /// have set stats and look; otherwise it runs before the life's first step, frame or hit.
   void StartLife();
@@ -104,6 +108,7 @@ private:
   void Kill(bool byDamageZone);
   void ShowHit(int dealt, platform::Color color);
   bool CanBeHurt() const;
+  void TellGoblin();
   void EndLife();
   void TickClocks(float deltaTime);
   Routine TornadoPush(int strength);

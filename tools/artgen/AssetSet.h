@@ -59,6 +59,7 @@ void AddTelegraphs(AssetSet& set);
 void AddWeaponFamilies(AssetSet& set);
 void AddQuests(AssetSet& set);
 void AddStory(AssetSet& set);
+void AddCowMode(AssetSet& set);
 void AddRelics(AssetSet& set);
 
 }  // namespace artgen

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
       artgen::AddWeaponFamilies(set);
       artgen::AddQuests(set);
       artgen::AddStory(set);
+      artgen::AddCowMode(set);
       artgen::AddRelics(set);
       set.Write(argv[2]);
       std::printf("wrote %zu images to %s\n", set.Entries().size(), argv[2]);

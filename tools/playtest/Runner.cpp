@@ -195,10 +195,14 @@ void Enter(Session& session, const Command& command) {
     // As the home screen's button: the mode changes only when the start will go ahead.
     if (data.userFood >= 1 && !data.GetAttackTeam()[0].empty()) data.gameMode = GameMode::InfiniteMode;
     lobby->StartInfiniteMode();
-  } else if (mode == "opponent" || mode == "cow") {
-    throw Failure(fmt::format("the {} mode is not in the game yet", mode));
+  } else if (mode == "cow") {
+    // No screen leads here: the mode is set as a debug start would, then the lobby's own start runs.
+    data.gameMode = GameMode::CowMode;
+    lobby->StartCowMode();
+  } else if (mode == "opponent") {
+    throw Failure("the opponent mode is not in the game yet");
   } else {
-    throw Failure("enter takes 'stage <stage> <level>' or 'infinite'");
+    throw Failure("enter takes 'stage <stage> <level>', 'infinite' or 'cow'");
   }
   for (int frame = 0; world.ActiveSceneName() != "04.MainGame"; ++frame) {
     if (lobby->popupShown) throw Failure(fmt::format("the lobby refused: \"{}\"", lobby->popupMessage));

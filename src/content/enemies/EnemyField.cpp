@@ -39,6 +39,8 @@ std::shared_ptr<AnimationClip> WalkClip(const std::string& art, float beat) {
   return clip;
 }
 
+}  // namespace
+
 /// The enemy object every life is spawned on: the enemy, its body and capsule, the drop table, and one child,
 /// a marker for a map that draws nothing on the field.
 Object& EnemyTemplate(Object& templates, const EnemyTable& table) {
@@ -60,7 +62,7 @@ Object& EnemyTemplate(Object& templates, const EnemyTable& table) {
 
 /// A kind's look: a hit spark as its first child (the attack effect), the figure with its walk, a hop, and
 /// the facing: walkers face what they chase, dragons their flight.
-Object& Look(Object& templates, const EnemyKindRow& row) {
+Object& EnemyLook(Object& templates, const EnemyKindRow& row) {
   Object& look = templates.Child("Look_" + row.name);
   look.SetActive(false);
   Object& spark = look.Child("AttackEffect");
@@ -89,6 +91,8 @@ Object& Look(Object& templates, const EnemyKindRow& row) {
   if (row.role == "finalBoss") look.Add<EventContent>().eventAction = EventContent::Hook::FinalBoss;
   return look;
 }
+
+namespace {
 
 Object& DeathPuffTemplate(Object& templates) {
   Object& root = templates.Child("DeathPuff");
@@ -175,7 +179,7 @@ EnemyField BuildEnemyField(World& world, const EnemyTable& table, int stage) {
   for (const EnemyKindRow& row : table.kinds) {
     EnemyData data;
     data.Name = row.name;
-    data.animatedTemplate = Look(templates, row);
+    data.animatedTemplate = EnemyLook(templates, row);
     data.stats.moveSpeed = row.moveSpeed;
     field.catalogue->kinds->push_back(data);
     if (row.role == "middleBoss") field.middleBosses.push_back(&field.catalogue->kinds->back());
