@@ -81,7 +81,7 @@ TEST(WeaponLevelTable, CardsTakeTheirNamesAndTipsFromTheTextsInEitherLanguage) {
     NameWeaponCards(weapons, table, names, tips);
     const WeaponData& launcher = *weapons.Find("rocket_launcher");
     for (const auto& card : launcher.upgrades) {
-      EXPECT_EQ(card->Name, names.GetText(2, language));
+      EXPECT_EQ(card->Name, names.GetText(table.Find("rocket_launcher")->textIndex, language));
       EXPECT_FALSE(card->itemInfo.empty()) << card->upgradeLevel;
     }
     EXPECT_NE(launcher.upgrades[0]->itemInfo, launcher.upgrades[7]->itemInfo);

@@ -139,6 +139,7 @@ void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<R
 
   const WeaponLevelTable levels = WeaponLevelTable::Load(files.Asset("data/weapon_levels.json"));
   WeaponCatalogue& weapons = BuildWeapons(world, levels);
+  NumberWeapons(weapons, files.Asset("data/weapons.json"));
   const ContentFiles texts(files.Assets());
   NameWeaponCards(weapons, levels, texts.Texts("weapons.json"), texts.Texts("weapon_tips.json"));
   if (Object* templates = weapons.Owner().Find("Templates")) OnLayer(*templates, WeaponLayers::weapon);
@@ -147,11 +148,7 @@ void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<R
     if (members[slot])
       if (auto* arms = members[slot]->Get<WeaponManager>()) arms->startingWeapon = weapons.Find(starting[slot]);
   if (GameManager* battle = GameManager::instance.Get())
-    if (Level* level = battle->Owner().Get<Level>())
-      for (const char* card :
-           {"rocket_launcher", "dual_pistols", "card_fan", "boomerang", "fireball", "chain_lightning", "rhino_stampede",
-            "spin_shield", "guided_missile", "icicle_ring", "tsunami"})
-        level->BaseWeaponList.push_back(weapons.Find(card));
+    if (Level* level = battle->Owner().Get<Level>()) level->BaseWeaponList = weapons.Cards();
 }
 
 }  // namespace ember::content

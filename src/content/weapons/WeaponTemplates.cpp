@@ -2,6 +2,7 @@
 
 #include "content/weapons/TemplateParts.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -204,6 +205,40 @@ WeaponData* WeaponCatalogue::Find(std::string_view name) const {
   for (WeaponData& data : *weapons)
     if (data.Name == name) return &data;
   return nullptr;
+}
+
+WeaponData* WeaponCatalogue::FindCode(int code) const {
+  if (code == 0) return nullptr;
+  for (WeaponData& data : *weapons)
+    if (data.serverCode == code) return &data;
+  return nullptr;
+}
+
+std::vector<WeaponData*> WeaponCatalogue::Cards() const {
+  std::vector<WeaponData*> cards;
+  for (WeaponData& data : *weapons)
+    if (data.isWeapon) cards.push_back(&data);
+  std::ranges::sort(cards, {}, &WeaponData::serverCode);
+  return cards;
+}
+
+void NumberWeapons(WeaponCatalogue& catalogue, const std::filesystem::path& weaponList) {
+  std::ifstream in(weaponList);
+  const json root = json::parse(in, nullptr, false);
+  const std::string file = weaponList.filename().string();
+  if (root.is_discarded() || !root.contains("weapons") || !root["weapons"].is_array())
+    Fault(file, "file", "no weapon list");
+  for (WeaponData& data : *catalogue.weapons) {
+    data.serverCode = 0;
+    data.isWeapon = false;
+  }
+  for (const json& at : root["weapons"]) {
+    const std::string name = Text(at, "template", file, "weapon");
+    WeaponData* data = catalogue.Find(name);
+    if (!data) continue;  // listed for the lobby, not built in this game yet
+    data->serverCode = int(Number(at, "code", file, name, 1, 9999));
+    data->isWeapon = at.value("isWeapon", false);
+  }
 }
 
 void NameWeaponCards(WeaponCatalogue& catalogue, const WeaponLevelTable& table, const LanguageData& names,
