@@ -14,6 +14,7 @@ class BattleResultScreen;
 class Camera;
 class Character;
 class CowModeManager;
+class PvpManager;
 class EnemyWaves;
 class Formation;
 class HandleDirection;
@@ -67,6 +68,7 @@ public:
   Ref<StageEventManager> stageEventManager;
   Ref<QuestWindow> questManager;
   Ref<CowModeManager> cowModeManager;  // the cow mode's map registers it
+  Ref<PvpManager> pvpManager;          // only in the opponent mode
 
   int questNum = 0, questValue = 0;
   int coinCount = 0;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "battle/Character.h"
 #include "battle/EventContent.h"
 #include "battle/GameManager.h"
 #include "battle/HolderDPS.h"
@@ -87,6 +88,14 @@ void Enemy::StartLife() {
     stats.hp = stats.hp > 0 ? std::max(scaled, 1) : scaled;
   }
   maxHp = stats.hp;
+  // The opponent mode's hitbox lives under the character it stands for and keeps 1 HP of its own.
+  enemyPlayer.Reset();
+  if (enemyTypeState == EnemyType::EnemyPlayer)
+    if (Character* rival = Owner().GetInParent<Character>(true)) {
+      enemyPlayer = *rival;
+      rival->charEnemy = *this;
+      stats.hp = maxHp = 1;
+    }
 }
 
 void Enemy::SetNormalMonsStats(const NormalMonsStat& normalMons) {
@@ -254,6 +263,7 @@ void Enemy::TakeDamage(int damage, platform::Color damageColor) {
   TellGoblin();
   const int dealt = DamageAfterDefense(damage);
   PlayEffectSound(hitSound);
+  if (Relay(dealt)) return;
   stats.hp -= dealt;
   ShowHit(dealt, damageColor);
   if (stats.hp > 0) return;
@@ -274,10 +284,22 @@ void Enemy::TakeDamage(int damage, SpecialWeapon specialWeaponType, platform::Co
     currentPossibleMeteorDamageTime = 0;
   }
   const int dealt = DamageAfterDefense(damage);
+  if (Relay(dealt)) {
+    PlayEffectSound(hitSound);
+    return;
+  }
   stats.hp -= dealt;
   ShowHit(dealt, damageColor);
   if (stats.hp < 1) Kill(true);
   PlayEffectSound(hitSound);
+}
+
+bool Enemy::Relay(int dealt) {
+  if (enemyTypeState != EnemyType::EnemyPlayer) return false;
+  Character* rival = enemyPlayer.Get();
+  if (!rival) return false;
+  rival->TakeDamage(dealt);
+  return true;
 }
 
 void Enemy::TellGoblin() {

@@ -10,6 +10,7 @@
 namespace ember {
 
 class Animator;
+class Character;
 class Body;
 class EnemyTarget;
 class EscapeGoblin;
@@ -54,6 +55,7 @@ public:
   bool isShooting = false;
   bool isInTornado = false;
   bool isCanMove = true;
+  Ref<Character> enemyPlayer;      // the opponent mode's hitbox passes its hits to this character
   Ref<EscapeGoblin> escapeGoblin;  // the cow mode's goblin flees when it is hit
   EnemyType enemyTypeState = EnemyType::Normal;
   int shootDamage = 0;
@@ -109,6 +111,8 @@ private:
   void ShowHit(int dealt, platform::Color color);
   bool CanBeHurt() const;
   void TellGoblin();
+  /// A hitbox of the opponent mode passes the hit on; whether it did.
+  bool Relay(int dealt);
   void EndLife();
   void TickClocks(float deltaTime);
   Routine TornadoPush(int strength);

@@ -196,13 +196,15 @@ void Enter(Session& session, const Command& command) {
     if (data.userFood >= 1 && !data.GetAttackTeam()[0].empty()) data.gameMode = GameMode::InfiniteMode;
     lobby->StartInfiniteMode();
   } else if (mode == "cow") {
-    // No screen leads here: the mode is set as a debug start would, then the lobby's own start runs.
+    // No screen leads to the cow and opponent modes: the mode is set as a debug start would, then the lobby's
+    // own start runs.
     data.gameMode = GameMode::CowMode;
     lobby->StartCowMode();
   } else if (mode == "opponent") {
-    throw Failure("the opponent mode is not in the game yet");
+    data.gameMode = GameMode::PvpMode;
+    lobby->StartPvpMode();
   } else {
-    throw Failure("enter takes 'stage <stage> <level>', 'infinite' or 'cow'");
+    throw Failure("enter takes 'stage <stage> <level>', 'infinite', 'opponent' or 'cow'");
   }
   for (int frame = 0; world.ActiveSceneName() != "04.MainGame"; ++frame) {
     if (lobby->popupShown) throw Failure(fmt::format("the lobby refused: \"{}\"", lobby->popupMessage));
