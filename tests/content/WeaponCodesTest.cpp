@@ -43,7 +43,8 @@ TEST(WeaponCodes, CardsComeFirstAndEveryHeroCodeNamesAWeaponOfTheBattle) {
     const WeaponData* weapon = battle.FindCode(code);
     return weapon ? weapon->serverCode : 0;
   };
-  for (const json& hero : Read("tables/heroes.json").at("heroes")) {
+  const json heroes = Read("tables/heroes.json");  // kept: a loop over a temporary's member would dangle
+  for (const json& hero : heroes.at("heroes")) {
     SCOPED_TRACE(hero.at("name").get<std::string>());
     EXPECT_GT(built(hero.at("weapon")), 2100) << "a starting weapon of the battle";
     for (const std::string perk : hero.at("perks")) {
