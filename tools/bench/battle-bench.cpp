@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "playtest/Steering.h"
 #include "app/App.h"
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
@@ -41,6 +40,7 @@
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
+#include "playtest/Steering.h"
 #include "ui/ingame/UI_GameResult.h"
 #include "ui/ingame/UI_WeaponSelect.h"
 #include "weapons/WeaponData.h"
@@ -120,7 +120,8 @@ public:
     options_.seed = seed;
     options_.dataDir = std::filesystem::temp_directory_path() / fmt::format("emberguard-bench-{}", seed);
     app_ = std::make_unique<App>(options_, clock_);
-    app_->Frame();
+    // Through the start-up to the lobby, as a player comes, so that the battle meets the managers it would.
+    for (int frame = 0; frame < 60 * 60 && app_->GetWorld().ActiveSceneName() != "03.Main"; ++frame) app_->Frame();
     BattleRun::Current() = BattleRun{};
     BattleRun::Current().gameMode = gameMode;
     World& world = app_->GetWorld();
@@ -338,7 +339,6 @@ int main(int argc, char** argv) {
   std::printf(
       "{\"crowd_150\": %.2f, \"crowd_1600\": %.2f, \"spike\": %.2f, \"ageing\": %.2f, \"draw_calls\": %d, "
       "\"peak_mb\": %.0f}\n",
-      small.battle / small.floor, large.battle / large.floor, spike, ageing.ratio, small.drawCalls,
-      ageing.residentMb);
+      small.battle / small.floor, large.battle / large.floor, spike, ageing.ratio, small.drawCalls, ageing.residentMb);
   return 0;
 }
