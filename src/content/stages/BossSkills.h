@@ -4,6 +4,7 @@
 
 namespace ember {
 class Object;
+struct EnemyData;
 }
 
 namespace ember::content {
@@ -16,11 +17,17 @@ struct SkillLook {
   float size = 1;      // the figure's height in world units
   std::string bullet;  // the art of its shots
   bool boss = false;   // bosses wind up before each attack
+  std::vector<const EnemyData*> minions;  // the kinds it summons, in the order its skills take them
+  int packSize = 3;                       // how many of it come together, for a kind that comes as a pack
 };
 void AddBossSkills(Object& look, const SkillLook& kind, const std::vector<std::string>& skills);
 
 /// Whether a skill of that name can be built.
 bool IsBossSkill(const std::string& name);
+/// Whether the skill reads the boss's harm while the battle runs, so that a skill carrying it must not be beside it.
+bool ReadsBossHarmLater(const std::string& name);
+/// How many summoned kinds the skill needs.
+int MinionKindsNeeded(const std::string& name);
 /// Whether the skill carries the boss's harm itself, taking its attack off the boss. A boss has at most one
 /// such skill, and it is built after the skills that read the attack.
 bool CarriesBossHarm(const std::string& name);

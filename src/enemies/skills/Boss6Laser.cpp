@@ -6,12 +6,14 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/skills/BossAttackAni.h"
+#include "enemies/skills/Laser.h"
 #include "engine/physics/Collider.h"
 
 namespace ember {
 
 void Boss6Laser::OnFirstFrame() {
   enemy = BossSkillTools::BossOf(*this);
+  if (auto* beam = laser ? laser->GetInChildren<Laser>(true) : nullptr; beam && enemy) beam->damage = enemy->Harm();
   Object* parent = Owner().Parent();
   Object* bossObject = parent ? parent->Parent() : nullptr;
   for (Object* part : {laser.Get(), warning.Get()})
@@ -23,6 +25,8 @@ void Boss6Laser::OnFirstFrame() {
 
 void Boss6Laser::OnEnable() {
   StartAttack = {};
+  // Switched on again after a fall, the beam and its mark wait for the next wind-up.
+  if (Object* line = warning.Get(); line && line->Parent() != &Owner()) line->SetActive(false);
   OffRange();
 }
 
