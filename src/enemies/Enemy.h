@@ -65,7 +65,7 @@ public:
   std::string hitSound = "hit";
   std::string monKillSound = "enemy_death";
   std::string boss_DeadSound = "explosion";
-  bool isBoss13 = false;     // holds its HP at its shield minions' thresholds
+  bool isBoss13 = false;      // holds its HP at its shield minions' thresholds
   bool isInvincible = false;  // has a shield, which may be up or down
 
   static constexpr float kHitTintSeconds = 0.2f;

@@ -74,8 +74,8 @@ Svg Moth() {
 // The intro boss's shot: a dark ember with a bright head along -x and a short tail.
 Svg IntroBullet() {
   Svg s(64, 64);
-  s.Path("M10 32 Q24 14 54 26 Q62 32 54 38 Q24 50 10 32 Z", Paint{s.Radial(20, 32, 40, Colour::Hex("#ffb347"),
-                                                                          Colour::Hex("#d9453d"), 1, 0.4)});
+  s.Path("M10 32 Q24 14 54 26 Q62 32 54 38 Q24 50 10 32 Z",
+         Paint{s.Radial(20, 32, 40, Colour::Hex("#ffb347"), Colour::Hex("#d9453d"), 1, 0.4)});
   s.Circle(18, 32, 10, Paint::Inked(Colour::Hex("#fff07a"), 3));
   s.Circle(15, 29, 3, Paint::Flat(ink::kWhite));
   return s;

@@ -24,10 +24,10 @@
 #include "enemies/skills/IceDrop.h"
 #include "enemies/skills/Laser.h"
 #include "enemies/skills/MeteorDamage.h"
-#include "enemies/skills/SkillRange.h"
 #include "enemies/skills/Resurrection.h"
 #include "enemies/skills/SectorLine.h"
 #include "enemies/skills/SectorRange.h"
+#include "enemies/skills/SkillRange.h"
 #include "enemies/skills/Snare.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
@@ -261,15 +261,24 @@ using Builder = std::function<void(Object&, const SkillLook&)>;
 const std::map<std::string, std::pair<Builder, bool>>& Builders() {
   // Each skill, and whether it winds up first.
   static const std::map<std::string, std::pair<Builder, bool>> builders{
-      {"stoneFan", {StoneFan, true}},     {"fireRing", {FireRing, true}},
-      {"quake", {Quake, true}},           {"meteorShower", {MeteorShower, true}},
-      {"thirdHp", {ThirdHp, false}},      {"shooter", {Shooter, true}},
-      {"beam", {Beam, true}},             {"iceFall", {IceFall, true}},
-      {"swing", {Swing, true}},           {"wideSwing", {WideSwing, true}},
-      {"root", {Root, true}},             {"minions", {Minions, false}},
-      {"boomers", {Boomers, true}},       {"bats", {Bats, true}},
-      {"shieldMinions", {ShieldMinions, true}}, {"pack", {Pack, false}},
-      {"mothBurst", {MothBurst, true}},   {"revive", {Revive, false}},
+      {"stoneFan", {StoneFan, true}},
+      {"fireRing", {FireRing, true}},
+      {"quake", {Quake, true}},
+      {"meteorShower", {MeteorShower, true}},
+      {"thirdHp", {ThirdHp, false}},
+      {"shooter", {Shooter, true}},
+      {"beam", {Beam, true}},
+      {"iceFall", {IceFall, true}},
+      {"swing", {Swing, true}},
+      {"wideSwing", {WideSwing, true}},
+      {"root", {Root, true}},
+      {"minions", {Minions, false}},
+      {"boomers", {Boomers, true}},
+      {"bats", {Bats, true}},
+      {"shieldMinions", {ShieldMinions, true}},
+      {"pack", {Pack, false}},
+      {"mothBurst", {MothBurst, true}},
+      {"revive", {Revive, false}},
       {"introFan", {IntroFan, false}},
   };
   return builders;

@@ -5,7 +5,7 @@
 namespace ember {
 class Object;
 struct EnemyData;
-}
+}  // namespace ember
 
 namespace ember::content {
 
@@ -13,10 +13,10 @@ namespace ember::content {
 /// telegraphed skill needs, then each skill with its range, its projectiles or areas, and the marks that
 /// show where they will land. The marks are as large as the areas that hurt.
 struct SkillLook {
-  std::string art;     // the kind's figure; its second frame is its attack pose
-  float size = 1;      // the figure's height in world units
-  std::string bullet;  // the art of its shots
-  bool boss = false;   // bosses wind up before each attack
+  std::string art;                        // the kind's figure; its second frame is its attack pose
+  float size = 1;                         // the figure's height in world units
+  std::string bullet;                     // the art of its shots
+  bool boss = false;                      // bosses wind up before each attack
   std::vector<const EnemyData*> minions;  // the kinds it summons, in the order its skills take them
   int packSize = 3;                       // how many of it come together, for a kind that comes as a pack
 };

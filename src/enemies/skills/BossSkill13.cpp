@@ -79,7 +79,8 @@ Object* BossSkill13::CreateMinion(const EnemyData& enemyData) {
   }
   minion->currentSpeed = minion->stats.moveSpeed;
   minion->StartLife();
-  made.Add<Boss13Minion>().bossSkill = bossMinion && bossMinion->bossSkill ? bossMinion->bossSkill : Ref<BossSkill13>(*this);
+  made.Add<Boss13Minion>().bossSkill =
+      bossMinion && bossMinion->bossSkill ? bossMinion->bossSkill : Ref<BossSkill13>(*this);
   return &made;
 }
 

@@ -15,7 +15,7 @@ class SectorRange : public Behaviour<SectorRange> {
 public:
   Ref<SpriteRenderer> sprite;
   float radius = 0.5f;
-  float angle = 0;  // degrees, 0 to 360
+  float angle = 0;    // degrees, 0 to 360
   Ref<Object> masks;  // the edge marks' parent
   Ref<Object> mask1;
   Ref<Object> mask2;
@@ -24,8 +24,7 @@ public:
   /// The 34 points of the fan: 33 along the arc from -angle/2 to +angle/2 about +y, then the centre.
   static std::vector<glm::vec2> FanPoints(float radius, float angle);
   /// Clamps the angle, turns the edges and gives the collider its fan: the shared step of the fan triggers.
-  static void Shape(float& angle, float radius, Object* masks, Object* mask1, Object* mask2,
-                    PolygonCollider* collider);
+  static void Shape(float& angle, float radius, Object* masks, Object* mask1, Object* mask2, PolygonCollider* collider);
 
   void OnFirstFrame() override;
 };
