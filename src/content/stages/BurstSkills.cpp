@@ -28,9 +28,9 @@ void MothBurst(Object& look, const SkillLook& kind) {
   Trigger(moth, 0.3f);
   moth.Add<Butter>();
   Object& figure = moth.Child("Figure");
-  Picture(figure, "fx_moth", {0.85f, 0.85f}, 4);
+  Picture(figure, "fx_moth", {1.1f, 1.1f}, 4);
   auto flutter = std::make_shared<AnimationClip>("flutter", true);
-  flutter->Scale("", {{0, {1, 1}}, {0.08f, {1, 0.55f}}, {0.16f, {1, 1}}});
+  flutter->Scale("", {{0, {1, 1}}, {0.08f, {1, 0.7f}}, {0.16f, {1, 1}}});
   auto& animator = figure.Add<Animator>();
   animator.AddState(flutter);
   animator.defaultState = "flutter";

@@ -153,6 +153,12 @@ void ShieldMinions(Object& look, const SkillLook& kind) {
   bubble.SetActive(false);
   shield.shield = bubble;
   guard.invincible = shield;
+  // Each guardian wears a small copy of the shield it holds up.
+  Object& mark = skill.Child("GuardianMark");
+  Picture(mark, "fx_boss_shield", {1.7f, 1.7f}, 3).opacity = 0.85f;
+  mark.Add<JustSpin>().rotationSpeed = -60;
+  mark.SetActive(false);
+  guard.guardianMark = mark;
 }
 
 void Pack(Object& look, const SkillLook& kind) { look.Add<MultiSpawn>().spawnCount = kind.packSize; }

@@ -77,6 +77,11 @@ Object* BossSkill13::CreateMinion(const EnemyData& enemyData) {
     if (auto* sprite = look.GetInChildren<SpriteRenderer>()) sprite->sortingOrder = 1;
     minion->SetVisual(look);
   }
+  if (Object* mark = guardianMark.Get()) {
+    Object& shown = world.Instantiate(*mark, &made);
+    shown.SetLocalPosition({0, 0});
+    shown.SetActive(true);
+  }
   minion->currentSpeed = minion->stats.moveSpeed;
   minion->StartLife();
   made.Add<Boss13Minion>().bossSkill =

@@ -24,6 +24,8 @@ public:
   const EnemyData* minion1Data = nullptr;
   const EnemyData* minion2Data = nullptr;
   float spawnDistance = 5;
+  /// Copied onto each guardian: the mark that tells the team which enemy holds the shield up.
+  Ref<Object> guardianMark;
 
   void Hp70();
   void Hp30();
