@@ -26,9 +26,18 @@ struct SkillCase {
 // never before the boss has wound up (0.6 s after its first start at 3 s, or on entering range).
 TEST_F(BossSkillTest, EverySkillWindsUpAndThenHurts) {
   const std::vector<SkillCase> cases{
-      {{"stoneFan"}, {5, 0}, 40},     {{"quake"}, {1.5f, 0}, 40},  {{"fireRing"}, {3, 0}, 40},
-      {{"meteorShower"}, {6, 0}, 40}, {{"shooter"}, {5, 0}, 40},   {{"swing"}, {1.5f, 0}, 40},
-      {{"wideSwing"}, {0, 1.5f}, 40}, {{"mothBurst"}, {5, 0}, 40}, {{"bats"}, {4, 0}, 20},
+      {{"stoneFan"}, {5, 0}, 40},
+      {{"quake"}, {1.5f, 0}, 40},
+      {{"fireRing"}, {3, 0}, 40},
+      {{"meteorShower"}, {6, 0}, 40},
+      {{"shooter"}, {5, 0}, 40},
+      {{"swing"}, {1.5f, 0}, 40},
+      {{"wideSwing"}, {0, 1.5f}, 40},
+      {{"mothBurst"}, {5, 0}, 40},
+      {{"bats"}, {4, 0}, 20},
+      // Beside a skill that takes the boss's harm onto itself, the others still carry it.
+      {{"beam", "stoneFan"}, {5, 0}, 40},
+      {{"fireRing", "stoneFan"}, {3, 0}, 40},
   };
   for (const SkillCase& skillCase : cases) {
     SCOPED_TRACE(skillCase.skills.front());
