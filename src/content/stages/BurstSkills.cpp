@@ -7,6 +7,7 @@
 #include "enemies/skills/Butter.h"
 #include "enemies/skills/ButterAttack.h"
 #include "enemies/skills/FanShape.h"
+#include "enemies/skills/IntroBossButter.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/LineRenderer.h"
 
@@ -58,6 +59,10 @@ void IntroFan(Object& look, const SkillLook& kind) {
   auto& fan = skill.Add<BossSkill_IntroBoss>();
   fan.bulletTemplate = Projectile<Bullet_IntroBoss>(skill, "Shot", kind.bullet, 0.28f, 0);
   fan.bulletSpeed = 5;
+  // Its arrival: a burst of embers round it that dies down on its own.
+  Object& entrance = look.Child("Entrance");
+  Picture(entrance, "fx_explosion_zone", {kind.size * 1.6f, kind.size * 1.6f}, -4).opacity = 0.7f;
+  entrance.Add<IntroBossButter>();
 }
 
 }  // namespace ember::content::skill_builders
