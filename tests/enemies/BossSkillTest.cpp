@@ -212,7 +212,11 @@ TEST_F(BossSkillTest, ARevivingBossLiesStillThenStandsOnce) {
     Seconds(0.6f);
     EXPECT_EQ(boss.stats.hp, 500);
     EXPECT_TRUE(boss.visual->ActiveSelf());
+    Frames(1);
     for (Laser* beam : boss.Owner().GetAllInChildren<Laser>(true)) EXPECT_FALSE(beam->Owner().ActiveInHierarchy());
+    Object* mark = boss.Owner().Find("BeamWarning");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->ActiveSelf());
     blow();
     Frames(1);
     EXPECT_FALSE(bossObject);

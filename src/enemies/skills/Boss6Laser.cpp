@@ -25,8 +25,6 @@ void Boss6Laser::OnFirstFrame() {
 
 void Boss6Laser::OnEnable() {
   StartAttack = {};
-  // Switched on again after a fall, the beam and its mark wait for the next wind-up.
-  if (Object* line = warning.Get(); line && line->Parent() != &Owner()) line->SetActive(false);
   OffRange();
 }
 
@@ -85,6 +83,8 @@ void Boss6Laser::Skill() {
 
 void Boss6Laser::OnFrame() {
   Object* beam = laser.Get();
+  // The mark belongs to a wind-up; a boss that stands up again switches it on with the rest of itself.
+  if (Object* line = warning.Get(); line && !StartAttack && line->ActiveSelf()) line->SetActive(false);
   if (!StartAttack || !nearestChar || !beam) return;
   if (Object* line = warning.Get(); line && line->ActiveSelf()) line->SetRotation(AngleToTarget(*line));
   if (!beam->ActiveSelf()) return;
