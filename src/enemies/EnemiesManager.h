@@ -102,7 +102,6 @@ public:
   Enemy* SummonCreature(const EnemyData& kind, glm::vec2 position, float speed);
   /// The stage's stats for a normal enemy of that kind at this moment of the battle.
   NormalMonsStat NormalStatsFor(const EnemyData& kind);
-  void ShowBossBar(bool shown);
   /// Whether the cap lets one more normal enemy on: refused only above it, so the count can reach cap + 1.
   bool UnderCap() const;
 
