@@ -56,6 +56,8 @@ TEST_P(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
     const bool endless = stage == 0;
     std::vector<std::string> bosses{table.Stage(stage)->middleBoss, table.Stage(stage)->finalBoss};
     if (endless) bosses = {"Storm Roc", "Mirror Wraith", "Thunder Drake", "Iron Widow"};
+    // The intro story's boss is met in the first stage's battle.
+    if (stage == 1) bosses.insert(bosses.begin(), "Ember Gatekeeper");
     BattleRun::Current().gameMode = endless ? game_mode::kInfinite : game_mode::kMission;
     BattleRun::Current().selectedStage = endless ? 1 : stage;
     if (endless) {

@@ -39,7 +39,7 @@ TEST(BossSkillShots, EachNewSkillInMidAction) {
       {"minions", 9, "Sporecap Giant", 3.4f},
       {"bats_called", 8, "Grave Regent", 3.75f},
       {"bats_flying", 8, "Grave Regent", 4.4f},
-      {"boomers", 5, "Cinder Tyrant", 5.3f},
+      {"boomers", 5, "Cinder Tyrant", 4.9f, {}, {5, 9}},
       {"shield", 6, "Geode Titan", 0.8f, UnderNinety},
       {"moth_windup", 9, "Moonmoth Empress", 0.45f, {}, {3, 4}},
       {"moth_burst", 9, "Moonmoth Empress", 1.0f, {}, {3, 4}},
