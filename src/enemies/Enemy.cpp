@@ -16,6 +16,7 @@
 #include "enemies/skills/Boomer.h"
 #include "enemies/skills/Boss13Minion.h"
 #include "enemies/skills/BossSkill13.h"
+#include "enemies/skills/EnemyShooting.h"
 #include "enemies/skills/Invincible.h"
 #include "enemies/skills/Resurrection.h"
 #include "engine/animation/Animator.h"
@@ -379,6 +380,8 @@ void Enemy::Kill(bool byDamageZone) {
     }
   if (enemyTypeState == EnemyType::Boomer || byDamageZone)
     if (auto* boomer = Owner().GetInChildren<Boomer>(true)) boomer->Boom();
+  if (byDamageZone || stats.damage == 0)
+    if (auto* shooting = Owner().GetInChildren<EnemyShooting>(true)) shooting->ReleaseBullet();
   if (Object* parent = Owner().Parent())
     if (Object* grandparent = parent->Parent())
       for (auto* quest : grandparent->GetAll<EnemyDeathListener>()) quest->OnEnemyDied(*this, byDamageZone);

@@ -111,6 +111,31 @@ TEST_F(BossSkillTest, ShotsCarryTheShootersAttack) {
   }
 }
 
+// A fallen shooter's bullet, out in the shared pool, is gone 3 s after the fall, on either death.
+TEST_F(BossSkillTest, AFallenShootersBulletGoesThreeSecondsLater) {
+  for (bool byZone : {false, true}) {
+    SCOPED_TRACE(byZone);
+    Object& templates = world.Create("ShooterTemplates");
+    templates.SetActive(false);
+    EnemyData kind = Kind(templates, "Spitter", 1);
+    content::AddBossSkills(*kind.animatedTemplate, {"enemy_sporeling", 1, "fx_enemy_bullet", false}, {"shooter"});
+    Enemy* shooter = manager->SpawnEnemy(kind, false, Stats(10, 0, 20));
+    ASSERT_NE(shooter, nullptr);
+    shooter->Owner().SetPosition({20, 0});
+    Frames(2);
+    Ref<Object> bullet = shooter->Owner().GetInChildren<EnemyShooting>(true)->bulletTemplate;
+    ASSERT_TRUE(bullet);
+    if (byZone)
+      shooter->TakeDamage(100, SpecialWeapon::None, platform::Color::White());
+    else
+      shooter->TakeDamage(100);
+    Seconds(2.9f);
+    EXPECT_TRUE(bullet);
+    Seconds(0.2f);
+    EXPECT_FALSE(bullet);
+  }
+}
+
 // Only the latest wind-up strikes: a second request before the strike takes the place of the first.
 TEST_F(BossSkillTest, TheLatestWindUpCancelsTheEarlier) {
   const EnemyData kind = BossKind({"thirdHp", "fireRing"});
