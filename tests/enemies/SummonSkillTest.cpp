@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "enemies/BossFixture.h"
 #include "enemies/skills/BatSpawner.h"
@@ -39,13 +40,21 @@ TEST_F(BossSkillTest, MinionWavesComePastTheCap) {
   EXPECT_EQ(Living(world, Type::Creature).size(), 20u);
 }
 
-// Bats called back while still flying leave the field's count as they come back, and a bat killed in one
-// swarm flies again in the next with a look of its own.
+// A swarm's flight is marked while it gathers; bats called back while still flying leave the field's count as
+// they come back, and a bat killed in one swarm flies again in the next with a look of its own.
 TEST_F(BossSkillTest, CalledBackBatsAreCountedOnceAndTheFallenFlyAgain) {
   const EnemyData kind = BossKind({"bats"});
   Enemy& boss = SpawnBoss(kind, {40, 0});
   boss.currentSpeed = 0;
-  Seconds(4.5f);
+  // While the bats gather, a line shows where the swarm will fly: back along -x, at the member.
+  Seconds(3.75f);
+  auto* swarm = world.FindObjectOfType<BatSpawner>();
+  ASSERT_NE(swarm, nullptr);
+  ASSERT_TRUE(swarm->flightWarning);
+  EXPECT_TRUE(swarm->flightWarning->ActiveInHierarchy());
+  EXPECT_NEAR(std::abs(std::remainder(swarm->flightWarning->Rotation(), 360.0f)), 180, 1);
+  Seconds(0.75f);
+  EXPECT_FALSE(swarm->flightWarning->ActiveSelf());
   std::vector<Enemy*> bats = Living(world, Type::Glider);
   ASSERT_EQ(bats.size(), 16u);
   EXPECT_EQ(battle->nowEnemyValue, 1 + 16);
