@@ -77,6 +77,13 @@ public:
   virtual void OnEnemyDied(Enemy& enemy, bool byDamageZone) = 0;
 };
 
+/// The intro story's run: it keeps the parent of the intro boss's shots, to clear them at one of its steps.
+class IntroBossShots {
+public:
+  virtual ~IntroBossShots() = default;
+  virtual void SetBossBullet(Object& bulletParent) = 0;
+};
+
 /// Finds one of the battle's parts in the world and keeps it until it is destroyed. A miss is not searched
 /// again within the same frame and step, so a battle without the part does not walk the tree at every hit.
 template <class T>

@@ -97,6 +97,11 @@ public:
   void SpawnDragon(int num);
   int EnemyLifeListCount();
   void ReSpawnEnemy(Object& enemyObject);
+  /// A boss's summon at `position`: a pooled enemy of kind `kind` with the stage's stats for it, walking at
+  /// `speed` after the team, counted on the field and never refused by the cap. Nullptr without a template.
+  Enemy* SummonCreature(const EnemyData& kind, glm::vec2 position, float speed);
+  /// The stage's stats for a normal enemy of that kind at this moment of the battle.
+  NormalMonsStat NormalStatsFor(const EnemyData& kind);
   /// Whether the cap lets one more normal enemy on: refused only above it, so the count can reach cap + 1.
   bool UnderCap() const;
 

@@ -13,6 +13,12 @@
 #include "enemies/EffectSound.h"
 #include "enemies/EnemiesManager.h"
 #include "enemies/EnemyMarkers.h"
+#include "enemies/skills/Boomer.h"
+#include "enemies/skills/Boss13Minion.h"
+#include "enemies/skills/BossSkill13.h"
+#include "enemies/skills/EnemyShooting.h"
+#include "enemies/skills/Invincible.h"
+#include "enemies/skills/Resurrection.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -138,7 +144,11 @@ bool Enemy::IsCounted() const {
   }
 }
 
-int Enemy::DamageAfterDefense(int damage) const { return std::max(damage - stats.defensive, 1); }
+int Enemy::DamageAfterDefense(int damage) const {
+  if (isInvincible)
+    if (auto* shield = Owner().GetInChildren<Invincible>(true); shield && shield->isInvincible) return 0;
+  return std::max(damage - stats.defensive, 1);
+}
 
 void Enemy::TickClocks(float deltaTime) {
   auto tick = [&](float& clock, bool& ready) {
@@ -266,8 +276,40 @@ void Enemy::TakeDamage(int damage, platform::Color damageColor) {
   if (Relay(dealt)) return;
   stats.hp -= dealt;
   ShowHit(dealt, damageColor);
+  HoldAtThresholds();
   if (stats.hp > 0) return;
+  if (Resurrect(false)) return;
   Die();
+}
+
+void Enemy::HoldAtThresholds() {
+  if (!isBoss13) return;
+  auto* skill = Owner().GetInChildren<BossSkill13>(true);
+  if (!skill) return;
+  if (!skill->spawn1 && stats.hp < RoundHalfEven(0.9f * float(maxHp))) {
+    stats.hp = RoundHalfEven(0.7f * float(maxHp));
+    skill->Hp70();
+  }
+  if (!skill->spawn2 && stats.hp < RoundHalfEven(0.3f * float(maxHp))) {
+    stats.hp = RoundHalfEven(0.3f * float(maxHp));
+    skill->Hp30();
+  }
+}
+
+bool Enemy::Resurrect(bool byDamageZone) {
+  auto* revive = Owner().GetInChildren<Resurrection>(true);
+  if (!revive || !revive->isCanResurrection) return false;
+  stats.hp = 1;
+  currentSpeed = 0;
+  // Its body would slide on at the speed it fell with while it waits.
+  if (Body* body = rgdbd2d.Get(); body && body->Type() != BodyType::Static) body->SetVelocity({0, 0});
+  Object& root = Owner();
+  for (size_t i = 0; i < root.ChildCount(); ++i)
+    if (!root.ChildAt(i).Get<Resurrection>()) root.ChildAt(i).SetActive(false);
+  if (byDamageZone)
+    if (auto* collider = Get<Collider>()) collider->SetEnabled(false);
+  revive->ReRise();
+  return true;
 }
 
 void Enemy::TakeDamage(int damage, SpecialWeapon specialWeaponType, platform::Color damageColor) {
@@ -290,7 +332,12 @@ void Enemy::TakeDamage(int damage, SpecialWeapon specialWeaponType, platform::Co
   }
   stats.hp -= dealt;
   ShowHit(dealt, damageColor);
-  if (stats.hp < 1) Kill(true);
+  HoldAtThresholds();
+  if (stats.hp < 1) {
+    isCanMove = true;
+    if (Resurrect(true)) return;
+    Kill(true);
+  }
   PlayEffectSound(hitSound);
 }
 
@@ -314,6 +361,7 @@ void Enemy::Kill(bool byDamageZone) {
     isCanMove = true;
   else
     stats.hp = 0;
+  if (auto* guardian = Get<Boss13Minion>()) guardian->OffInvincible();
   if (IsCounted()) {
     if (GameManager* gm = Battle()) {
       ++gm->slainedEnemyValue;
@@ -330,6 +378,10 @@ void Enemy::Kill(bool byDamageZone) {
       if (!byDamageZone) PlayEffectSound(boss_DeadSound, 0.8f);
       hook->Invoke();
     }
+  if (enemyTypeState == EnemyType::Boomer || byDamageZone)
+    if (auto* boomer = Owner().GetInChildren<Boomer>(true)) boomer->Boom();
+  if (byDamageZone || stats.damage == 0)
+    if (auto* shooting = Owner().GetInChildren<EnemyShooting>(true)) shooting->ReleaseBullet();
   if (Object* parent = Owner().Parent())
     if (Object* grandparent = parent->Parent())
       for (auto* quest : grandparent->GetAll<EnemyDeathListener>()) quest->OnEnemyDied(*this, byDamageZone);
@@ -361,6 +413,9 @@ void Enemy::Disappear() {
 void Enemy::EndLife() {
   if (auto* collider = Get<Collider>()) collider->SetTrigger(false);
   isCanMove = true;
+  ++endedLives_;
+  // A carrier that did not go off goes back to its pool rather than into the next life.
+  if (auto* boomer = Owner().GetInChildren<Boomer>(true)) boomer->Return();
   if (IsBossLike()) {
     GetWorld().Destroy(Owner());
     return;

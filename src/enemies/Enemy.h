@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -64,6 +65,8 @@ public:
   std::string hitSound = "hit";
   std::string monKillSound = "enemy_death";
   std::string boss_DeadSound = "explosion";
+  bool isBoss13 = false;      // holds its HP at its shield minions' thresholds
+  bool isInvincible = false;  // has a shield, which may be up or down
 
   static constexpr float kHitTintSeconds = 0.2f;
 
@@ -93,10 +96,15 @@ public:
   /// Takes the enemy off the field without a kill.
   void Disappear();
 
+  /// What the enemy's attacks carry: its contact damage, or its shots' once a skill has taken that over.
+  int Harm() const { return stats.damage != 0 ? stats.damage : shootDamage; }
   bool IsCounted() const;
   bool IsBossLike() const { return enemyTypeState == EnemyType::Boss || enemyTypeState == EnemyType::CreatureBoss; }
-  /// Damage after defense: at least 1.
+  /// Damage after defense: at least 1, and 0 while the enemy's shield is up.
   int DamageAfterDefense(int damage) const;
+  /// Lives that have ended on this object. A pooled enemy's next life is a new enemy to whoever kept a
+  /// reference to the old one.
+  uint32_t EndedLives() const { return endedLives_; }
 
   void OnCreate() override;
   void OnEnable() override;
@@ -108,6 +116,8 @@ public:
 
 private:
   void Kill(bool byDamageZone);
+  void HoldAtThresholds();
+  bool Resurrect(bool byDamageZone);
   void ShowHit(int dealt, platform::Color color);
   bool CanBeHurt() const;
   void TellGoblin();
@@ -119,6 +129,7 @@ private:
   static EnemyTarget* MemberOf(Collider& other);
 
   bool lifePending_ = true;
+  uint32_t endedLives_ = 0;
   float tornadoStrength_ = 0;
 };
 

@@ -56,6 +56,7 @@ void AddCharms(AssetSet& set);
 void AddStages(AssetSet& set);
 void AddBossRoster(AssetSet& set);
 void AddTelegraphs(AssetSet& set);
+void AddSummons(AssetSet& set);
 void AddWeaponFamilies(AssetSet& set);
 void AddQuests(AssetSet& set);
 void AddStory(AssetSet& set);

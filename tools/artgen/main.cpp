@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
       artgen::AddStages(set);
       artgen::AddBossRoster(set);
       artgen::AddTelegraphs(set);
+      artgen::AddSummons(set);
       artgen::AddWeaponFamilies(set);
       artgen::AddQuests(set);
       artgen::AddStory(set);

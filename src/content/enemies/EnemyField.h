@@ -26,8 +26,9 @@ EnemyField BuildEnemyField(World& world, const EnemyTable& table, int stage);
 
 /// The object every enemy life is spawned on: the enemy, its body and capsule, the drop table and a marker.
 Object& EnemyTemplate(Object& templates, const EnemyTable& table);
-/// A kind's look: its figure with a two-frame walk, a hop, its facing, its hit spark and its skills.
-Object& EnemyLook(Object& templates, const EnemyKindRow& row);
+/// A kind's look: its figure with a two-frame walk, a hop, its facing, its hit spark and its skills; the
+/// catalogue names the kinds its summons call.
+Object& EnemyLook(Object& templates, const EnemyKindRow& row, const EnemyCatalogue* catalogue = nullptr);
 /// The battle's safe zone: a trigger rectangle with its outline and four corner towers.
 LimitedArea& BuildSafeZone(World& world);
 
