@@ -144,6 +144,59 @@ TEST_P(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
 // Stage 0 is the endless map, whose bosses are met in its own mode.
 INSTANTIATE_TEST_SUITE_P(Stages, BossBattle, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0));
 
+/// The other way down for each stage's pair: the middle boss to a damage zone's hits, with the battle going on,
+/// and the final boss to plain hits, which wins the stage.
+class BossFallsEitherWay : public ::testing::TestWithParam<int> {};
+
+TEST_P(BossFallsEitherWay, TheMiddleBossToAZoneAndTheFinalBossToPlainHits) {
+  const int stage = GetParam();
+  Errors::Reset();
+  platform::VirtualClock clock;
+  AppOptions options;
+  options.headless = true;
+  options.seed = 4;
+  options.dataDir = std::filesystem::temp_directory_path() / fmt::format("emberguard-boss-falls-{}", stage);
+  App app(options, clock);
+  app.Frame();
+  World& world = app.GetWorld();
+  const content::EnemyTable table = content::EnemyTable::Load(platform::Files::FindAssets() / "data/enemies.json");
+  BattleRun::Current().gameMode = game_mode::kMission;
+  BattleRun::Current().selectedStage = stage;
+  content::LoadBattle(world, stage);
+  for (int frame = 0; frame < 60; ++frame) app.Frame();
+  for (Character* member : world.FindObjectsOfType<Character>(false)) member->maxHp = member->currentHp = 50000000;
+  auto* manager = world.FindObjectOfType<EnemiesManager>();
+  auto* catalogue = world.FindObjectOfType<content::EnemyCatalogue>();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_NE(catalogue, nullptr);
+  for (const bool final : {false, true}) {
+    const std::string& name = final ? table.Stage(stage)->finalBoss : table.Stage(stage)->middleBoss;
+    SCOPED_TRACE(name);
+    Enemy* boss = manager->SpawnEnemy(*catalogue->Find(name), true, {30, 0, 200000, 1});
+    ASSERT_NE(boss, nullptr);
+    Ref<Object> bossObject = boss->Owner();
+    for (int frame = 0; frame < 30; ++frame) app.Frame();
+    for (int blow = 0; blow < 900 && bossObject; ++blow) {
+      for (Enemy* enemy : world.FindObjectsOfType<Enemy>(false)) {
+        if (enemy != boss && enemy->enemyTypeState != Enemy::EnemyType::CreatureBoss) continue;
+        if (final)
+          enemy->TakeDamage(5000);
+        else
+          enemy->TakeDamage(5000, SpecialWeapon::None, platform::Color::White());
+      }
+      app.Frame();
+    }
+    app.Frame();
+    EXPECT_FALSE(bossObject) << (final ? "plain hits" : "a zone's hits") << " did not kill it";
+    for (int frame = 0; frame < 60 * 2; ++frame) app.Frame();
+    ASSERT_TRUE(LevelMainGame::Current());
+    EXPECT_EQ(LevelMainGame::Current()->isWin, final);
+  }
+  EXPECT_EQ(Errors::Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, BossFallsEitherWay, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+
 TEST(BossRoster, TwelveMiddleAndTwelveFinalBossesEachOfTheirOwn) {
   const content::EnemyTable table = content::EnemyTable::Load(platform::Files::FindAssets() / "data/enemies.json");
   std::set<std::string> middle, final;
