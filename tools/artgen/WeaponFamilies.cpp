@@ -629,6 +629,16 @@ void AddWeaponFamilies(AssetSet& set) {
     Meteor(s, w);
     s.Close();
   });
+  icon("meteor_shower", Hex("#6a3a5a"), [&](Svg& s) {
+    // Three meteors coming down together: a shower, not a single strike.
+    const double at[][3] = {{18, -10, 0.55}, {-22, 14, 0.5}, {6, 26, 0.62}};
+    for (const auto& m : at) {
+      s.Open(fmt::format("translate({} {}) scale({}) rotate(55 64 64)", 64 + m[0] - 64 * m[2], 64 + m[1] - 64 * m[2],
+                         m[2]));
+      Meteor(s, w / m[2]);
+      s.Close();
+    }
+  });
   icon("sam_launcher", ink::kSteel.Shade(0.3), [&](Svg& s) {
     s.Open("rotate(-50 64 64)");
     Missile(s, w, ink::kPaper, 64, 22);
@@ -745,6 +755,7 @@ void AddWeaponFamilies(AssetSet& set) {
   set.Add("effects", "fx_sickle", SickleFx());
   set.Add("effects", "fx_ice_pick", IcePickFx());
   set.Add("effects", "fx_meteor", MeteorFx());
+  set.Add("effects", "fx_meteor_shower", MeteorFx());  // the shower rains the same rocks
   set.Add("effects", "fx_sam_launcher", MissileFx(ink::kPaper, 14));
   set.Add("effects", "fx_tsunami", WaveFx());
   set.Add("effects", "fx_spin_shield", ShieldFx());

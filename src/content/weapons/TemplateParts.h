@@ -62,5 +62,16 @@ Object& RotaryShieldTemplate(Object& templates, const WeaponLevelRow& row);
 Object& GuidedMissileTemplate(Object& templates, const WeaponLevelRow& row);
 Object& IcicleRingTemplate(Object& templates, const WeaponLevelRow& row);
 Object& TsunamiTemplate(Object& templates, const WeaponLevelRow& row);
+Object& PoisonAreaTemplate(Object& templates, const WeaponLevelRow& row);
+Object& CrossBladeTemplate(Object& templates, const WeaponLevelRow& row);
+Object& LightSwordTemplate(Object& templates, const WeaponLevelRow& row);
+Object& LaserTemplate(Object& templates, const WeaponLevelRow& row);
+Object& BlizzardTemplate(Object& templates, const WeaponLevelRow& row);
+Object& MeteorShowerTemplate(Object& templates, const WeaponLevelRow& row);
+Object& BlackHoleTemplate(Object& templates, const WeaponLevelRow& row);
+Object& ReaperScytheTemplate(Object& templates, const WeaponLevelRow& row);
+Object& IcePickTemplate(Object& templates, const WeaponLevelRow& row);
+Object& MeteorTemplate(Object& templates, const WeaponLevelRow& row);
+Object& SamLauncherTemplate(Object& templates, const WeaponLevelRow& row);
 
 }  // namespace ember::content

@@ -274,6 +274,17 @@ WeaponCatalogue& BuildWeapons(World& world, const WeaponLevelTable& table) {
     if (row.templateName == "guided_missile") made = &GuidedMissileTemplate(templates, row);
     if (row.templateName == "icicle_ring") made = &IcicleRingTemplate(templates, row);
     if (row.templateName == "tsunami") made = &TsunamiTemplate(templates, row);
+    if (row.templateName == "poison_area") made = &PoisonAreaTemplate(templates, row);
+    if (row.templateName == "cross_blade") made = &CrossBladeTemplate(templates, row);
+    if (row.templateName == "light_sword") made = &LightSwordTemplate(templates, row);
+    if (row.templateName == "laser") made = &LaserTemplate(templates, row);
+    if (row.templateName == "blizzard") made = &BlizzardTemplate(templates, row);
+    if (row.templateName == "meteor_shower") made = &MeteorShowerTemplate(templates, row);
+    if (row.templateName == "black_hole") made = &BlackHoleTemplate(templates, row);
+    if (row.templateName == "reaper_scythe") made = &ReaperScytheTemplate(templates, row);
+    if (row.templateName == "ice_pick") made = &IcePickTemplate(templates, row);
+    if (row.templateName == "meteor") made = &MeteorTemplate(templates, row);
+    if (row.templateName == "sam_launcher") made = &SamLauncherTemplate(templates, row);
     if (!made) throw std::runtime_error("weapon_levels.json: no template is built for " + row.templateName);
     WeaponData& data = catalogue.weapons->emplace_back();
     data.Name = row.templateName;

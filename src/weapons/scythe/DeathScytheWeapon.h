@@ -1,0 +1,68 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "platform/Color.h"
+#include "weapons/WeaponBase.h"
+#include "weapons/projectile/ProjectileSystem.h"
+
+namespace ember {
+
+class DeathScytheAttack;
+class DeathScytheSystem;
+class ParticleSystem;
+class PlayerMove;
+
+/// The reaper scythe's stats and passives; its system swings the blade.
+class DeathScytheWeapon : public WeaponBehaviour<DeathScytheWeapon> {
+public:
+  Ref<DeathScytheSystem> deathScytheSystem;
+  Ref<PlayerMove> playerMove;
+  bool isEndDuration = true;
+
+  void OnCreate() override;
+
+protected:
+  void Attack() override {}
+  float RangeBonus() const override;
+  float DamageBonus() const override;
+  bool IsBasicWeapon() const override { return false; }
+  bool GetEndDuration() const override { return isEndDuration; }
+};
+
+/// Swings the blade once per cool-down at the nearest enemy of its area, or away from the stick's aim,
+/// scaled to the range.
+class DeathScytheSystem : public ProjectileSystem {
+public:
+  Ref<DeathScytheAttack> scytheAttack;
+  Ref<ParticleSystem> effect;
+  glm::vec2 size{0, 0};
+  float coolTime = 0;
+
+  std::unique_ptr<Component> Clone() const override { return std::make_unique<DeathScytheSystem>(*this); }
+
+protected:
+  float Cycle() override;
+};
+
+/// The blade: a hitbox shown for a fifth of a second per swing; every enemy it meets then takes one purple
+/// hit. A swing asked for while one runs is dropped.
+class DeathScytheAttack : public Behaviour<DeathScytheAttack> {
+public:
+  static constexpr float kSwingSeconds = 0.2f;
+  static constexpr platform::Color kColor{0.6f, 0.12f, 0.94f, 1};
+  Ref<WeaponBase> weaponBase;
+  Ref<Object> attack;  // the hitbox
+  RoutineHandle attackCo;
+
+  void Attack();
+  /// A carrier that falls mid-swing takes the swing with it: the blade is put away, so the next carrier's
+  /// swings find it free.
+  void OnDisable() override;
+  void OnTriggerEnter(Collider& other) override;
+
+private:
+  Routine Swing();
+};
+
+}  // namespace ember
