@@ -11,7 +11,9 @@ Object& BlizzardTemplate(Object& templates, const WeaponLevelRow& row) {
   Object& storm = weapon.Owner().Child("Storm");
   storm.SetActive(false);
   weapon.fxObject1 = weapon.center1 = storm;
-  DamageZone(storm, weapon, SpecialWeapon::None);
+  // The wind throws an enemy out within a step or two, while a boss stands in the storm: the meteor kind's
+  // gate lets each enemy be hurt once a second, whichever it is.
+  DamageZone(storm, weapon, SpecialWeapon::Meteor);
   storm.Add<BlizzardSlowRange>();
   storm.Add<CircleCollider>(1.0f).SetTrigger(true);
   Object& swirl = storm.Child("Swirl");
