@@ -24,7 +24,7 @@ namespace ember {
 namespace {
 
 /// Stage 1's battle with its first three heroes, headless, the stage's own waves held back: the only enemies
-/// are the test's crowd, so that what they lose is what the weapon dealt.
+/// are the test's crowd.
 class BattleWeapons : public ::testing::Test {
 protected:
   platform::VirtualClock clock;
@@ -60,6 +60,8 @@ protected:
     events->SetEnabled(false);
     if (auto* time = world.FindObjectOfType<StageTime>(true)) time->SetEnabled(false);
     for (Enemy* enemy : world.FindObjectsOfType<Enemy>()) enemy->Disappear();
+    // The heroes' starting weapons are put away, so that the crowd loses only what the weapon under test deals.
+    for (WeaponBase* carried : world.FindObjectsOfType<WeaponBase>()) carried->Owner().SetActive(false);
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) app->Frame();
@@ -114,7 +116,15 @@ TEST_F(BattleWeapons, EachWeaponDoesItsJobIsStrongerAtEightAndOutlivesItsFirstCa
       Load();
       WeaponBase& weapon = Give(Member(1), name, pass == 0 ? 1 : 8);
       const auto crowd = Crowd(Member(1));
-      Seconds(5);
+      if (const char* shots = std::getenv("EMBER_WEAPON_SHOTS"); shots && pass == 1) {
+        for (int shot = 1; shot <= 5; ++shot) {  // out of step with whole-second cool-downs, to judge the look
+          Seconds(0.7f);
+          app->Screenshot().SavePng(std::string(shots) + "/battle_" + name + "_" + std::to_string(shot) + ".png");
+        }
+        Seconds(1.5f);
+      } else {
+        Seconds(5);
+      }
       const int firstHalf = Lost(crowd);
       Seconds(5);
       dealt[pass] = Lost(crowd);

@@ -558,6 +558,19 @@ Svg LightSwordFx() {
   return s;
 }
 
+/// The light sword standing on its hilt, for the blade that a range stretches upward.
+Svg LightSwordBladeFx() {
+  Svg s(64, 256);
+  s.Open("translate(0 256) rotate(-90)");
+  s.Path("M40 32 L236 14 L254 32 L236 50 Z", Paint::Flat(ink::kGold.Light(0.5), 0.5));
+  s.Path("M40 24 L232 20 L248 32 L232 44 L40 40 Z", Paint::Inked(ink::kPaper, 4));
+  s.Path("M44 32 H236", Paint::Line(ink::kGold, 3));
+  s.Rect(28, 10, 12, 44, 4, Paint::Inked(ink::kGold, 4));
+  s.Rect(4, 26, 26, 12, 4, Paint::Inked(kWood, 4));
+  s.Close();
+  return s;
+}
+
 // Icons.
 using Motif = std::function<void(Svg&)>;
 
@@ -744,6 +757,7 @@ void AddWeaponFamilies(AssetSet& set) {
   set.Add("effects", "fx_poison_area", PoisonAreaFx());
   set.Add("effects", "fx_blizzard", BlizzardFx());
   set.Add("effects", "fx_light_sword", LightSwordFx());
+  set.Add("effects", "fx_light_sword_blade", LightSwordBladeFx());
   set.Add("effects", "fx_fire_walk", FireWalk());
   set.Add("effects", "fx_bomb_monster", BombMonsterFx(false));
   set.Add("effects", "fx_bomb_monster_step", BombMonsterFx(true));

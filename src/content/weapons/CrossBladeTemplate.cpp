@@ -15,7 +15,7 @@ Object& CrossBladeTemplate(Object& templates, const WeaponLevelRow& row) {
   zone.volume = 0.3f;
   cross.Add<BoxCollider>(glm::vec2{2, 0.45f}).SetTrigger(true);
   cross.Add<BoxCollider>(glm::vec2{0.45f, 2}).SetTrigger(true);
-  Sprite(cross, row.effect, {2.1f, 2.1f}, 4);
+  Sprite(cross, row.effect, {2.1f, 2.1f}, -5);  // under the carrier, who stays in sight at its hub
   Playing(cross, TurnClip(0.6f, -1));
   return weapon.Owner();
 }

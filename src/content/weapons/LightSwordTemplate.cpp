@@ -16,9 +16,8 @@ Object& LightSwordTemplate(Object& templates, const WeaponLevelRow& row) {
   blade.Add<BoxCollider>(glm::vec2{0.5f, 1}).SetOffset({0, 0.5f});
   blade.Get<BoxCollider>()->SetTrigger(true);
   Object& look = blade.Child("Look");
-  look.SetLocalRotation(90);  // the picture's tip points right; the blade runs up from the hilt
-  auto& sprite = Sprite(look, row.effect, {1.05f, 0.42f}, 4);
-  sprite.pivot = {0, 0.5f};
+  auto& sprite = Sprite(look, row.effect + "_blade", {0.7f, 1.05f}, 4);  // the sword standing on its hilt
+  sprite.pivot = {0.5f, 1};
   Playing(sword, TurnClip(0.8f, -1));
   return weapon.Owner();
 }

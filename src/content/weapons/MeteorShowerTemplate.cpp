@@ -47,7 +47,7 @@ Object& MeteorShowerTemplate(Object& templates, const WeaponLevelRow& row) {
   Sprite(shadow, "fx_ring", {2 * kImpactRadius, 2 * kImpactRadius}, -15).tint = {1, 0.45f, 0.2f, 0.9f};
   Object& rock = impact.Child("Rock");
   rock.SetLocalRotation(-62);  // the picture flies right; it comes down steeply from the upper left
-  Sprite(rock, row.effect, {1.3f, 1.0f}, 6);
+  Sprite(rock, row.effect, {1.8f, 1.4f}, 6);
   Object& fire = impact.Child("Fire");
   Sprite(fire, "fx_explosion", {2.2f * kImpactRadius, 2.2f * kImpactRadius}, 5);
   Playing(impact, FallClip());

@@ -1,15 +1,21 @@
 #include "content/weapons/AreaParts.h"
 #include "engine/render/ParticleSystem.h"
 #include "weapons/scythe/DeathScytheWeapon.h"
+#include "weapons/volleys/ProjectileHolder.h"
 
 namespace ember::content {
 namespace {
 
-/// The blade sweeps through its arc in the fifth of a second the hitbox is out, and fades at its end.
+constexpr float kLookSeconds = 0.45f;
+
+/// The slash sweeps across the reach in the fifth of a second the hitbox is out, over the reach's disc; both
+/// fade a moment after, so that the eye catches the swing.
 std::shared_ptr<const AnimationClip> SwingClip() {
+  constexpr float kEnd = DeathScytheAttack::kSwingSeconds;
   auto clip = std::make_shared<AnimationClip>("swing");
-  clip->Rotation("", {{0, 70}, {DeathScytheAttack::kSwingSeconds, -70}}, Ease::Smooth)
-      .Opacity("Look", {{0, 1}, {0.14f, 1}, {DeathScytheAttack::kSwingSeconds, 0.35f}});
+  clip->Rotation("Slash", {{0, 75}, {kEnd, -75}}, Ease::Smooth)
+      .Opacity("Slash/Arc", {{0, 1}, {kEnd, 1}, {kLookSeconds, 0}})
+      .Opacity("Disc", {{0, 0.95f}, {kEnd, 0.8f}, {kLookSeconds, 0}});
   return clip;
 }
 
@@ -36,10 +42,18 @@ Object& ReaperScytheTemplate(Object& templates, const WeaponLevelRow& row) {
   attack.attack = blade;
   blade.Add<CircleCollider>(1.8f).SetOffset({-0.9f, 0});
   blade.Get<CircleCollider>()->SetTrigger(true);
-  Object& look = blade.Child("Look");
-  look.SetLocalPosition({-0.9f, 0});
-  Sprite(look, row.effect, {3.4f, 3.4f}, 4).tint = {0.9f, 0.8f, 1, 1};
-  Playing(blade, SwingClip());
+  Object& swing = scythe.Child("Swing");
+  swing.SetActive(false);
+  swing.Add<AutoHideEffect>().limitTime = kLookSeconds;
+  attack.swingLook = swing;
+  Object& disc = swing.Child("Disc");
+  disc.SetLocalPosition({-0.9f, 0});
+  Sprite(disc, row.effect, {3.4f, 3.4f}, -5).tint = {0.9f, 0.8f, 1, 1};
+  Object& arc = swing.Child("Slash").Child("Arc");
+  arc.SetLocalPosition({-1.7f, 0});
+  arc.SetLocalRotation(90);
+  Sprite(arc, "fx_slash", {3.2f, 1.6f}, 5).tint = {0.85f, 0.55f, 1, 1};
+  Playing(swing, SwingClip());
   Object& trail = systemObject.Child("Trail");
   trail.SetLocalPosition({-1.2f, 0});
   auto& sparks = trail.Add<ParticleSystem>();

@@ -1,5 +1,6 @@
 #include "content/weapons/AreaParts.h"
 #include "enemies/DeathPuff.h"
+#include "engine/render/ParticleSystem.h"
 #include "weapons/launcher/SurfaceToAirWeapon.h"
 
 namespace ember::content {
@@ -40,7 +41,17 @@ Object& SamLauncherTemplate(Object& templates, const WeaponLevelRow& row) {
   missile.Add<Body>(BodyType::Kinematic);
   Object& look = missile.Child("Look");
   look.SetLocalRotation(-90);  // the picture's nose points right; the missile flies nose down
-  Sprite(look, row.effect, {0.8f, 0.4f}, 6);
+  Sprite(look, row.effect, {1.1f, 0.55f}, 6);
+  auto& smoke = missile.Add<ParticleSystem>();  // a thin trail, so that a missile's way reads at a glance
+  smoke.looping = true;
+  smoke.burst = 0;
+  smoke.rate = 40;
+  smoke.lifetime = {0.25f, 0.4f};
+  smoke.speed = {0.1f, 0.4f};
+  smoke.startSize = {0.16f, 0.24f};
+  smoke.endSize = 1.8f;
+  smoke.startColor = {0.95f, 0.95f, 0.95f, 0.7f};
+  smoke.endColor = {0.8f, 0.8f, 0.8f, 0};
   Object& warhead = missile.Child("Warhead");
   warhead.Add<CircleCollider>(0.3f).SetTrigger(true);
   auto& zone = warhead.Add<TriggerRange>();

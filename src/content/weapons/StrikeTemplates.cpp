@@ -54,10 +54,10 @@ W& ChargeStrike(Object& templates, const WeaponLevelRow& row, SpecialWeapon kind
 Object& IcePickTemplate(Object& templates, const WeaponLevelRow& row) {
   auto& weapon = ChargeStrike<IcePickWeapon>(templates, row, SpecialWeapon::None, [&](Object& look) {
     Object& frost = look.Child("Frost");
-    Sprite(frost, "fx_hit_spark", {2 * kStrikeRadius, 2 * kStrikeRadius}, -15).tint = {0.6f, 0.88f, 1, 0.9f};
+    Sprite(frost, "fx_hit_spark", {2.6f * kStrikeRadius, 2.6f * kStrikeRadius}, -15).tint = {0.55f, 0.85f, 1, 1};
     Object& spike = look.Child("Spike");
     spike.SetLocalRotation(90);  // the pick points right in its picture; it bursts upward
-    Sprite(spike, row.effect, {1.5f, 0.75f}, 5);
+    Sprite(spike, row.effect, {2.1f, 1.05f}, 5);
     auto clip = std::make_shared<AnimationClip>("burst");
     const float up = 0.8f * kStrikeSeconds;
     clip->Position("Spike", {{0, {0, -0.9f}}, {up, {0, 0.35f}}}, Ease::Smooth)

@@ -44,9 +44,11 @@ void DeathScytheAttack::Attack() {
 }
 
 Routine DeathScytheAttack::Swing() {
-  if (Object* hitbox = attack.Get()) {
-    hitbox->SetActive(true);
-    if (auto* sweep = hitbox->Get<Animator>()) sweep->Restart();  // the blade's look sweeps anew each swing
+  if (Object* hitbox = attack.Get()) hitbox->SetActive(true);
+  if (Object* look = swingLook.Get()) {
+    look->SetActive(false);
+    look->SetActive(true);
+    if (auto* sweep = look->Get<Animator>()) sweep->Restart();
   }
   co_await Seconds(kSwingSeconds);
   if (Object* hitbox = attack.Get()) hitbox->SetActive(false);

@@ -52,7 +52,8 @@ public:
   static constexpr float kSwingSeconds = 0.2f;
   static constexpr platform::Color kColor{0.6f, 0.12f, 0.94f, 1};
   Ref<WeaponBase> weaponBase;
-  Ref<Object> attack;  // the hitbox
+  Ref<Object> attack;     // the hitbox
+  Ref<Object> swingLook;  // shown anew at each swing; it outlasts the hitbox a little and hides itself
   RoutineHandle attackCo;
 
   void Attack();
