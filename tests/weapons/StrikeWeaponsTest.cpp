@@ -88,7 +88,8 @@ using SkyLauncher = FamilyFixture;
 /// Walkers that come into the circle one after another from four sides: a volley of three serves the first
 /// three, the fourth gets nothing until the pause is over, when the circle counts it as coming in anew.
 TEST_F(SkyLauncher, AVolleyServesItsCountAndTheRestWaitForThePause) {
-  auto& weapon = static_cast<SurfaceToAirWeapon&>(Give("sam_launcher"));  // three a volley, a 2 s pause
+  auto& weapon = static_cast<SurfaceToAirWeapon&>(Give("sam_launcher"));  // a 2 s pause
+  weapon.weaponStats.numberOfAttacks = 3;
   weapon.weaponStats.range = 3;
   weapon.weaponStats.cooldownTime = 30;
   Seconds(2.2f);  // the first pause, counted from creation, is over
