@@ -333,6 +333,61 @@ void Magnet(Buffer& b) {
              .vibratoRate = 18});
 }
 
+// Weapons whose effect is not a blow: frost, a beam, a pull and a bubbling pool.
+void Freeze(Buffer& b) {
+  Render(b, {.wave = Wave::kNoise, .length = 0.3, .volume = 0.5, .attack = 0.002, .decay = 0.09, .highpass = 5000});
+  Render(b, {.wave = Wave::kSine,
+             .length = 0.28,
+             .freq = NoteFrequency(E6),
+             .freqEnd = NoteFrequency(G6),
+             .volume = 0.3,
+             .decay = 0.1,
+             .vibrato = 0.3,
+             .vibratoRate = 24});
+  Render(
+      b,
+      {.wave = Wave::kTriangle, .start = 0.05, .length = 0.2, .freq = NoteFrequency(B5), .volume = 0.2, .decay = 0.06});
+}
+
+void Beam(Buffer& b) {
+  Render(b, {.wave = Wave::kSaw,
+             .length = 0.42,
+             .freq = 180,
+             .freqEnd = 260,
+             .volume = 0.45,
+             .attack = 0.02,
+             .release = 0.1,
+             .vibrato = 0.4,
+             .vibratoRate = 30,
+             .lowpass = 2400});
+  Render(b, {.wave = Wave::kSine, .length = 0.4, .freq = 1200, .volume = 0.15, .attack = 0.03, .release = 0.1});
+}
+
+void Vortex(Buffer& b) {
+  Render(b, {.wave = Wave::kNoise, .length = 0.6, .volume = 0.6, .attack = 0.15, .release = 0.2, .lowpass = 900});
+  Render(b, {.wave = Wave::kSine,
+             .length = 0.6,
+             .freq = 320,
+             .freqEnd = 70,
+             .volume = 0.5,
+             .attack = 0.05,
+             .release = 0.15,
+             .vibrato = 0.8,
+             .vibratoRate = 9});
+}
+
+void Bubble(Buffer& b) {
+  for (int i = 0; i < 3; ++i)
+    Render(b, {.wave = Wave::kSine,
+               .start = i * 0.09,
+               .length = 0.08,
+               .freq = 260.0 + 90 * i,
+               .freqEnd = 700.0 + 150 * i,
+               .volume = 0.5,
+               .attack = 0.005,
+               .decay = 0.03});
+}
+
 void Back(Buffer& b) {
   Render(b, {.wave = Wave::kSine,
              .length = 0.06,
@@ -389,6 +444,10 @@ std::vector<Effect> MakeEffects() {
       {"heal", Heal},
       {"chest_open", ChestOpen},
       {"magnet", Magnet},
+      {"freeze", Freeze},
+      {"beam", Beam},
+      {"vortex", Vortex},
+      {"bubble", Bubble},
   };
   std::vector<Effect> effects;
   for (const auto& [name, recipe] : recipes) {
