@@ -48,6 +48,7 @@ TEST_F(ChargeStrikes, AChargedStrikeFallsOnSixGatheredEnemiesAfterCoolDownAndDur
 /// its area follows the cross blade's range passive; the ice pick takes neither.
 TEST_F(ChargeStrikes, TheMeteorStrikeGrowsWithTheCrossBladesPassivesAndItsFirstCard) {
   DPS& sheet = holder->SheetAt(0);
+  sheet.allCriticalHitPercent = 0;  // one roll is then the plain damage
   struct Case {
     const char* name;
     float damage, range;  // over the plain sheet's damage and range, with both passives at 50%

@@ -1,24 +1,11 @@
 #include "weapons/area/AreaPassWeapon.h"
 
 #include "battle/GameManager.h"
-#include "battle/PlayerMove.h"
 #include "enemies/EffectSound.h"
 #include "engine/animation/Animator.h"
 #include "weapons/Aiming.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
-
-void AreaPassWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  PlayerMove* mover = Owner().GetInParent<PlayerMove>(true);
-  TakeFirePlayer(mover ? &mover->Owner() : CarrierOf(*this));
-}
-
-void AreaPassWeapon::TakeFirePlayer(Object* member) {
-  playerMove = member ? member->Get<PlayerMove>() : nullptr;
-  firePlayer = member;
-}
 
 void AreaPassWeapon::OnFirstFrame() {
   WeaponBase::OnFirstFrame();

@@ -1,27 +1,22 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SkillWeapon.h"
 
 namespace ember {
-
-class PlayerMove;
 
 /// The shape of the weapons that show one area effect of their own on the firing clock: each firing switches
 /// the effect on, then runs `numberOfAttacks` passes of one attack duration each, re-aiming and rescaling at
 /// each; the first pass ends the effect, later ones only hold the weapon. The effect's damage zones do the
 /// hurting; a family says how it scales, aims and when its clock may run again.
-class AreaPassWeapon : public WeaponBase {
+class AreaPassWeapon : public SkillWeapon {
 public:
   Ref<Object> fxObject1;  // the effect with its damage zone
   Ref<Object> center1;    // scaled to the range
-  Ref<PlayerMove> playerMove;
   glm::vec2 direction{0, 0};
   glm::vec2 previousVector2{0, 0};
   glm::vec2 currentVector2{0, 0};
-  bool isEndDuration = true;
 
-  void OnCreate() override;
   void OnFirstFrame() override;
   /// Scales the effect to the current range.
   virtual void UpadeteRange();
@@ -39,11 +34,7 @@ protected:
   virtual void OnPassEnd() {}
 
   void Attack() override { Start(AttackProcess()); }
-  bool IsBasicWeapon() const override { return false; }
-  bool GetEndDuration() const override { return isEndDuration; }
   Routine AttackProcess();
-  /// The weapon's mover and the member whose sheet scales it: the nearest mover above, else the carrier.
-  void TakeFirePlayer(Object* member);
 };
 
 }  // namespace ember

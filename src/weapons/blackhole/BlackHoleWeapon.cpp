@@ -4,21 +4,12 @@
 #include <glm/geometric.hpp>
 
 #include "battle/DPS.h"
-#include "battle/PlayerMove.h"
 #include "enemies/EffectSound.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
-
-void BlackHoleWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  PlayerMove* mover = Owner().GetInParent<PlayerMove>(true);
-  playerMove = mover;
-  firePlayer = mover ? &mover->Owner() : CarrierOf(*this);
-}
 
 float BlackHoleWeapon::RangeBonus() const { return 1 + FiringSheet().plus_BlackHoleRangePer; }
 float BlackHoleWeapon::DamageBonus() const { return 1 + FiringSheet().plus_BlackHoleAttackPer; }

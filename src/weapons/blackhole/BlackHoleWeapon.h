@@ -2,7 +2,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SkillWeapon.h"
 #include "weapons/projectile/ProjectileSystem.h"
 
 namespace ember {
@@ -10,23 +10,16 @@ namespace ember {
 class BlackHoleSystem;
 class Body;
 class EnemyTakeDotDamage;
-class PlayerMove;
 
 /// The black hole's stats and passives; its system throws the holes.
-class BlackHoleWeapon : public WeaponBehaviour<BlackHoleWeapon> {
+class BlackHoleWeapon : public SkillBehaviour<BlackHoleWeapon> {
 public:
   Ref<BlackHoleSystem> blackHoleSystem;
-  Ref<PlayerMove> playerMove;
-  bool isEndDuration = true;
-
-  void OnCreate() override;
 
 protected:
   void Attack() override {}
   float RangeBonus() const override;
   float DamageBonus() const override;
-  bool IsBasicWeapon() const override { return false; }
-  bool GetEndDuration() const override { return isEndDuration; }
 };
 
 /// Throws a hole once per cool-down at the nearest enemy of its area, or away from the stick's aim. A hole

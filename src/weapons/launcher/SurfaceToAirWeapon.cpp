@@ -3,28 +3,17 @@
 #include <algorithm>
 
 #include "battle/GameManager.h"
-#include "battle/PlayerMove.h"
 #include "enemies/EffectSound.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider.h"
 #include "weapons/launcher/Homing.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
 
-void SurfaceToAirWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  PlayerMove* mover = Owner().GetInParent<PlayerMove>(true);
-  playerMove = mover;
-  firePlayer = mover ? &mover->Owner() : CarrierOf(*this);
-}
-
 Routine SurfaceToAirWeapon::AttackProcess() {
   PlayEffectSound(effectSound, volume);
-  if (GameManager* battle = GameManager::instance.Get(); battle && battle->currentCenterCharacter) {
-    firePlayer = battle->currentCenterCharacter;
-    playerMove = battle->currentCenterCharacter->Get<PlayerMove>();
-  }
+  if (GameManager* battle = GameManager::instance.Get(); battle && battle->currentCenterCharacter)
+    TakeFirePlayer(battle->currentCenterCharacter.Get());
   if (SurfaceToAirSystem* system = surfaceToAirSystem.Get()) system->targetList.clear();
   co_await NextFrame();
   isEndDuration = false;

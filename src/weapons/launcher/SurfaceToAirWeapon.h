@@ -3,24 +3,20 @@
 #include <string>
 #include <vector>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SkillWeapon.h"
 
 namespace ember {
 
-class PlayerMove;
 class SurfaceToAirParticle;
 class SurfaceToAirSystem;
 class SurfaceToAirTriggerRange;
 
 /// The sky launcher's stats. Each firing only moves its circle to the leader of the moment and writes the
 /// stats into the launcher; the launcher hands out the missiles.
-class SurfaceToAirWeapon : public WeaponBehaviour<SurfaceToAirWeapon> {
+class SurfaceToAirWeapon : public SkillBehaviour<SurfaceToAirWeapon> {
 public:
   Ref<SurfaceToAirSystem> surfaceToAirSystem;
-  Ref<PlayerMove> playerMove;
-  bool isEndDuration = true;
 
-  void OnCreate() override;
   /// Writes range, volley size, missile speed and pause into the launcher.
   void UpadeteRange();
 
@@ -28,8 +24,6 @@ protected:
   void Attack() override { Start(AttackProcess()); }
   float RangeBonus() const override { return 1; }
   float DamageBonus() const override { return 1; }
-  bool IsBasicWeapon() const override { return false; }
-  bool GetEndDuration() const override { return isEndDuration; }
 
 private:
   Routine AttackProcess();

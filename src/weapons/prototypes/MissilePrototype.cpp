@@ -2,20 +2,11 @@
 
 #include <glm/geometric.hpp>
 
-#include "battle/PlayerMove.h"
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider.h"
 #include "weapons/launcher/Homing.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
-
-void BasicProjectileWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  PlayerMove* mover = Owner().GetInParent<PlayerMove>(true);
-  playerMove = mover;
-  firePlayer = mover ? &mover->Owner() : CarrierOf(*this);
-}
 
 Routine BasicProjectileWeapon::AttackProcess() {
   co_await NextFrame();

@@ -1,26 +1,20 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SkillWeapon.h"
 
 namespace ember {
 
-class PlayerMove;
-
 /// An unfinished missile weapon: its clock fires every cool-down and works out its range, and shows nothing.
-class BasicProjectileWeapon : public WeaponBehaviour<BasicProjectileWeapon> {
+class BasicProjectileWeapon : public SkillBehaviour<BasicProjectileWeapon> {
 public:
   Ref<Object> missileSystem;
-  Ref<PlayerMove> playerMove;
   int firings = 0;  // shots so far
-
-  void OnCreate() override;
 
 protected:
   void Attack() override { Start(AttackProcess()); }
   float RangeBonus() const override { return 1; }
   float DamageBonus() const override { return 1; }
-  bool IsBasicWeapon() const override { return false; }
 
 private:
   Routine AttackProcess();

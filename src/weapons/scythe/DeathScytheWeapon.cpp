@@ -1,7 +1,6 @@
 #include "weapons/scythe/DeathScytheWeapon.h"
 
 #include "battle/DPS.h"
-#include "battle/PlayerMove.h"
 #include "enemies/EffectSound.h"
 #include "enemies/Enemy.h"
 #include "engine/animation/Animator.h"
@@ -9,16 +8,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/util/Numbers.h"
 #include "weapons/Aiming.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
-
-void DeathScytheWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  PlayerMove* mover = Owner().GetInParent<PlayerMove>(true);
-  playerMove = mover;
-  firePlayer = mover ? &mover->Owner() : CarrierOf(*this);
-}
 
 float DeathScytheWeapon::RangeBonus() const { return 1 + FiringSheet().plus_ReaperScytheRangePer; }
 float DeathScytheWeapon::DamageBonus() const { return 1 + FiringSheet().plus_ReaperScytheAttackPer; }

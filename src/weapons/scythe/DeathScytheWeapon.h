@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Color.h"
-#include "weapons/WeaponBase.h"
+#include "weapons/SkillWeapon.h"
 #include "weapons/projectile/ProjectileSystem.h"
 
 namespace ember {
@@ -11,23 +11,16 @@ namespace ember {
 class DeathScytheAttack;
 class DeathScytheSystem;
 class ParticleSystem;
-class PlayerMove;
 
 /// The reaper scythe's stats and passives; its system swings the blade.
-class DeathScytheWeapon : public WeaponBehaviour<DeathScytheWeapon> {
+class DeathScytheWeapon : public SkillBehaviour<DeathScytheWeapon> {
 public:
   Ref<DeathScytheSystem> deathScytheSystem;
-  Ref<PlayerMove> playerMove;
-  bool isEndDuration = true;
-
-  void OnCreate() override;
 
 protected:
   void Attack() override {}
   float RangeBonus() const override;
   float DamageBonus() const override;
-  bool IsBasicWeapon() const override { return false; }
-  bool GetEndDuration() const override { return isEndDuration; }
 };
 
 /// Swings the blade once per cool-down at the nearest enemy of its area, or away from the stick's aim,

@@ -1,19 +1,10 @@
 #include "weapons/scythe/DeathSickleWeapon.h"
 
 #include "battle/DPS.h"
-#include "battle/PlayerMove.h"
 #include "enemies/EffectSound.h"
 #include "weapons/Aiming.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
-
-void DeathSickleWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  PlayerMove* mover = Owner().GetInParent<PlayerMove>(true);
-  playerMove = mover;
-  firePlayer = mover ? &mover->Owner() : CarrierOf(*this);
-}
 
 float DeathSickleWeapon::RangeBonus() const { return 1 + FiringSheet().plus_ReaperScytheRangePer; }
 float DeathSickleWeapon::DamageBonus() const { return 1 + FiringSheet().plus_ReaperScytheAttackPer; }

@@ -2,18 +2,9 @@
 
 #include "battle/DPS.h"
 #include "battle/GameManager.h"
-#include "battle/PlayerMove.h"
-#include "weapons/projectile/Carrier.h"
 #include "weapons/volleys/MeteorFire.h"
 
 namespace ember {
-
-void MeteorMissileWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  PlayerMove* mover = Owner().GetInParent<PlayerMove>(true);
-  playerMove = mover;
-  firePlayer = mover ? &mover->Owner() : CarrierOf(*this);
-}
 
 void MeteorMissileWeapon::OnFirstFrame() {
   WeaponBase::OnFirstFrame();

@@ -1,23 +1,19 @@
 #pragma once
-#include "weapons/WeaponBase.h"
+#include "weapons/SkillWeapon.h"
 
 namespace ember {
 
 class MeteorWeaponDamage;
-class PlayerMove;
 
 /// The meteor shower: on each firing its area drops where the leader stands and stays there while the team
 /// walks on; its driver brings the meteors down one after another over two seconds. The clock holds until
 /// the area has had its attack duration.
-class MeteorMissileWeapon : public WeaponBehaviour<MeteorMissileWeapon> {
+class MeteorMissileWeapon : public SkillBehaviour<MeteorMissileWeapon> {
 public:
   static constexpr const char* kShower = "Shower";
   Ref<Object> meteorRange;  // carries the shower's driver
   Ref<MeteorWeaponDamage> meteorDamage;
-  Ref<PlayerMove> playerMove;
-  bool isEndDuration = true;
 
-  void OnCreate() override;
   void OnFirstFrame() override;
   /// Handed to a new leader: a fresh shower there at once.
   void OnParentChanged() override;
@@ -27,8 +23,6 @@ protected:
   float RangeBonus() const override { return 1; }
   float DamageBonus() const override;
   float ProjectileCountBonus() const override;
-  bool IsBasicWeapon() const override { return false; }
-  bool GetEndDuration() const override { return isEndDuration; }
 
 private:
   Routine AttackProcess();

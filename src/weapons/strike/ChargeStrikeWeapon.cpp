@@ -3,18 +3,9 @@
 #include <glm/geometric.hpp>
 
 #include "battle/DPS.h"
-#include "battle/PlayerMove.h"
-#include "weapons/projectile/Carrier.h"
 #include "weapons/volleys/StrikeSpawners.h"
 
 namespace ember {
-
-void ChargeStrikeWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  PlayerMove* mover = Owner().GetInParent<PlayerMove>(true);
-  playerMove = mover;
-  firePlayer = mover ? &mover->Owner() : CarrierOf(*this);
-}
 
 void ChargeStrikeWeapon::OnFirstFrame() {
   WeaponBase::OnFirstFrame();

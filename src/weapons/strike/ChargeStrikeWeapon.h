@@ -1,31 +1,27 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SkillWeapon.h"
 
 namespace ember {
 
-class PlayerMove;
 class TriggerSpawnWeaponBase;
 
 /// The shape of the weapons that charge for one cool-down and then hand over to their strike spawner, which
 /// follows the leader, gathers up to six enemies for one attack duration and strikes them all at once; the
 /// spawner's strike starts the next charge. The cool-down is read every frame, so passives act at once.
-class ChargeStrikeWeapon : public WeaponBase {
+class ChargeStrikeWeapon : public SkillWeapon {
 public:
   Ref<Object> center1;  // the strike area, scaled to the range
-  Ref<PlayerMove> playerMove;
   Ref<TriggerSpawnWeaponBase> triggerSpawnWeapon;
   glm::vec2 previousVector2{0, 0};
   glm::vec2 currentVector2{0, 0};
 
-  void OnCreate() override;
   void OnFirstFrame() override;
   virtual void UpadeteRange() = 0;
 
 protected:
   void Attack() override {}
-  bool IsBasicWeapon() const override { return false; }
   void FiringClockStep(float deltaTime) override;
 };
 
