@@ -9,6 +9,7 @@
 #include "battle/HolderDPS.h"
 #include "battle/LevelMainGame.h"
 #include "battle/PlayerMove.h"
+#include "engine/animation/Bob.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/skills/IceBarrier.h"
@@ -111,6 +112,8 @@ void GiantWeapon::Skill() {
     if (SpriteRenderer* sprite = member->chrSprite.Get()) {
       const glm::vec3 scale = sprite->Owner().LocalScale();
       sprite->Owner().SetLocalScale(glm::vec3{scale.x * 2, scale.y * 2, 0});
+      // The walk's hop keeps the figure at its rest scale, so the rest grows too.
+      if (Bob* walk = member->Get<Bob>(); walk && walk->figure == &sprite->Owner()) walk->ScaleRest(2);
     }
     if (auto* body = member->Owner().Get<CircleCollider>()) body->SetRadius(body->Radius() * 2);
   }
