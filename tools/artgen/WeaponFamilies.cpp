@@ -524,12 +524,15 @@ Svg CurseRing() {
   return s;
 }
 
+// Drawn across the whole view: a hot glow with falling streaks, no ink, so that it stays soft when large.
 Svg FireRain() {
   Svg s(256, 256);
-  s.Circle(128, 128, 126, Paint{s.Radial(128, 128, 126, kYolk, ink::kRed, 0.7, 0.2)});
-  Ring(s, 128, 128, 118, kFlame, 8, 0.8);
-  for (auto [x, y] : {std::pair{70.0, 80.0}, {150.0, 60.0}, {190.0, 140.0}, {100.0, 170.0}, {140.0, 120.0}})
-    Flame(s, 4, x, y, 26);
+  s.Circle(128, 128, 126, Paint{s.Radial(128, 128, 126, kYolk, ink::kRed, 0.55, 0.15)});
+  for (auto [x, y] : {std::pair{60.0, 50.0}, {150.0, 30.0}, {200.0, 110.0}, {90.0, 150.0}, {160.0, 170.0},
+                      {40.0, 120.0}, {120.0, 90.0}, {210.0, 190.0}}) {
+    s.Path(fmt::format("M{0} {1} l-26 -34 l6 -3 Z", x, y), Paint::Flat(kFlame, 0.55));
+    s.Circle(x, y, 7, Paint::Flat(kYolk, 0.9));
+  }
   return s;
 }
 
@@ -850,7 +853,7 @@ void AddWeaponFamilies(AssetSet& set) {
   });
   icon("rocket_fire", ink::kRed.Shade(0.25), [&](Svg& s) {
     for (int i = 0; i < 3; ++i) {
-      s.Open(fmt::format("translate(0 {}) scale(0.7) rotate(-10 64 64)", -8 + i * 30));
+      s.Open(fmt::format("translate(19 {}) scale(0.7)", -11 + i * 30));
       Missile(s, w, ink::kSteel, 40, 18);
       s.Close();
     }

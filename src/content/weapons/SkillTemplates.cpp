@@ -22,7 +22,7 @@ Skill& SkillRoot(Object& templates, const WeaponLevelRow& row, IconKind kind, fl
     icon = &Burst(*root, "Icon", row.effect, 0.7f);
   } else {
     icon = &root->Child("Icon");
-    Sprite(*icon, row.effect, {1, 1}, 5).opacity = 0.8f;
+    Sprite(*icon, row.effect, {1, 1}, 8).opacity = 0.65f;
   }
   icon->SetLocalScale(glm::vec2{scale, scale});
   skill.icon = *icon;
@@ -42,12 +42,12 @@ Object& SkillTemplate(Object& templates, const WeaponLevelRow& row) {
   const std::string& name = row.templateName;
   if (name == "intimidate") return Simple<IntinidateWeapon>(templates, row, IconKind::Burst, 1);
   if (name == "curse_of_death") return Simple<CurseOfDeathWeapon>(templates, row, IconKind::Burst, 1);
-  if (name == "armageddon") return Simple<ArmageddonWeapon>(templates, row, IconKind::Burst, 22);
-  if (name == "time_stop") return Simple<TimeStopWeapon>(templates, row, IconKind::Lasting, 3);
-  if (name == "heal") return Simple<HealWeapon>(templates, row, IconKind::Burst, 3);
-  if (name == "resurrection") return Simple<ResurrectionWeapon>(templates, row, IconKind::Burst, 3.5f);
-  if (name == "enrage") return Simple<EnrageWeapon>(templates, row, IconKind::Lasting, 2.2f);
-  if (name == "sonic") return Simple<SonicWeapon>(templates, row, IconKind::Lasting, 2.2f);
+  if (name == "armageddon") return Simple<ArmageddonWeapon>(templates, row, IconKind::Burst, 40);
+  if (name == "time_stop") return Simple<TimeStopWeapon>(templates, row, IconKind::Lasting, 6);
+  if (name == "heal") return Simple<HealWeapon>(templates, row, IconKind::Burst, 4);
+  if (name == "resurrection") return Simple<ResurrectionWeapon>(templates, row, IconKind::Burst, 4.5f);
+  if (name == "enrage") return Simple<EnrageWeapon>(templates, row, IconKind::Lasting, 4.5f);
+  if (name == "sonic") return Simple<SonicWeapon>(templates, row, IconKind::Lasting, 4.5f);
   if (name == "giant") return Simple<GiantWeapon>(templates, row, IconKind::Burst, 4);
   if (name == "ice_barrier") {
     Object* root = nullptr;

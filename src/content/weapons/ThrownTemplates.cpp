@@ -14,7 +14,7 @@ Object& ThrowingBallTemplate(Object& templates, const WeaponLevelRow& row) {
   Object& group = root.Child("Group");
   group.SetActive(false);
   group.Add<ThrowingBallProjectile>().speed = row.levels[0].projectileSpeed;
-  Sprite(group.Child("Ball"), row.effect, {0.42f, 0.42f}, 3);
+  Sprite(group.Child("Ball"), row.effect, {0.55f, 0.55f}, 3);
   weapon.weaponPrefab = group;
   return root;
 }
@@ -32,7 +32,7 @@ Object& ThrowingShurikenTemplate(Object& templates, const WeaponLevelRow& row) {
   auto& flight = knife.Add<ThrowingShurikenProjectile>();
   flight.speed = row.levels[0].projectileSpeed;
   flight.spin = -720;
-  Sprite(knife.Child("Look"), row.effect, {0.42f, 0.42f}, 3);
+  Sprite(knife.Child("Look"), row.effect, {0.5f, 0.5f}, 3);
   weapon.knifePrefab = knife;
   return root;
 }
