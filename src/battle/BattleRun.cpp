@@ -27,6 +27,12 @@ BattleRun BattleRun::FromLobby(const DataContainer& data, float speedUp, bool tu
   const bool infinite = data.gameMode == GameMode::InfiniteMode;
   CopyInto(run.stageMon, infinite ? server.infiniteStageMon : server.stageMon);
   CopyInto(run.stageBoss, infinite ? server.infiniteStageBoss : server.stageBoss);
+  CharacterUpgradeHolder perks;
+  perks.ReadCharacterInfo(data.characterInfoList);
+  perks.ReadAttackTeamCharacter(data.characterInfoList, team,
+                                {data.spot_0_CurrentLevel, data.spot_1_CurrentLevel, data.spot_2_CurrentLevel},
+                                data.gameMode == GameMode::PvpMode);
+  run.teamPerks = perks.currentAttackApplySpotList;
   run.saveSpeedUpValue = speedUp;
   run.tutorialCleared = tutorialCleared;
   run.savedTutorialStep = tutorialStep;

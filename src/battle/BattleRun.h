@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "battle/CharacterUpgradeHolder.h"
 #include "battle/StageData.h"
 
 namespace ember {
@@ -29,6 +30,9 @@ struct BattleRun {
   std::string formation = "Type1";
   std::array<int, 5> stageMon{10, 2, 20, 4, 30};
   std::array<int, 5> stageBoss{0, 5, 0, 0, 0};
+  /// The attack team's heroes, in team order without the empty spots: each one's starting weapon and the level
+  /// perks its level has unlocked.
+  std::vector<CharacterLevelInfo> teamPerks;
   float saveSpeedUpValue = 0;
   bool tutorialCleared = true;
   int savedTutorialStep = 0;

@@ -245,12 +245,20 @@ void Enemy::OnTriggerStay(Collider& other) {
 void Enemy::Attack(EnemyTarget& member) {
   if (!isPossibleAttack || enemyTypeState == EnemyType::EnemyPlayer) return;
   if (TimeStopped() && IsBossLike()) return;
-  member.TakeDamage(std::max(stats.damage, shootDamage));
+  if (!GuardedAgainst(member)) member.TakeDamage(std::max(stats.damage, shootDamage));
   // The attack effect is the first child of the look, marked as such; a look without children has none.
   if (Object* look = visual.Get(); look && look->ChildCount() > 0 && look->ChildAt(0).Get<EnemyAttack>())
     look->ChildAt(0).SetActive(true);
   curentWaitingAttackTime = 0;
   isPossibleAttack = false;
+}
+
+bool Enemy::GuardedAgainst(EnemyTarget& member) {
+  auto* target = dynamic_cast<Component*>(&member);
+  if (!target) return false;
+  for (ContactGuard* guard : target->Owner().GetAllInChildren<ContactGuard>())
+    if (guard->TakeContact(*this)) return true;
+  return false;
 }
 
 bool Enemy::CanBeHurt() const {

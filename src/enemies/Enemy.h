@@ -123,6 +123,8 @@ private:
   void TellGoblin();
   /// A hitbox of the opponent mode passes the hit on; whether it did.
   bool Relay(int dealt);
+  /// Whether a guard the member carries takes this contact attack in its place.
+  bool GuardedAgainst(EnemyTarget& member);
   void EndLife();
   void TickClocks(float deltaTime);
   Routine TornadoPush(int strength);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "battle/UpgradeData.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/scene/World.h"
 #include "platform/Files.h"
@@ -38,6 +39,23 @@ TEST(WeaponCodes, CardsComeFirstAndEveryHeroCodeNamesAWeaponOfTheBattle) {
       BuildWeapons(world, WeaponLevelTable::Load(platform::Files::FindAssets() / "data/weapon_levels.json"));
   NumberWeapons(battle, platform::Files::FindAssets() / "data/weapons.json");
   for (const WeaponData* card : battle.Cards()) EXPECT_LE(card->serverCode, 2000) << card->Name;
+  // The server's rows are what the lobby shows and the battle's cards what plays: they must agree.
+  for (const json& row : server) {
+    const WeaponData* weapon = battle.FindCode(row.at("code"));
+    if (!weapon) continue;  // listed, not built yet
+    SCOPED_TRACE(weapon->Name);
+    const json& stats = row.at("stats");
+    for (size_t level = 0; level < weapon->upgrades.size(); ++level) {
+      const WeaponStats& card = weapon->upgrades[level]->weaponUpgradeStats;
+      EXPECT_FLOAT_EQ(stats.at("attack")[level].get<float>(), card.addDamagePercent) << level;
+      EXPECT_FLOAT_EQ(stats.at("cooltime")[level].get<float>(), card.cooldownTime) << level;
+      EXPECT_EQ(stats.at("objectCount")[level].get<int>(), card.numberOfAttacks) << level;
+      EXPECT_FLOAT_EQ(stats.at("duration")[level].get<float>(), card.durationTimeAttack) << level;
+      EXPECT_FLOAT_EQ(stats.at("life")[level].get<float>(), card.lifePercent) << level;
+      EXPECT_GT(card.cooldownTime, 0) << level;
+      EXPECT_GE(card.numberOfAttacks, 1) << level;
+    }
+  }
   const auto built = [&](const std::string& codeAndLevel) {
     const int code = std::stoi(codeAndLevel.substr(0, codeAndLevel.find('_')));
     const WeaponData* weapon = battle.FindCode(code);

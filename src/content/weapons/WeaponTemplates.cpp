@@ -43,13 +43,11 @@ std::string Text(const json& object, const char* key, const std::string& file, c
   return object.at(key).get<std::string>();
 }
 
-/// A fiery burst that swells and fades, as wide as the unit circle it stands for.
-Object& Burst(Object& parent, const char* name, const std::string& art) {
-  Object& burst = parent.Child(name);
-  Object& fire = burst.Child("Fire");
-  burst.Add<DeathPuff>().sprite = Sprite(fire, art, {0.85f, 0.85f}, 4);
-  burst.Get<DeathPuff>()->duration = 0.4f;
-  return burst;
+bool IsSkill(const std::string& name) {
+  for (const char* skill : {"intimidate", "curse_of_death", "armageddon", "time_stop", "heal", "resurrection", "enrage",
+                            "sonic", "giant", "ice_barrier"})
+    if (name == skill) return true;
+  return false;
 }
 
 /// A volley template: the holder that carries it and its shot template as child 0.
@@ -187,6 +185,7 @@ WeaponLevelTable WeaponLevelTable::Parse(std::string_view text, const std::strin
       made.range = Number(stats, "range", file, where, 0.1f, 30);
       made.durationTimeAttack = Number(stats, "durationTimeAttack", file, where, 0.05f, 60);
       made.projectileSpeed = Number(stats, "projectileSpeed", file, where, 0, 720);  // the shield turns in degrees
+      if (stats.contains("lifePercent")) made.lifePercent = Number(stats, "lifePercent", file, where, 0, 10);
       row.levels.push_back(made);
     }
     if (table.Find(row.templateName)) Fault(file, entry, "listed twice");
@@ -274,6 +273,13 @@ WeaponCatalogue& BuildWeapons(World& world, const WeaponLevelTable& table) {
     if (row.templateName == "guided_missile") made = &GuidedMissileTemplate(templates, row);
     if (row.templateName == "icicle_ring") made = &IcicleRingTemplate(templates, row);
     if (row.templateName == "tsunami") made = &TsunamiTemplate(templates, row);
+    if (IsSkill(row.templateName)) made = &SkillTemplate(templates, row);
+    if (row.templateName == "fire_walk") made = &FireWalkTemplate(templates, row);
+    if (row.templateName == "bomb_monster") made = &BombMonsterTemplate(templates, row);
+    if (row.templateName == "mines") made = &MineTemplate(templates, row);
+    if (row.templateName == "eagles") made = &EagleTemplate(templates, row);
+    if (row.templateName == "throwing_ball") made = &ThrowingBallTemplate(templates, row);
+    if (row.templateName == "throwing_shuriken") made = &ThrowingShurikenTemplate(templates, row);
     if (!made) throw std::runtime_error("weapon_levels.json: no template is built for " + row.templateName);
     WeaponData& data = catalogue.weapons->emplace_back();
     data.Name = row.templateName;

@@ -9,6 +9,7 @@
 #include "enemies/TargetSearch.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/util/Random.h"
 #include "weapons/WeaponBase.h"
 
 namespace ember {
@@ -30,6 +31,7 @@ void ProjectileSystem::Restart() {
 }
 
 Routine ProjectileSystem::Firing() {
+  if (waitFirst && weapon) co_await Seconds(weapon->GetCooldownTime());
   while (Owner().ActiveInHierarchy()) {
     const float wait = Cycle();
     co_await Seconds(wait);
@@ -53,6 +55,14 @@ Enemy* ProjectileSystem::NearestEnemy() const { return TargetSearch::NearestEnem
 glm::vec2 ProjectileSystem::AimWithoutTarget() const {
   auto* state = BattleLink<EnemyBattleState>(GetWorld());
   return state ? -state->AttackWeaponDir() : glm::vec2{0, 0};
+}
+
+glm::vec2 ProjectileSystem::RandomHeading() {
+  glm::vec2 drawn;
+  do {
+    drawn = {Random::Shared().Range(-1.0f, 1.0f), Random::Shared().Range(-1.0f, 1.0f)};
+  } while (glm::dot(drawn, drawn) > 1);
+  return glm::length(drawn) > 1e-5f ? glm::normalize(drawn) : glm::vec2{0, 0};
 }
 
 void ProjectileSystem::Launch(Object& attack, glm::vec2 aim, float speed) {
