@@ -50,6 +50,9 @@ void UI_Popup::ClickButtonPopup() {
   if (!noTeam.empty() && messageLabel->text == noTeam && lobby->uI_MenuBar) {
     lobby->uI_MenuBar->ClickButton_TroopSetting();
   }
+  for (const auto& restore : lobby->popupClosed) {
+    if (restore && restore()) break;
+  }
 }
 
 void UI_Popup::EnableMessageLevel(int noticeMent) {

@@ -9,6 +9,7 @@
 #include "ui/lobby/UI_Popup.h"
 #include "ui/lobby/heroes/LobbyCalls.h"
 #include "ui/lobby/heroes/UI_Achieve.h"
+#include "ui/lobby/heroes/UI_Dungeon.h"
 #include "ui/lobby/heroes/UI_EmployPage.h"
 #include "ui/lobby/heroes/UI_PassiveInfo.h"
 #include "ui/lobby/heroes/UI_ProfilePanel.h"
@@ -22,6 +23,8 @@ namespace ember::content::heroes {
 HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, std::function<void()> goHome,
                                  std::function<void(bool)> blockBars) {
   HeroesScreens screens;
+  // The adventure page lies under the relics, which open inside it.
+  screens.dungeon = &BuildDungeonScreen(canvas);
   screens.runes = &BuildRuneScreen(canvas, popupLayer);
   screens.relics = &BuildRelicScreen(canvas, popupLayer);
   screens.shop = &BuildShopScreen(canvas, popupLayer);
@@ -43,7 +46,12 @@ HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, std::functi
   screens.runes->openPassivePanel = [p = Ref<UI_PassiveInfo>(info)] { p->SetActive_PassivePanel(true); };
   screens.relics->openPassivePanel = [p = Ref<UI_PassiveInfo>(info)] { p->SetActive_UmulPassivePanel(true); };
   screens.runes->goHome = screens.shop->goHome = goHome;
-  screens.relics->onClose = goHome;
+  UI_Dungeon& dungeon = *screens.dungeon;
+  dungeon.goHome = goHome;
+  dungeon.umulPanel = *screens.relics;
+  screens.relics->onClose = [d = Ref<UI_Dungeon>(dungeon)] { d->UmulPanelOnOff(false); };
+  screens.relics->onDrawn = [d = Ref<UI_Dungeon>(dungeon)] { d->Click_Fx(); };
+  if (screens.relics->gachaRstPanel) AddDrawFlash(dungeon, *screens.relics->gachaRstPanel);
   screens.runes->blockBars = screens.shop->blockBars = screens.relics->blockBars = blockBars;
   return screens;
 }
@@ -66,16 +74,33 @@ HeroesScreens JoinLobby(LobbyScreens& lobby, Object& canvas, Object& popupLayer)
   screens.shop->Init_UI_Shop();
   screens.profile->Init_UI_ProfilePanel();
   screens.troop->Init_UI_TroopSetting();
+  screens.dungeon->Init_UI_Dungeon();
+  screens.dungeon->showMessage = [set](int number) { set->ShowMessage(number); };
   lobby.startShop = [s = Ref<UI_Shop>(*screens.shop)] { s->Start_UI_Shop(); };
   lobby.startTroopSetting = [t = Ref<UI_TroopSetting>(*screens.troop)] { t->Start_UI_TroopSetting(); };
   lobby.startRunePanel = [r = Ref<UI_RunePanel>(*screens.runes)] { r->Start_UI_RunePanel(); };
-  lobby.startDungeon = [u = Ref<UI_UmulPanel>(*screens.relics)] { u->Start_UI_UmulPanel(); };
+  lobby.startDungeon = [d = Ref<UI_Dungeon>(*screens.dungeon)] {
+    d->Enable_Dungeon(true);
+    if (d->umulPanel) d->umulPanel->Enable_UmulPanel(false);
+  };
   lobby.openAchieve = [a = Ref<UI_Achieve>(*screens.achieve)] { a->Enable_UIAchieve(true); };
   lobby.openProfile = [p = Ref<UI_ProfilePanel>(*screens.profile)] { p->Start_UI_ProfilePanel(); };
   lobby.hideScreens.push_back([s = Ref<UI_Shop>(*screens.shop)] { s->Enable_Shop(false); });
   lobby.hideScreens.push_back([t = Ref<UI_TroopSetting>(*screens.troop)] { t->Enable_TroopSetting(false); });
   lobby.hideScreens.push_back([r = Ref<UI_RunePanel>(*screens.runes)] { r->Enable_RunePanel(false); });
   lobby.hideScreens.push_back([u = Ref<UI_UmulPanel>(*screens.relics)] { u->Enable_UmulPanel(false); });
+  lobby.hideScreens.push_back([d = Ref<UI_Dungeon>(*screens.dungeon)] { d->Enable_Dungeon(false); });
+  // A message closed over the adventure page or the troop screen gives the back key back to that screen.
+  lobby.popupClosed.push_back([d = Ref<UI_Dungeon>(*screens.dungeon)] {
+    if (!d->IsShown()) return false;
+    d->ActionDungeon();
+    return true;
+  });
+  lobby.popupClosed.push_back([t = Ref<UI_TroopSetting>(*screens.troop)] {
+    if (!t->all_TroopSettingPanel || !t->all_TroopSettingPanel->ActiveSelf()) return false;
+    t->ActionTroopSetting();
+    return true;
+  });
   lobby.hideScreens.push_back([p = Ref<UI_ProfilePanel>(*screens.profile)] { p->Enable_ProfilePanel(false); });
   lobby.hideScreens.push_back([e = Ref<UI_EmployPage>(*screens.employ)] {
     if (e->page) e->page->SetActive(false);

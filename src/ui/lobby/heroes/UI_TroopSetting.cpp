@@ -47,6 +47,8 @@ void UI_TroopSetting::ActionEnable_TroopSetting() {
   if (goHome) goHome();
 }
 
+void UI_TroopSetting::ActionTroopSetting() { SetBack(Bind(*this, &UI_TroopSetting::ActionEnable_TroopSetting)); }
+
 void UI_TroopSetting::HideAllPages() {
   for (const Ref<Object>& page : {Page_Team, Page_Fomation, Page_Collection}) {
     if (page) page->SetActive(false);

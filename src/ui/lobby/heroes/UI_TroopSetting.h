@@ -54,6 +54,8 @@ public:
   void Enable_TroopSetting(bool isOn);
   void Start_UI_TroopSetting();
   void ActionEnable_TroopSetting();
+  /// The back key leads home again, after a lobby message over the screen.
+  void ActionTroopSetting();
   void ClickButton_Team();
   void ClickButton_Fomation();
   void OnClick_Employ() override;
