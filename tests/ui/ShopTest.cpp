@@ -169,5 +169,25 @@ TEST_F(ShopFixture, LooksRightInBothLanguages) {
   SetCurrentLanguage(0);
 }
 
+TEST_F(ShopFixture, OnlyTheGoldAdGoodsSendsCoinsFlying) {
+  const struct {
+    const char* code;
+    int flights;
+  } cases[] = {{"421", 1}, {"422", 0}, {"423", 0}};
+  for (const auto& c : cases) {
+    int flights = 0;
+    shop->coinFlight = [&flights] { ++flights; };
+    prefs.store.SetString(prefs::AdCoolTimeKey(c.code), "");
+    shop->Start_UI_Shop();
+    Goods(c.code).OnClick_BuyGoods();
+    Tick();
+    transport.Answer(transport.Open(), R"({"result":0})");
+    Tick(2);
+    EXPECT_EQ(flights, c.flights) << c.code;
+    transport.Answer(transport.Open(), "{}");  // the user record that follows
+    Tick(2);
+  }
+}
+
 }  // namespace
 }  // namespace ember

@@ -1,9 +1,15 @@
 #include "content/screens/heroes/HeroesScreens.h"
 
 #include "core/BackButton.h"
+#include "core/FX_Controller.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "ui/lobby/BlockTopBottomPanel.h"
+#include "ui/lobby/CoinFlight.h"
 #include "ui/lobby/LobbyScreens.h"
 #include "ui/lobby/UI_MenuBar.h"
 #include "ui/lobby/UI_Popup.h"
@@ -15,10 +21,31 @@
 #include "ui/lobby/heroes/UI_ProfilePanel.h"
 #include "ui/lobby/heroes/UI_RunePanel.h"
 #include "ui/lobby/heroes/UI_Shop.h"
+#include "ui/lobby/heroes/UI_Shop_Goods.h"
 #include "ui/lobby/heroes/UI_TroopSetting.h"
 #include "ui/lobby/heroes/UI_UmulPanel.h"
 
 namespace ember::content::heroes {
+
+namespace {
+
+/// The coin flight's hidden pattern on the top layer: its start and end markers, then the coins.
+FX_Controller& CoinEffect(Object& popupLayer) {
+  Object& holder = popupLayer.Child("CoinFx");
+  RectTransform::Of(holder).Stretch();
+  FX_Controller& fx = holder.Add<FX_Controller>();
+  Object& pattern = holder.Child("FxCoin");
+  RectTransform::Of(pattern).Stretch();
+  pattern.Add<CoinFlight>();
+  RectTransform::Of(pattern.Child("Start")).SetSize({0, 0});
+  RectTransform::Of(pattern.Child("End")).SetSize({0, 0});
+  for (int i = 0; i < 8; ++i) ui::Picture(pattern, "Coin", "icon_coin", {72, 72});
+  pattern.SetActive(false);
+  fx.fx_coin = pattern;
+  return fx;
+}
+
+}  // namespace
 
 HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, std::function<void()> goHome,
                                  std::function<void(bool)> blockBars) {
@@ -75,6 +102,15 @@ HeroesScreens JoinLobby(LobbyScreens& lobby, Object& canvas, Object& popupLayer)
   screens.profile->Init_UI_ProfilePanel();
   screens.troop->Init_UI_TroopSetting();
   screens.dungeon->Init_UI_Dungeon();
+  FX_Controller& coins = CoinEffect(popupLayer);
+  screens.shop->coinFlight = [set, fx = Ref<FX_Controller>(coins), shop = Ref<UI_Shop>(*screens.shop)] {
+    if (shop->adgoodsList.empty() || !set->uI_MenuBar || !set->uI_MenuBar->user_Gold) return;
+    const glm::vec2 from = RectTransform::Of(shop->adgoodsList.front()->Owner()).ScreenCenter();
+    Object& counter = *set->uI_MenuBar->user_Gold->Owner().Parent();
+    Object* icon = counter.Find("Icon");
+    const glm::vec2 to = RectTransform::Of(icon ? *icon : counter).ScreenCenter();
+    fx->StartFx_Coin(from.x, from.y, to.x, to.y, 0);
+  };
   screens.dungeon->showMessage = [set](int number) { set->ShowMessage(number); };
   lobby.startShop = [s = Ref<UI_Shop>(*screens.shop)] { s->Start_UI_Shop(); };
   lobby.startTroopSetting = [t = Ref<UI_TroopSetting>(*screens.troop)] { t->Start_UI_TroopSetting(); };

@@ -141,6 +141,7 @@ Routine UI_Shop::CallShopAPI() {
   if (sent.actionType == "3011") {
     InvokeRepeating("CheckMovieCoolTime", 0, 1, [self = Ref<UI_Shop>(this)] { self->CheckMovieCoolTime(); });
   }
+  if (sent.value1 == "421" && coinFlight) coinFlight();
   api::ApiCallData& next = lobby::Request();
   next.apiType = "GetUserInfo";
   next.actionType = "";

@@ -34,6 +34,8 @@ public:
   std::function<const std::string&(int)> text;
   std::function<void()> goHome;
   std::function<void(bool)> blockBars;
+  /// Coins fly from the first ad goods to the gold counter.
+  std::function<void()> coinFlight;
   bool bMovieCheck = false;
   /// The shop's own record: only the operation, the action, the values and the sender are used.
   api::ApiCallData apiCallData;
