@@ -77,20 +77,16 @@ struct Runner::Session {
   /// Once a line names the fatal pop-up, its showing is what the script waits for, not a failure.
   bool fatalExpected = false;
 
-  explicit Session(const RunOptions& options) : monkeyRandom(options.seed * 7919 + 1) {
+  explicit Session(const RunOptions& options) : monkeyRandom(options.seed * 7919 + 1), options_(options) {
     ownsData = !options.dataDir;
     data = ownsData ? FreshFolder() : *options.dataDir;
-    AppOptions appOptions;
-    appOptions.headless = true;
-    appOptions.dataDir = data;
-    appOptions.server = options.server;
-    appOptions.seed = options.seed;
-    appOptions.language = options.language;
-    app = std::make_unique<App>(appOptions, clock);
-    Services::Get().http->SetLockstep(true);
-    Services::Get().http->DelayReplies(options.latency);
-    Errors::Reset();
-    platform::Log::ResetErrorCount();
+    Start();
+  }
+  /// Quits the game as a player would and starts it again on the same data folder, clock and server.
+  void Restart() {
+    app->Shutdown();
+    app.reset();
+    Start();
   }
   ~Session() {
     app.reset();
@@ -99,6 +95,25 @@ struct Runner::Session {
   }
 
   World& GetWorld() { return app->GetWorld(); }
+
+private:
+  void Start() {
+    AppOptions appOptions;
+    appOptions.headless = true;
+    appOptions.dataDir = data;
+    appOptions.server = options_.server;
+    appOptions.seed = options_.seed;
+    appOptions.language = options_.language;
+    app = std::make_unique<App>(appOptions, clock);
+    Services::Get().http->SetLockstep(true);
+    Services::Get().http->DelayReplies(options_.latency);
+    Errors::Reset();
+    platform::Log::ResetErrorCount();
+    errorsSeen = 0;
+  }
+  RunOptions options_;
+
+public:
   Probe Look() { return Probe(GetWorld()); }
 
   void Frames(int count) {
@@ -457,6 +472,9 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
     Autoplay(session, command, out);
   } else if (verb == "monkey") {
     Monkey(session, command);
+  } else if (verb == "restart") {
+    session.Restart();
+    session.Frames(1);  // the first scene is built at the end of the first frame
   } else {
     throw Failure(fmt::format("'{}' needs parts of the game that this build does not have yet", verb));
   }
