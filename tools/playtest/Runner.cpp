@@ -183,13 +183,43 @@ bool Shows(Session& session, const Command& command, size_t word) {
   return command.quoted.at(word) ? probe.ShowsText(what) : probe.ShowsObjectOrScene(what);
 }
 
-/// Only a new player can be had: the fresh data folder already is one, and the server has no way yet to
-/// make an account that has played.
-void Account(const Command& command) {
+void WaitForTables(Session& session, int seconds) {
+  for (int frame = 0; !TablesMissing().empty(); ++frame) {
+    if (frame >= seconds * 60) throw Failure("the lobby's tables did not come");
+    session.Frames(1);
+  }
+}
+
+/// A fresh data folder already is a new player. A veteran is one who has won the first three levels of
+/// stage 1, which lifts them past level 3 and opens every lobby screen: the wins are reported through the game's own
+/// client, as the result screen reports them, and the game starts again to show the player as the server now has them.
+void Account(Session& session, const Command& command) {
   const std::string& kind = command.words[0];
   if (kind == "fresh") return;
-  if (kind == "veteran" || kind == "maxed")
-    throw Failure(fmt::format("a {} account cannot be made: the server has no way to make one yet", kind));
+  if (kind == "veteran") {
+    WaitForTables(session, 90);
+    CallApiManager* client = MainManager::Instance().callApiManager.Get();
+    if (!client) throw Failure("the game has no server client");
+    for (const char* level : {"1", "2", "3"}) {
+      CallApiManager::ApiCallData& record = client->apiCallData;
+      record.apiType = "SetGameResult";
+      record.gameCode = "12";
+      record.stage = "1";
+      record.stageLevel = level;
+      record.winlose = "1";
+      record.gameTime = "300";
+      record.gameResource = "0";
+      record.gameData = "";
+      client->Chain();
+      session.Frames(2);
+      WaitForTables(session, 30);
+    }
+    session.Restart();
+    session.Frames(1);
+    WaitForTables(session, 90);
+    return;
+  }
+  if (kind == "maxed") throw Failure("a maxed account cannot be made: the server has no way to make one yet");
   throw Failure(fmt::format("'{}' is not an account (fresh, veteran or maxed)", kind));
 }
 
@@ -431,7 +461,7 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
   if ((verb == "until" || verb == "expect") && !command.quoted[0] && command.words[0] == kFatalPopup)
     session.fatalExpected = true;
   if (verb == "account") {
-    Account(command);
+    Account(session, command);
   } else if (verb == "enter") {
     Enter(session, command);
   } else if (verb == "wait") {
