@@ -14,6 +14,7 @@
 #include "ui/lobby/UI_MenuBar.h"
 #include "ui/lobby/UI_Popup.h"
 #include "ui/lobby/heroes/LobbyCalls.h"
+#include "ui/lobby/heroes/MyCharacter_Btn.h"
 #include "ui/lobby/heroes/UI_Achieve.h"
 #include "ui/lobby/heroes/UI_Dungeon.h"
 #include "ui/lobby/heroes/UI_EmployPage.h"
@@ -65,6 +66,15 @@ HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, std::functi
   UI_EmployPage& employ = *screens.employ;
   UI_TroopSetting& troop = *screens.troop;
   troop.openEmploy = [e = Ref<UI_EmployPage>(employ)] { e->Open(); };
+  employ.openHero = [t = Ref<UI_TroopSetting>(troop)](const std::string& code) {
+    t->Init_Collection();
+    for (const Ref<MyCharacter_Btn>& button : t->myCharacter_Btns) {
+      if (button->characterInfo.chrNum != code) continue;
+      t->ClickButton_CollectionChr(*button);
+      return true;
+    }
+    return false;
+  };
   employ.onBack = [e = Ref<UI_EmployPage>(employ), t = Ref<UI_TroopSetting>(troop)] {
     e->page->SetActive(false);
     t->ClickButton_Team();
