@@ -11,7 +11,10 @@
 #include "Steering.h"
 #include "app/App.h"
 #include "battle/BattleRun.h"
+#include "battle/Character.h"
+#include "battle/GameManager.h"
 #include "battle/GetItem.h"
+#include "battle/HolderDPS.h"
 #include "battle/LevelMainGame.h"
 #include "battle/PlayerMove.h"
 #include "battle/StageEventManager.h"
@@ -36,6 +39,7 @@
 #include "platform/Log.h"
 #include "ui/ingame/UI_GameResult.h"
 #include "ui/ingame/UI_WeaponSelect.h"
+#include "weapons/WeaponBase.h"
 
 namespace ember::playtest {
 namespace {
@@ -421,6 +425,26 @@ void LookAround(Session& session, std::ostream& out) {
   for (const std::string& fault : UiProbe(session.GetWorld()).LookFaults()) out << "  look fault: " << fault << "\n";
 }
 
+/// The numbers the battle plays with, member by member: the stat sheet of its position (the heroes, their
+/// perks, the runes and the relics summed) and its weapons' cool-downs.
+void Stats(Session& session, std::ostream& out) {
+  GameManager* battle = session.GetWorld().FindObjectOfType<GameManager>();
+  if (!LevelMainGame::Current() || !battle || !battle->holderDPS) throw Failure("stats are read in a battle");
+  for (size_t i = 0; i < battle->teamMembers.size(); ++i) {
+    Object* member = battle->teamMembers[i].Get();
+    const Character* character = member ? member->Get<Character>() : nullptr;
+    if (!character || !member->ActiveInHierarchy() || i >= battle->holderDPS->dps_Members.size()) continue;
+    const DPS& sheet = battle->holderDPS->SheetAt(int(i));
+    out << fmt::format("member {}: hp {}, attack {}, defense {}, critical {:.3f}, skill cool-down {:.3f}\n", i + 1,
+                       character->maxHp, sheet.DPS_AllAttackPoint(), sheet.DPS_Defense(), sheet.allCriticalHitPercent,
+                       sheet.DPS_AttackCoolTime());
+    for (const WeaponBase* weapon : member->GetAllInChildren<WeaponBase>()) {
+      const std::string name = weapon->weaponData ? weapon->weaponData->Name : "?";
+      out << fmt::format("  weapon {}: cool-down {:.3f}\n", name, weapon->GetCooldownTime());
+    }
+  }
+}
+
 void Shot(Session& session, const Command& command) {
   if (!session.app->Screenshot().SavePng(command.words[0]))
     throw Failure(fmt::format("cannot write {}", command.words[0]));
@@ -502,6 +526,8 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
     Autoplay(session, command, out);
   } else if (verb == "monkey") {
     Monkey(session, command);
+  } else if (verb == "stats") {
+    Stats(session, out);
   } else if (verb == "restart") {
     session.Restart();
     session.Frames(1);  // the first scene is built at the end of the first frame
