@@ -225,9 +225,10 @@ TEST_F(ChatRealServer, MailIsReceivedSinglyAndAllAtOnceButNeverTwice) {
   {
     SQLite::Database db(store.folder / "server.db", SQLite::OPEN_READWRITE);
     for (const char* rewards : {"1_300", "1_40"})
-      db.exec(fmt::format("INSERT INTO mail (user_id, template, rewards, state, created) SELECT user_id, template, "
-                          "'{}', 1, created FROM mail LIMIT 1",
-                          rewards));
+      db.exec(
+          fmt::format("INSERT INTO mail (user_id, template, rewards, state, created) SELECT user_id, template, "
+                      "'{}', 1, created FROM mail LIMIT 1",
+                      rewards));
   }
   const auto gold = [&] { return std::stoi(mm.records().userInfo.goldPoint); };
   const auto settled = [&] { return Play([&] { return http.Running() == 0; }, 10); };

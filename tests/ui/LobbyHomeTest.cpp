@@ -293,5 +293,15 @@ TEST(LobbyPopups, TheServerClientFindsThePromotionThanksInTheLobby) {
   EXPECT_TRUE(lobby.probe.CanTap("Message/Sheet/Ok"));
 }
 
+TEST(LobbyPopups, AnEnglishPlayerReadsThePopUpsOwnMessagesInEnglish) {
+  test::LobbyFixture lobby({}, 1);
+  ASSERT_TRUE(lobby.Tap("Bottom/Shop"));
+  EXPECT_TRUE(lobby.Shows("This opens at level 3."));
+  ASSERT_TRUE(lobby.Tap("Message/Sheet/Ok"));
+  MainManager::Instance().uiManager->Event()->EnableEventMessageGoods();
+  lobby.Frames(1);
+  EXPECT_TRUE(lobby.Shows("You have joined the promotion."));
+}
+
 }  // namespace
 }  // namespace ember
