@@ -97,6 +97,7 @@ struct TroopFixture : HeroScreenFixture {
 
 TEST_F(TroopFixture, FillsTheSlotsAndTheAttackTeam) {
   screen->Start_UI_TroopSetting();
+  for (const Ref<Object>& lock : screen->tabLocks) EXPECT_FALSE(lock->ActiveSelf());  // level 5: all open
   EXPECT_EQ(screen->teamSlots[0]->Owner().Name(), "hero_0");
   EXPECT_EQ(screen->teamSlots[1]->Owner().Name(), "hero_4");
   EXPECT_EQ(screen->teamSlots[2]->Owner().Name(), "empty");
@@ -120,6 +121,9 @@ TEST_F(TroopFixture, ALowLevelPlayerHasOneSlot) {
   screen->Start_UI_TroopSetting();
   EXPECT_EQ(screen->maxTeamChar, 1);
   EXPECT_TRUE(screen->slotLocks[1]->ActiveSelf());
+  ASSERT_EQ(screen->tabLocks.size(), 2u);
+  for (const Ref<Object>& lock : screen->tabLocks) EXPECT_TRUE(lock->ActiveSelf());
+  EXPECT_FALSE(screen->Button_Employ->Interactable());
   screen->ClickButton_MyCharacter(Owned(13));
   EXPECT_FALSE(screen->button_On->Interactable());  // the one slot is taken
 }

@@ -342,6 +342,13 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
     words.Bind(word, *tab.Owner().Find("Text")->Get<Label>());
     const std::string_view id = name;
     if (id == "Button_Team") screen.Button_Team = tab;
+    if (id == "Button_Collection" || id == "Button_Employ") {
+      // Both open at level 3; until then a lock sits on the tab.
+      Image& lock = ui::Picture(tab.Owner(), "Lock", "icon_lock", {56, 56});
+      RectTransform::Of(lock.Owner()).Anchor({1, 0}, {56, 56}, {8, -8});
+      lock.Owner().SetActive(false);
+      screen.tabLocks.emplace_back(lock.Owner());
+    }
     if (id == "Button_Collection") screen.Button_Collection = tab;
     if (id == "Button_Fomation") screen.Button_Fomation = tab;
     if (id == "Button_Employ") screen.Button_Employ = tab;

@@ -81,6 +81,9 @@ void UI_TroopSetting::HideAllPages() {
   for (const Ref<Button>& tab : {Button_Employ, Button_Collection}) {
     if (tab) tab->SetInteractable(open);
   }
+  for (const Ref<Object>& lock : tabLocks) {
+    if (lock) lock->SetActive(!open);
+  }
 }
 
 void UI_TroopSetting::ClickButton_Team() {

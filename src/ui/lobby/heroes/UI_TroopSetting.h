@@ -42,6 +42,8 @@ public:
   std::vector<Ref<Label>> text_CollectionMyChrSkillTextList;
   std::vector<Ref<MyCharacter_Btn>> teamSlots;
   std::vector<Ref<Object>> slotLocks;
+  /// The locks on the collection and recruit tabs, shown below level 3.
+  std::vector<Ref<Object>> tabLocks;
   Ref<Object> content_MyCharacter;
   Ref<MyCharacter_Btn> Button_Chr;
   Ref<Object> fomationChecker;
