@@ -249,6 +249,7 @@ TEST_F(ShopFixture, AHeroIsSoldOnlyToAPlayerWithItsPriceInGold) {
     EXPECT_EQ(popup.text_ChrPrice->text, "12,000");
     EXPECT_EQ(popup.text_ChrStat->text, "1,250\n33\n620");
     EXPECT_EQ(popup.button_Buy->Interactable(), c.sells) << c.gold;
+    EXPECT_EQ(popup.text_NoGold->ActiveSelf(), !c.sells) << c.gold;
     popup.ClickButton_Cancel();
     EXPECT_FALSE(popup.all_PurchasePopupPanel->ActiveSelf());
   }

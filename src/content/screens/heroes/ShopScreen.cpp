@@ -52,7 +52,8 @@ enum Word {
   kStatWords,
   kSkill,
   kBuy,
-  kCancel
+  kCancel,
+  kNoGold
 };
 
 constexpr float kListTop = 184;
@@ -261,6 +262,11 @@ UI_PurchasePopup& BuildPurchasePopup(Object& popupLayer, ScreenWords& words) {
   skill.color = Colors::kPaper;
   skill.minFontSize = Type::kSmall;
   popup.text_ChrSkill = skill;
+  Label& noGold = ui::Caption(sheet, "NoGold", "", Type::kBody);
+  RectTransform::Of(noGold.Owner()).SetSize({Space::kSheetWidth - 2 * Space::kLarge, 52});
+  noGold.color = Colors::kRed;
+  words.Bind(kNoGold, noGold);
+  popup.text_NoGold = noGold.Owner();
   Object& row = ui::Row(sheet, "Buttons", Space::kButtonHeight, Space::kMedium);
   Button& cancel = ui::SecondaryButton(row, "CancelHero", "", Bind(popup, &UI_PurchasePopup::ClickButton_Cancel));
   RectTransform::Of(cancel.Owner()).SetSize({360, Space::kButtonHeight});

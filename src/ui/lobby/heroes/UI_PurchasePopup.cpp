@@ -41,7 +41,9 @@ void UI_PurchasePopup::SetCharInfo(const CharacterInfo& charInfo) {
   if (text_ChrPrice) text_ChrPrice->SetText(Grouped(charInfo.chrPrice));
   purchasingCharNum = charInfo.chrNum;
   const std::string& gold = MainManager::Instance().records().userInfo.goldPoint;
-  if (button_Buy) button_Buy->SetInteractable(ParseInt(gold) >= ParseInt(charInfo.chrPrice));
+  const bool affordable = ParseInt(gold) >= ParseInt(charInfo.chrPrice);
+  if (button_Buy) button_Buy->SetInteractable(affordable);
+  Show(text_NoGold, !affordable);
 }
 
 void UI_PurchasePopup::View_UI_PutchasePopup() {

@@ -24,6 +24,8 @@ public:
   Ref<Label> text_ChrName, text_ChrStat, text_ChrSkill, text_ChrPrice;
   Ref<Image> image_Chr;
   Ref<Button> button_Buy;
+  /// Says why the buy button does not press.
+  Ref<Object> text_NoGold;
   /// The shop takes the back key again.
   std::function<void()> onClosed;
 
