@@ -21,7 +21,7 @@ std::vector<std::string> Battles(const std::string& out) {
 // The whole road by taps against the real server: a battle's numbers, the same again in a second battle; then
 // a rune, a relic and a hero level bought in the lobby, and the battle's numbers carry them, again the same in
 // two battles in a row (nothing is counted twice by going back and forth).
-TEST(HeroBattleNumbers, ARuneAndARelicReachTheBattleOnceEach) {
+TEST(HeroBattleNumbers, ARuneARelicAndAHeroLevelReachTheBattleOnceEach) {
   const char* script = R"(account veteran
 enter stage 1 1
 wait 1
@@ -76,11 +76,12 @@ stats
   ASSERT_EQ(battles.size(), 4u) << out.str();
   EXPECT_EQ(battles[0], battles[1]);
   EXPECT_EQ(battles[2], battles[3]);
-  // The first member: the rune's 3 % of attack and the relic's 5 % off skill cool-downs, and nothing else.
+  // The first member: the rune's 3 % of attack, the relic's 5 % off skill cool-downs and the new hero level's
+  // 3 % of critical chance, and nothing else.
   EXPECT_NE(battles[0].find("member 1: hp 620, attack 125, defense 33, critical 0.050, skill cool-down 1.000"),
             std::string::npos)
       << battles[0];
-  for (const char* number : {"member 1: hp 620, attack 128, defense 33,", "skill cool-down 0.950"})
+  for (const char* number : {"member 1: hp 620, attack 128, defense 33, critical 0.080", "skill cool-down 0.950"})
     EXPECT_NE(battles[2].find(number), std::string::npos) << battles[2];
 }
 
