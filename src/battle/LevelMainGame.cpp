@@ -21,6 +21,8 @@
 #include "battle/StageData.h"
 #include "battle/StageEventManager.h"
 #include "battle/StageTime.h"
+#include "core/MainManager.h"
+#include "core/UIManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/render/Camera.h"
@@ -112,7 +114,12 @@ void LevelMainGame::SetupStage() {
     if (PvpManager* opponent = pvpManager.Get(); opponent && run.gameMode == game_mode::kPvp) opponent->InitPvp();
     return;  // the cow mode and the opponent mode run their own battles
   }
-  if (run.tutorialCleared || run.savedTutorialStep != 3) nowGameProcess = Start(GameProgress(), "GameProgress");
+  if (run.tutorialCleared || run.savedTutorialStep != 3) {
+    nowGameProcess = Start(GameProgress(), "GameProgress");
+  } else if (MainManager::Exists() && MainManager::Instance().uiManager) {
+    // The tutorial teaches the first stage and starts its timeline once the first card is chosen.
+    if (TutorialScreen* tutorial = MainManager::Instance().uiManager->Tutorial()) tutorial->TutorialCall();
+  }
   if (bouseDiamond) bouseDiamond->SetActive(true);
 }
 

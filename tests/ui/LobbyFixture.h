@@ -49,6 +49,7 @@ struct LobbyFixture {
     user.meatMaxPoint = "30";
     user.stage = std::to_string(player.stage);
     user.stageLevel = std::to_string(player.stageLevel);
+    user.mainEventStatus = "11";  // a player past the first hour: the tutorial stays away
     mm.dataContainer().stagePage = -1;  // as the title leaves it
     firstMember = player.firstMember;
     // The team as the record has it: the lobby puts "hero_N" at the first position.

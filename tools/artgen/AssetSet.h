@@ -62,5 +62,6 @@ void AddQuests(AssetSet& set);
 void AddStory(AssetSet& set);
 void AddCowMode(AssetSet& set);
 void AddRelics(AssetSet& set);
+void AddTutorial(AssetSet& set);
 
 }  // namespace artgen

@@ -24,7 +24,9 @@
 #include "battle/PlayerMove.h"
 #include "content/battle/BattleParts.h"
 #include "content/enemies/EnemySide.h"
+#include "content/intro/IntroScenes.h"
 #include "content/screens/ingame/BattleScreens.h"
+#include "content/screens/tutorial/TutorialLayout.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -274,6 +276,8 @@ void BuildBattleScene(World& world) {
 
   BuildDebugTools(world, level);
   BuildBattleScreens(world, controller, level);
+  BuildBattleTutorial(world, controller, level);
+  if (BattleRun::Current().gameMode == game_mode::kIntro) BuildIntroRun(world, controller);
 }
 
 void LoadBattle(World& world, int stage) {
