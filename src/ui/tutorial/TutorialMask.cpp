@@ -5,6 +5,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiProbe.h"
 
 namespace ember {
 namespace {
@@ -51,10 +52,19 @@ void SetRect(const Ref<RectTransform>& rect, platform::Rect r) {
 
 }  // namespace
 
-Object* TutorialMask::FindShown(const World& world, const std::vector<std::string>& path) {
+Object* TutorialMask::FindShown(World& world, const std::vector<std::string>& path, platform::Rect* rect) {
   if (path.empty()) return nullptr;
+  // The controls as drawn first, clipped by the lists around them; then any picture (the stick's ring).
+  for (const UiProbe::Control& control : UiProbe(world).Controls())
+    if (control.object && Matches(*control.object, path) && OnScreen(control.rect)) {
+      if (rect) *rect = control.rect;
+      return control.object;
+    }
   for (Object* root : world.Roots())
-    if (Object* found = Search(*root, path)) return found;
+    if (Object* found = Search(*root, path)) {
+      if (rect) *rect = RectTransform::Of(*found).ScreenRect();
+      return found;
+    }
   return nullptr;
 }
 
@@ -63,7 +73,8 @@ Object* TutorialMask::Target() const { return FindShown(GetWorld(), target); }
 bool TutorialMask::Showing() const { return content && content->ActiveSelf(); }
 
 void TutorialMask::Place() {
-  Object* control = target.empty() ? nullptr : Target();
+  platform::Rect hole;
+  Object* control = target.empty() ? nullptr : FindShown(GetWorld(), target, &hole);
   const bool shown = target.empty() || control;
   if (content) content->SetActive(shown);
   if (!shown) return;
@@ -76,7 +87,6 @@ void TutorialMask::Place() {
     if (bubble) SetRect(bubble, {90, 760, 900, bubble->size.y});
     return;
   }
-  platform::Rect hole = RectTransform::Of(*control).ScreenRect();
   hole = {hole.x - kHolePad, hole.y - kHolePad, hole.width + 2 * kHolePad, hole.height + 2 * kHolePad};
   const float bottom = hole.y + hole.height, right = hole.x + hole.width;
   const platform::Rect pieces[4] = {{0, 0, kScreenWidth, hole.y},

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "platform/Rect.h"
 
 namespace ember {
 
@@ -40,7 +41,7 @@ public:
   bool Showing() const;
   /// Finds the first object in the world, depth first, that is switched on and on screen and whose name path
   /// ends like `path`.
-  static Object* FindShown(const World& world, const std::vector<std::string>& path);
+  static Object* FindShown(World& world, const std::vector<std::string>& path, platform::Rect* rect = nullptr);
 
 private:
   void Place();
