@@ -5,6 +5,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiHandlers.h"
 #include "engine/ui/UiProbe.h"
 
 namespace ember {
@@ -22,10 +23,15 @@ bool OnScreen(const platform::Rect& r) {
 }
 
 // The name path matches when the object's name is the last part and the other parts name some of its ancestors,
-// nearest last.
+// nearest last. A last part of "*" stands for any child of the part before it, for controls named in play.
 bool Matches(const Object& object, const std::vector<std::string>& path) {
-  if (path.empty() || object.Name() != path.back()) return false;
+  if (path.empty()) return false;
   const Object* above = object.Parent();
+  if (path.back() == "*") {
+    if (path.size() < 2 || !above || above->Name() != path[path.size() - 2]) return false;
+    return Matches(*above, {path.begin(), path.end() - 1});
+  }
+  if (object.Name() != path.back()) return false;
   for (size_t part = path.size() - 1; part-- > 0;) {
     while (above && above->Name() != path[part]) above = above->Parent();
     if (!above) return false;
@@ -36,7 +42,9 @@ bool Matches(const Object& object, const std::vector<std::string>& path) {
 
 Object* Search(Object& object, const std::vector<std::string>& path) {
   if (!object.ActiveInHierarchy()) return nullptr;
-  if (Matches(object, path) && object.Get<RectTransform>() && OnScreen(RectTransform::Of(object).ScreenRect()))
+  // Controls are taken only as the probe of the screen sees them, reachable; this finds plain pictures.
+  if (Matches(object, path) && object.Get<RectTransform>() && !object.Get<UiPressHandler>() &&
+      OnScreen(RectTransform::Of(object).ScreenRect()))
     return &object;
   for (size_t i = 0; i < object.ChildCount(); ++i)
     if (Object* found = Search(object.ChildAt(i), path)) return found;
@@ -52,14 +60,17 @@ void SetRect(const Ref<RectTransform>& rect, platform::Rect r) {
 
 }  // namespace
 
-Object* TutorialMask::FindShown(World& world, const std::vector<std::string>& path, platform::Rect* rect) {
+Object* TutorialMask::FindShown(World& world, const std::vector<std::string>& path, bool pressed, platform::Rect* rect) {
   if (path.empty()) return nullptr;
-  // The controls as drawn first, clipped by the lists around them; then any picture (the stick's ring).
-  for (const UiProbe::Control& control : UiProbe(world).Controls())
-    if (control.object && Matches(*control.object, path) && OnScreen(control.rect)) {
+  // The controls as drawn first, clipped by the lists around them and not covered by another screen; then any
+  // picture (the stick's ring).
+  for (const UiProbe::Control& control : UiProbe(world).Controls()) {
+    const bool pressable = control.reachable && control.interactable;
+    if (control.object && (pressable || !pressed) && Matches(*control.object, path) && OnScreen(control.rect)) {
       if (rect) *rect = control.rect;
       return control.object;
     }
+  }
   for (Object* root : world.Roots())
     if (Object* found = Search(*root, path)) {
       if (rect) *rect = RectTransform::Of(*found).ScreenRect();
@@ -68,13 +79,16 @@ Object* TutorialMask::FindShown(World& world, const std::vector<std::string>& pa
   return nullptr;
 }
 
-Object* TutorialMask::Target() const { return FindShown(GetWorld(), target); }
 
 bool TutorialMask::Showing() const { return content && content->ActiveSelf(); }
 
 void TutorialMask::Place() {
+  // The control is looked for with the mask off, so that the mask's own dim never hides it.
+  if (content) content->SetActive(false);
   platform::Rect hole;
-  Object* control = target.empty() ? nullptr : FindShown(GetWorld(), target, &hole);
+  Object* control = target.empty() ? nullptr : FindShown(GetWorld(), target, blocks, &hole);
+  if (!control && !fallback.empty()) control = FindShown(GetWorld(), fallback, blocks, &hole);
+  shownTarget_ = control ? Ref<Object>(*control) : Ref<Object>();
   const bool shown = target.empty() || control;
   if (content) content->SetActive(shown);
   if (!shown) return;
@@ -84,7 +98,7 @@ void TutorialMask::Place() {
       if (shade) shade->Owner().SetActive(false);
     for (const Ref<RectTransform>& part : {ring, arrowDown, arrowUp})
       if (part) part->Owner().SetActive(false);
-    if (bubble) SetRect(bubble, {90, 760, 900, bubble->size.y});
+    if (bubble) SetRect(bubble, {90, 960, 900, bubble->size.y});
     return;
   }
   hole = {hole.x - kHolePad, hole.y - kHolePad, hole.width + 2 * kHolePad, hole.height + 2 * kHolePad};

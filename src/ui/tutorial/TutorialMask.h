@@ -20,9 +20,11 @@ class RectTransform;
 /// points at nothing.
 class TutorialMask : public Behaviour<TutorialMask> {
 public:
-  /// The control: its name, after the names of some of its ancestors, top down ("UI_Achieve", "Close").
-  /// Empty for a mask that only speaks.
+  /// The control: its name, after the names of some of its ancestors, top down ("UI_Achieve", "Close"); a
+  /// last name of "*" takes the first child control of the one before it. Empty for a mask that only speaks.
   std::vector<std::string> target;
+  /// The way to the control while another screen covers it (that screen's back button).
+  std::vector<std::string> fallback;
   /// False for the hints that let every touch through (the battle's stick and gems).
   bool blocks = true;
   /// What is shown while the control is on screen.
@@ -35,16 +37,18 @@ public:
   void OnEnable() override { Place(); }
   void OnFrame() override { Place(); }
 
-  /// The control the mask points at when it is on screen, else nullptr.
-  Object* Target() const;
+  /// The control the mask points at as it was last placed, else nullptr.
+  Object* Target() const { return shownTarget_.Get(); }
   /// Whether the mask shows now: its control is on screen, or it has none.
   bool Showing() const;
-  /// Finds the first object in the world, depth first, that is switched on and on screen and whose name path
-  /// ends like `path`.
-  static Object* FindShown(World& world, const std::vector<std::string>& path, platform::Rect* rect = nullptr);
+  /// Finds the first control on screen whose name path ends like `path`, reachable by a finger and, when it is
+  /// to be `pressed`, enabled; else the first such picture. `rect` gets where it shows.
+  static Object* FindShown(World& world, const std::vector<std::string>& path, bool pressed,
+                           platform::Rect* rect = nullptr);
 
 private:
   void Place();
+  Ref<Object> shownTarget_;
 };
 
 }  // namespace ember

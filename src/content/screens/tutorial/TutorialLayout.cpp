@@ -34,6 +34,7 @@ struct MaskSpec {
   int number;
   std::vector<std::string> target;  // empty: a mask that only speaks
   bool blocks = true;
+  std::vector<std::string> fallback = {};
 };
 
 const std::vector<MaskSpec>& LobbyMasks() {
@@ -48,15 +49,15 @@ const std::vector<MaskSpec>& LobbyMasks() {
       {7, {"MainHome", "Level1"}},
       {8, {"MissionPopup", "Start"}},
       {13, {"MenuBar", "TroopSetting"}},
-      {14, {"TroopScreen", "Slot_1"}},
-      {15, {"TroopScreen", "Upgrade"}},
+      {14, {"TroopScreen", "Page_Team", "*"}},  // the slots take their heroes' names
+      {15, {"Upgrade"}},
       {16, {"MenuBar", "MainHome"}},
       {17, {"MainHome", "Level2"}},
       {20, {"TroopScreen", "Button_Employ"}},
       {21, {"EmployScreen", "StartGold"}},
-      {22, {"TroopScreen", "Button_Team"}},
-      {23, {"TroopScreen", "Owned", "Button_Chr(Clone)"}},
-      {24, {"TroopScreen", "On"}},
+      {22, {"TroopScreen", "Button_Team"}, true, {"EmployPage", "Back"}},
+      {23, {"TroopScreen", "Owned", "Content", "*"}},
+      {24, {"Buttons", "On"}},
       {27, {"MenuBar", "RunePanel"}},
       {28, {"RuneScreen", "Rune_1"}},
       {29, {"RuneScreen", "Activate"}},
@@ -95,6 +96,7 @@ Object& BuildMask(Object& panel, const MaskSpec& spec, const LanguageData& words
   auto& mask = object.Add<TutorialMask>();
   mask.target = spec.target;
   mask.blocks = spec.blocks;
+  mask.fallback = spec.fallback;
   Object& content = object.Child("Content");
   RectTransform::Of(content).Stretch();
   mask.content = content;
@@ -142,8 +144,8 @@ UI_Tutorial& BuildLobbyTutorial(World& world, LobbyScreens& screens) {
   // The skip button is made after the masks, so it lies above them.
   Button& skip =
       ui::SecondaryButton(panel, "TutoFastSkip", words.GetText(kSkipWord), [self] { self->EndTutoForceQuit(); });
-  // Low on the left, where no step points.
-  RectTransform::Of(skip.Owner()).Anchor({0, 0}, {190, Space::kTouch}, {20, 1500});
+  // Low on the right, where no step points.
+  RectTransform::Of(skip.Owner()).Anchor({1, 0}, {300, Space::kTouch}, {-20, 1600});
   tutorial.tutoFastSkip = skip.Owner();
   tutorial.offersSkip = true;
 
