@@ -68,6 +68,7 @@ struct Cutscene {
   Object* root;
   Timeline* timeline;
   Label* caption;
+  Object* band;
 };
 
 Cutscene Scene(Object& stage, std::string name, std::string backdrop) {
@@ -88,7 +89,7 @@ Cutscene Scene(Object& stage, std::string name, std::string backdrop) {
   caption.minFontSize = 30;
   auto& timeline = root.Add<Timeline>();
   timeline.AddClip("Backdrop", Fade({{0, 0}, {0.8f, 1}}), 0);
-  return {&root, &timeline, &caption};
+  return {&root, &timeline, &caption, &band};
 }
 
 void Say(Cutscene& scene, float time, const LanguageData& words, int row) {
@@ -133,8 +134,8 @@ void BuildGloam(Cutscene scene, const LanguageData& words) {
   Object& root = *scene.root;
   Object& gloam = Figure(root, "Gloam", "story_gloam", {540, 2300}, {820, 820});
   Speaker(gloam, true);
-  Figure(root, "GuardianA", "story_guardian_a", {330, 1520}, {300, 300});
-  Figure(root, "GuardianB", "story_guardian_b", {750, 1520}, {300, 300});
+  Figure(root, "GuardianA", "story_guardian_a", {330, 1440}, {300, 300});
+  Figure(root, "GuardianB", "story_guardian_b", {750, 1440}, {300, 300});
   Timeline& t = *scene.timeline;
   t.AddClip("Gloam", Move({{0, {540, 2300}}, {3.2f, {540, 980}}}), 0.4f);
   t.AddClip("Gloam", Grow({{0, {820, 820}}, {5.0f, {980, 980}}}), 3.6f);
@@ -155,10 +156,10 @@ void BuildRoadOut(Cutscene scene, const LanguageData& words) {
   Timeline& t = *scene.timeline;
   t.AddClip("Ember", Grow({{0, {0, 0}}, {1.6f, {300, 300}}, {2.4f, {260, 260}}}), 0.6f);
   t.AddClip("Ember", Move({{0, {540, 1000}}, {4.0f, {540, 760}}}), 4.0f);
-  t.AddClip("GuardianA", Move({{0, {470, 1330}}, {4.5f, {330, 1500}}}), 3.8f);
-  t.AddClip("GuardianA", Grow({{0, {160, 160}}, {4.5f, {380, 380}}}), 3.8f);
-  t.AddClip("GuardianB", Move({{0, {610, 1330}}, {4.5f, {750, 1500}}}), 3.8f);
-  t.AddClip("GuardianB", Grow({{0, {160, 160}}, {4.5f, {380, 380}}}), 3.8f);
+  t.AddClip("GuardianA", Move({{0, {470, 1330}}, {4.5f, {330, 1420}}}), 3.8f);
+  t.AddClip("GuardianA", Grow({{0, {160, 160}}, {4.5f, {340, 340}}}), 3.8f);
+  t.AddClip("GuardianB", Move({{0, {610, 1330}}, {4.5f, {750, 1420}}}), 3.8f);
+  t.AddClip("GuardianB", Grow({{0, {160, 160}}, {4.5f, {340, 340}}}), 3.8f);
   t.AddEvent(4.2f, "PlayConversationStart", "GuardianA");
   Say(scene, 0.3f, words, kOneEmber);
   Say(scene, 4.2f, words, kRoadOut);
@@ -184,6 +185,7 @@ void BuildIntroCutscenes(World& world) {
   BuildHearth(first, words);
   BuildGloam(second, words);
   BuildRoadOut(third, words);
+  for (const Cutscene& scene : {first, second, third}) scene.band->SetAsLastSibling();  // words over the figures
   events.timelines = {Ref<Timeline>(*first.timeline), Ref<Timeline>(*second.timeline), Ref<Timeline>(*third.timeline)};
   Speaker(stage).isCamera = true;
 }
@@ -218,9 +220,10 @@ void BuildIntroRun(World& world, LevelMainGame& controller) {
   RectTransform::Of(panel).Stretch();
   ui::Shade(panel);
   Object& sheet = ui::Sheet(panel, "Sheet", words.GetText(kPaused));
-  ui::PrimaryButton(sheet, "IntroContinue", words.GetText(kContinue), [self] { self->ClickButton_Continue(); });
-  ui::SecondaryButton(sheet, "IntroSkip", words.GetText(kSkip), [self] { self->ClickButton_Skip(); });
-  ui::DangerButton(sheet, "IntroExit", words.GetText(kQuit), [self] { self->ClickButton_Exit(); });
+  Object& choices = ui::Column(sheet, "Choices", Space::kSmall);
+  ui::PrimaryButton(choices, "IntroContinue", words.GetText(kContinue), [self] { self->ClickButton_Continue(); });
+  ui::SecondaryButton(choices, "IntroSkip", words.GetText(kSkip), [self] { self->ClickButton_Skip(); });
+  ui::DangerButton(choices, "IntroExit", words.GetText(kQuit), [self] { self->ClickButton_Exit(); });
   panel.SetActive(false);
   display.IgnorePausePanel = panel;
 }
