@@ -46,7 +46,8 @@ TEST(TutorialLobby, ARestartAtAnyStepNeverLeavesAMaskOverNothing) {
       for (const auto& seen : lobby.probe.Controls())
         if (seen.object == control) centre = seen.rect.Position() + seen.rect.Size() * 0.5f;
       const Object* hit = Canvas::RaycastAll(lobby.world, centre);
-      EXPECT_TRUE(hit && (hit == control || hit->IsChildOf(*control))) << "mask " << shown << " over " << control->Name();
+      EXPECT_TRUE(hit && (hit == control || hit->IsChildOf(*control)))
+          << "mask " << shown << " over " << control->Name();
     }
 }
 

@@ -70,10 +70,10 @@ TEST_F(TutorialTest, AWholeRunShowsTheMasksInOrderAndEndsWithTheServerTold) {
     int mask;
     int step;  // the step the tutorial stands at afterwards
   };
-  const std::vector<Beat> beats = {
-      {1, 1},  {2, 1},  {3, 2},  {4, 2},  {5, 2},  {-1, 2}, {6, 3},  {7, 3},  {8, 3},  {9, 3},  {10, 3}, {11, 3},
-      {12, 3}, {-1, 4}, {13, 4}, {14, 4}, {15, 4}, {16, 4}, {17, 4}, {8, 5},  {13, 5}, {20, 5}, {0, 5},  {21, 5},
-      {0, 6},  {22, 6}, {23, 6}, {24, 7}, {27, 7}, {28, 7}, {29, 8}, {30, 8}, {31, 8}, {-1, 9}};
+  const std::vector<Beat> beats = {{1, 1},  {2, 1},  {3, 2},  {4, 2},  {5, 2},  {-1, 2}, {6, 3},  {7, 3},  {8, 3},
+                                   {9, 3},  {10, 3}, {11, 3}, {12, 3}, {-1, 4}, {13, 4}, {14, 4}, {15, 4}, {16, 4},
+                                   {17, 4}, {8, 5},  {13, 5}, {20, 5}, {0, 5},  {21, 5}, {0, 6},  {22, 6}, {23, 6},
+                                   {24, 7}, {27, 7}, {28, 7}, {29, 8}, {30, 8}, {31, 8}, {-1, 9}};
   for (size_t i = 0; i < beats.size(); ++i) {
     if (i > 0) {
       if (beats[i - 1].step == 4 && beats[i].step == 4 && beats[i - 1].mask == -1) cleared[1] = true;
@@ -110,16 +110,16 @@ TEST_F(TutorialTest, AfterARestartEachStepStartsWhereTheScreensAreAndNeverPastAS
     const char* action;
   };
   const Case cases[] = {
-      {1, 1, false, false, 1, 1, ""},        {1, 2, false, false, 2, 1, "achievements"},
-      {1, 3, false, false, 4, 2, ""},        {2, 2, false, false, 4, 2, ""},
-      {2, 3, false, false, 4, 2, ""},        {2, 4, false, false, 7, 3, ""},
-      {3, 2, false, false, 7, 3, ""},        {3, 7, false, false, 7, 3, ""},
-      {4, 1, false, false, 7, 3, ""},        {4, 3, false, false, 7, 3, ""},
-      {4, 1, true, false, 13, 4, ""},        {4, 3, true, false, 13, 4, ""},
-      {4, 4, true, false, 17, 4, ""},        {5, 1, true, false, 17, 4, ""},
-      {5, 3, true, true, 13, 5, ""},         {5, 5, true, true, 13, 6, ""},
-      {6, 3, true, true, 13, 6, ""},         {7, 2, true, true, 28, 7, "runes"},
-      {7, 3, true, true, 28, 7, "runes"},    {8, 2, true, true, 31, 8, "shop"},
+      {1, 1, false, false, 1, 1, ""},     {1, 2, false, false, 2, 1, "achievements"},
+      {1, 3, false, false, 4, 2, ""},     {2, 2, false, false, 4, 2, ""},
+      {2, 3, false, false, 4, 2, ""},     {2, 4, false, false, 7, 3, ""},
+      {3, 2, false, false, 7, 3, ""},     {3, 7, false, false, 7, 3, ""},
+      {4, 1, false, false, 7, 3, ""},     {4, 3, false, false, 7, 3, ""},
+      {4, 1, true, false, 13, 4, ""},     {4, 3, true, false, 13, 4, ""},
+      {4, 4, true, false, 17, 4, ""},     {5, 1, true, false, 17, 4, ""},
+      {5, 3, true, true, 13, 5, ""},      {5, 5, true, true, 13, 6, ""},
+      {6, 3, true, true, 13, 6, ""},      {7, 2, true, true, 28, 7, "runes"},
+      {7, 3, true, true, 28, 7, "runes"}, {8, 2, true, true, 31, 8, "shop"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "stored " << c.step << "/" << c.content);
@@ -156,9 +156,9 @@ TEST_F(TutorialTest, AGuideTheServerKnowsFinishedShowsNothingAndSendsNothing) {
 
 TEST_F(TutorialTest, ARefusedNicknameKeepsTheNameStepOpenUntilANameIsTaken) {
   Make(2, 1);
-  tutorial->TutorialCall();                  // mask 4 (fresh start of the step)
-  tutorial->TutorialCall();                  // profile opened: mask 5
-  tutorial->TutorialCall();                  // name pop-up opened: no mask
+  tutorial->TutorialCall();                 // mask 4 (fresh start of the step)
+  tutorial->TutorialCall();                 // profile opened: mask 5
+  tutorial->TutorialCall();                 // name pop-up opened: no mask
   tutorial->SetNicknameChangeCode(-10105);  // the server refused the name
   tutorial->TutorialCall();
   EXPECT_EQ(Mask(), -1);

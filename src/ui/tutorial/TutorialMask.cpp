@@ -60,7 +60,8 @@ void SetRect(const Ref<RectTransform>& rect, platform::Rect r) {
 
 }  // namespace
 
-Object* TutorialMask::FindShown(World& world, const std::vector<std::string>& path, bool pressed, platform::Rect* rect) {
+Object* TutorialMask::FindShown(World& world, const std::vector<std::string>& path, bool pressed,
+                                platform::Rect* rect) {
   if (path.empty()) return nullptr;
   // The controls as drawn first, clipped by the lists around them and not covered by another screen; then any
   // picture (the stick's ring).
@@ -78,7 +79,6 @@ Object* TutorialMask::FindShown(World& world, const std::vector<std::string>& pa
     }
   return nullptr;
 }
-
 
 bool TutorialMask::Showing() const { return content && content->ActiveSelf(); }
 
