@@ -38,11 +38,12 @@ int TeamHp(World& world) {
 /// final ones), whatever it summoned or revived. The battle must go on without an engine
 /// error, and nothing the boss left may go on hurting or rooting the team.
 /// One stage at a time, so that the stages run side by side.
-/// One frame of the battle; a level-up's cards, which stop the battle until one is chosen, take the first.
+/// One frame of the battle. A level-up's cards stop the battle until one is chosen; the tour sets them aside
+/// unchosen, so that no card changes the team's health while the bosses are measured against it.
 void Frame(App& app) {
   app.Frame();
   if (auto* cards = app.GetWorld().FindObjectOfType<UI_WeaponSelect>(); cards && cards->IsOpen())
-    cards->ClickButton_Bar1();
+    cards->Enable_WeaponSelect(false);
 }
 
 class BossBattle : public ::testing::TestWithParam<int> {};
