@@ -4,6 +4,7 @@
 #include "battle/EnemyWaves.h"
 #include "battle/IntroAnimationEvent.h"
 #include "battle/LevelMainGame.h"
+#include "battle/MessageSystem.h"
 #include "battle/NormalMonsStat.h"
 #include "battle/PlayerMove.h"
 #include "battle/StageData.h"
@@ -71,6 +72,10 @@ void IntroGameSystem::ShowMembers(bool shown) {
   if (!levelMainGame) return;
   for (size_t i = 0; i < 2 && i < levelMainGame->playerMoveList.size(); ++i)
     if (const Ref<PlayerMove>& member = levelMainGame->playerMoveList[i]) member->Owner().SetActive(shown);
+}
+
+void IntroGameSystem::MuteDamageNumbers(bool muted) {
+  if (auto* messages = GetWorld().FindObjectOfType<MessageSystem>(true)) messages->isMuted = muted;
 }
 
 void IntroGameSystem::Lens(float size) {
@@ -153,10 +158,12 @@ void IntroGameSystem::StartIntroGame() {
                 weapon->SuccessionWeapon();
         bossTimer = 0;
         SpawnIntroBossSpawnEnemy();
+        MuteDamageNumbers(true);  // a boss that cannot fall has no numbers worth reading
       }
       bossTimer += GetWorld().GetTime().delta;
       if (bossTimer >= kBossFightSeconds) {
         ShowMembers(false);
+        MuteDamageNumbers(false);
         introGameState = IntroGameState::CowWinStory01;
       }
       break;

@@ -73,6 +73,7 @@ public:
 private:
   void ShowMembers(bool shown);
   void Lens(float size);
+  void MuteDamageNumbers(bool muted);
   void Fade();
   void GiveWeapon(size_t member, WeaponData* weapon);
 };

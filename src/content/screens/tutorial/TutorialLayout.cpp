@@ -60,7 +60,7 @@ const std::vector<MaskSpec>& LobbyMasks() {
       {24, {"Buttons", "On"}},
       {27, {"MenuBar", "RunePanel"}},
       {28, {"RuneScreen", "Rune_1"}},
-      {29, {"RuneScreen", "Activate"}},
+      {29, {"Activate"}},  // on the pop-up layer
       {30, {"MenuBar", "Shop"}},
       {31, {"ShopScreen", "Goods_421", "Buy"}},
   };
