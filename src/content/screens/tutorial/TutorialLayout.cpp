@@ -30,15 +30,15 @@ using Space = UiTheme::Space;
 using Type = UiTheme::Type;
 
 /// What each mask points at, by the names of the control and of some of its ancestors.
-struct MaskSpec {
+struct MaskPlan {
   int number;
   std::vector<std::string> target;  // empty: a mask that only speaks
   bool blocks = true;
   std::vector<std::string> fallback = {};
 };
 
-const std::vector<MaskSpec>& LobbyMasks() {
-  static const std::vector<MaskSpec> masks = {
+const std::vector<MaskPlan>& LobbyMasks() {
+  static const std::vector<MaskPlan> masks = {
       {0, {}, false},
       {1, {"SubMenu2", "Achieve", "Button"}},
       {2, {"AchieveScreen", "RewardBtn"}},
@@ -68,8 +68,8 @@ const std::vector<MaskSpec>& LobbyMasks() {
 }
 
 // The battle's hints leave the stick and the field free; only the card is pressed through a hole.
-const std::vector<MaskSpec>& BattleMasks() {
-  static const std::vector<MaskSpec> masks = {
+const std::vector<MaskPlan>& BattleMasks() {
+  static const std::vector<MaskPlan> masks = {
       {9, {"Joystick", "Base"}, false},
       {10, {"UI_Ingame", "Experience"}, false},
       {11, {"UI_Ingame", "Experience"}, false},
@@ -90,19 +90,19 @@ Image& Part(Object& parent, std::string name, std::string sprite, platform::Colo
   return image;
 }
 
-Object& BuildMask(Object& panel, const MaskSpec& spec, const LanguageData& words) {
-  Object& object = panel.Child("Mask_" + std::to_string(spec.number));
+Object& BuildMask(Object& panel, const MaskPlan& plan, const LanguageData& words) {
+  Object& object = panel.Child("Mask_" + std::to_string(plan.number));
   RectTransform::Of(object).Stretch();
   auto& mask = object.Add<TutorialMask>();
-  mask.target = spec.target;
-  mask.blocks = spec.blocks;
-  mask.fallback = spec.fallback;
+  mask.target = plan.target;
+  mask.blocks = plan.blocks;
+  mask.fallback = plan.fallback;
   Object& content = object.Child("Content");
   RectTransform::Of(content).Stretch();
   mask.content = content;
   for (size_t i = 0; i < mask.shades.size(); ++i) {
     // Without a hole to aim at, the dim would only hide the screen: a speaking mask keeps it clear.
-    Image& shade = Part(content, "Shade" + std::to_string(i), "", Colors::kShade, spec.blocks);
+    Image& shade = Part(content, "Shade" + std::to_string(i), "", Colors::kShade, plan.blocks);
     mask.shades[i] = RectTransform::Of(shade.Owner());
   }
   mask.ring = RectTransform::Of(Part(content, "Ring", "guide_ring", platform::Color::White(), false).Owner());
@@ -111,7 +111,7 @@ Object& BuildMask(Object& panel, const MaskSpec& spec, const LanguageData& words
   mask.arrowUp = RectTransform::Of(Part(content, "ArrowUp", "guide_arrow_up", platform::Color::White(), false).Owner());
   Image& bubble = Part(content, "Bubble", UiTheme::Art::kPaper, platform::Color::White(), false);
   RectTransform::Of(bubble.Owner()).size = {900, 150};
-  Label& sentence = ui::Caption(bubble.Owner(), "Sentence", words.GetText(spec.number), Type::kBody);
+  Label& sentence = ui::Caption(bubble.Owner(), "Sentence", words.GetText(plan.number), Type::kBody);
   RectTransform::Of(sentence.Owner()).Stretch(Space::kMedium);
   sentence.color = Colors::kInk;
   sentence.minFontSize = 28;
@@ -120,7 +120,7 @@ Object& BuildMask(Object& panel, const MaskSpec& spec, const LanguageData& words
   return object;
 }
 
-UI_Tutorial& BuildOverlay(World& world, const std::vector<MaskSpec>& specs, const LanguageData& words) {
+UI_Tutorial& BuildOverlay(World& world, const std::vector<MaskPlan>& plans, const LanguageData& words) {
   Object& canvas = world.Create("Canvas_Tutorial");
   canvas.Add<Canvas>().sortOrder = 50;  // over every screen of its scene
   RectTransform::Of(canvas).Stretch();
@@ -129,7 +129,7 @@ UI_Tutorial& BuildOverlay(World& world, const std::vector<MaskSpec>& specs, cons
   RectTransform::Of(panel).Stretch();
   tutorial.allTutoPanel = panel;
   tutorial.tutoBackground.resize(kMaskCount);
-  for (const MaskSpec& spec : specs) tutorial.tutoBackground[size_t(spec.number)] = BuildMask(panel, spec, words);
+  for (const MaskPlan& plan : plans) tutorial.tutoBackground[size_t(plan.number)] = BuildMask(panel, plan, words);
   return tutorial;
 }
 
