@@ -20,8 +20,10 @@ struct WeaponData;
 /// hundred weak enemies, a second cut-scene, ten seconds against a boss that cannot fall, a third cut-scene,
 /// and the end, which tells the server the intro was played and goes on to the lobby. It lives in the battle
 /// scene and does nothing outside the intro mode; the cut-scenes live in a scene of their own.
-class IntroGameSystem : public Behaviour<IntroGameSystem>, public IntroKillCounter {
+class IntroGameSystem : public Behaviour<IntroGameSystem>, public IntroKillCounter, public IntroBossShots {
 public:
+  /// The intro boss's skill hands over the parent of its shots, which the last story step hides.
+  void SetBossBullet(Object& bulletParent) override { bossBullet = bulletParent; }
   enum class IntroGameState {
     None = 0,
     Story01 = 1,

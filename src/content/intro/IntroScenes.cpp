@@ -199,11 +199,10 @@ void BuildIntroRun(World& world, LevelMainGame& controller) {
   intro.followCamera = controller.followCamera;
   controller.introGameSystem = intro;
   if (const WeaponCatalogue* weapons = world.FindObjectOfType<WeaponCatalogue>(true)) {
-    // The beam and the eagle when the catalogue has them; until then the nearest of what it has.
-    intro.chr1weaponData = weapons->Find("wpn_Laser");
-    if (!intro.chr1weaponData) intro.chr1weaponData = weapons->Find("chain_lightning");
-    intro.chr2weaponData = weapons->Find("wpn_Eagle");
-    if (!intro.chr2weaponData) intro.chr2weaponData = weapons->Find("guided_missile");
+    // The first guardian carries the sun lance. The second flies homing missiles: the eagles, a hero's perk, do
+    // not clear the first fight in time when they are its only weapon.
+    intro.chr1weaponData = weapons->Find("laser");
+    intro.chr2weaponData = weapons->Find("guided_missile");
   }
 
   Object& canvas = world.Create("Canvas_IntroGame");
