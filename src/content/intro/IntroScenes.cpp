@@ -7,6 +7,7 @@
 #include "battle/IntroAnimationEvent.h"
 #include "battle/IntroGameSystem.h"
 #include "battle/LevelMainGame.h"
+#include "content/enemies/EnemyKinds.h"
 #include "content/screens/lobby/LobbyScreens.h"
 #include "content/stages/StageMaps.h"
 #include "content/weapons/WeaponTemplates.h"
@@ -204,6 +205,8 @@ void BuildIntroRun(World& world, LevelMainGame& controller) {
     intro.chr1weaponData = weapons->Find("laser");
     intro.chr2weaponData = weapons->Find("guided_missile");
   }
+  if (const auto* kinds = world.FindObjectOfType<EnemyCatalogue>(true))
+    intro.enemyBossData = kinds->Find("Ember Gatekeeper");
 
   Object& canvas = world.Create("Canvas_IntroGame");
   canvas.Add<Canvas>().sortOrder = 60;  // over the cut-scenes
