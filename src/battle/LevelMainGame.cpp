@@ -40,18 +40,19 @@ int LevelMainGame::Priority() const { return first_frame::kController; }
 
 void LevelMainGame::OnCreate() {
   current_ = this;
-  // A battle started on its own (no lobby before it) brings its own stat holder with the run's hero stats.
-  if (!GetWorld().FindObjectOfType<HolderDPS>(true)) {
-    Object& holderObject = GetWorld().Create("HolderDPS");
-    auto& holder = holderObject.Add<HolderDPS>();
-    GetWorld().KeepAcrossLoads(holderObject);
+  // A battle started on its own (no lobby before it) brings its own stat holder with the run's hero stats. The
+  // intro story comes before any lobby too: its guardians take the stand-in stats on the root's holder.
+  HolderDPS* existing = GetWorld().FindObjectOfType<HolderDPS>(true);
+  const bool intro = BattleRun::Current().gameMode == game_mode::kIntro;
+  if (!existing || intro) {
+    HolderDPS& holder = existing ? *existing : GetWorld().Create("HolderDPS").Add<HolderDPS>();
+    GetWorld().KeepAcrossLoads(holder.Owner());
     const auto& stats = BattleRun::Current().standaloneStats;
     for (int slot = 0; slot < HolderDPS::kSlots; ++slot)
       holder.SetApplyCharacterDPS(slot, stats[size_t(slot)].attack, stats[size_t(slot)].defense,
                                   stats[size_t(slot)].life);
   }
   isWin = endTutorial = endBGM = isGameOver = false;
-  const bool intro = BattleRun::Current().gameMode == game_mode::kIntro;
   if (safeZone) safeZone->SetActive(!intro);
   for (const Ref<Object>& tower : safeZoneTowers)
     if (tower) tower->SetActive(!intro);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "battle/BattleRun.h"
-#include "battle/HolderDPS.h"
 #include "core/MainManager.h"
 #include "core/SceneLoadManager.h"
 #include "core/SoundManager.h"
@@ -71,13 +70,6 @@ void LevelTitle::IntroGameCheck() {
     run.gameMode = game_mode::kIntro;
     run.attackTeam = {"hero_0", "hero_33", "", "", ""};
     BattleRun::Current() = run;
-    // The root's stat sheets outlive every scene, so the battle finds them and not its stand-ins: give the
-    // guardians their stand-in stats there, or they would take the field with a sheet no lobby has filled.
-    if (HolderDPS* holder = GetWorld().FindObjectOfType<HolderDPS>(true))
-      for (int slot = 0; slot < HolderDPS::kSlots; ++slot) {
-        const BattleRun::HeroStats& stats = run.standaloneStats[size_t(slot)];
-        holder->SetApplyCharacterDPS(slot, stats.attack, stats.defense, stats.life);
-      }
     loader.LoadScene(SceneLoadManager::kBattle);
     loader.AddScene(SceneLoadManager::kIntroMap);
     return;
