@@ -20,6 +20,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Files.h"
+#include "platform/FolderLock.h"
 #include "platform/Graphics.h"
 #include "platform/Http.h"
 #include "platform/Input.h"
@@ -39,6 +40,7 @@ struct App::Parts {
   AppOptions options;
   const platform::Clock& wallClock;
   platform::Files files;
+  std::unique_ptr<platform::FolderLock> folderLock;  // released last
   platform::Settings settings;
   std::unique_ptr<server::GameServer> localServer;  // when no other server is named
   std::string serverAddress;
@@ -133,6 +135,13 @@ void FeedBackKey(App::Parts& p) {
 App::App(const AppOptions& options, const platform::Clock& wallClock)
     : parts_(std::make_unique<Parts>(options, wallClock)) {
   Parts& p = *parts_;
+  if (!options.headless) {
+    // Before the log, which a second copy would otherwise start writing into. Headless runs are the test
+    // tool's, which gives each run a folder of its own.
+    std::error_code error;
+    std::filesystem::create_directories(p.files.Data(), error);
+    p.folderLock = std::make_unique<platform::FolderLock>(p.files.Data());
+  }
   OpenLog(p.files, options.verbose);
   platform::Log::Info("Emberguard {} starting; data in {}", kVersion, p.files.Data().string());
   p.settings = platform::Settings::Load(p.files.Asset("settings/emberguard.conf"), p.files.Data() / "emberguard.conf");
