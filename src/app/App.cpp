@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "app/Drawing.h"
@@ -91,6 +92,34 @@ void OpenLog(const platform::Files& files, bool verbose) {
   Errors::SetSink([](const std::string& message) { platform::Log::Error("engine: {}", message); });
 }
 
+/// Every picture and sound the manifests name must be there: a game with holes in its files would go on with
+/// blank screens and silence, so it stops at once and says what is missing. The check reads and writes nothing
+/// else.
+void CheckAssetsComplete(const platform::Files& files) {
+  std::vector<std::string> missing;
+  for (const auto& [folder, list] : {std::pair{"art", "assets"}, std::pair{"audio", "sounds"}}) {
+    const std::filesystem::path manifest = files.Asset(folder) / "manifest.json";
+    const std::optional<std::string> text = platform::Files::Read(manifest);
+    const nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!json.is_object() || !json.contains(list) || !json[list].is_object()) {
+      missing.push_back(fmt::format("{}/manifest.json", folder));
+      continue;
+    }
+    for (const auto& [name, entry] : json[list].items()) {
+      const std::string file = entry.is_object() ? entry.value("file", std::string()) : std::string();
+      std::error_code error;
+      if (!std::filesystem::is_regular_file(files.Asset(folder) / file, error)) {
+        missing.push_back(fmt::format("{}/{}", folder, file.empty() ? name : file));
+      }
+    }
+  }
+  if (missing.empty()) return;
+  throw platform::PlatformError(
+      fmt::format("the game's files in {} are incomplete: {} missing or unreadable ({}{}); "
+                  "install the game again",
+                  files.Assets().string(), missing.size(), missing.front(), missing.size() > 1 ? ", ..." : ""));
+}
+
 /// The local server's time is the game's wall clock, so that scripted runs see the same days.
 class WallServerClock final : public server::ServerClock {
 public:
@@ -135,6 +164,7 @@ void FeedBackKey(App::Parts& p) {
 App::App(const AppOptions& options, const platform::Clock& wallClock)
     : parts_(std::make_unique<Parts>(options, wallClock)) {
   Parts& p = *parts_;
+  CheckAssetsComplete(p.files);
   if (!options.headless) {
     // Before the log, which a second copy would otherwise start writing into. Headless runs are the test
     // tool's, which gives each run a folder of its own.
