@@ -162,16 +162,20 @@ GameDatabase::GameDatabase(const std::filesystem::path& path) : database_(Open(p
   }
   if (version > 0) CheckIntegrity(database_, path);
 
-  database_.exec("PRAGMA journal_mode = WAL");
-  database_.exec("PRAGMA synchronous = FULL");
-  database_.exec("PRAGMA foreign_keys = ON");
-  if (version == 0) {
-    InTransaction(database_, [&] {
-      database_.exec(kSchema);
-      SQLite::Statement stamp(database_, "INSERT INTO meta (key, value) VALUES ('schema_version', ?)");
-      stamp.bind(1, std::to_string(kSchemaVersion));
-      stamp.exec();
-    });
+  try {
+    database_.exec("PRAGMA journal_mode = WAL");
+    database_.exec("PRAGMA synchronous = FULL");
+    database_.exec("PRAGMA foreign_keys = ON");
+    if (version == 0) {
+      InTransaction(database_, [&] {
+        database_.exec(kSchema);
+        SQLite::Statement stamp(database_, "INSERT INTO meta (key, value) VALUES ('schema_version', ?)");
+        stamp.bind(1, std::to_string(kSchemaVersion));
+        stamp.exec();
+      });
+    }
+  } catch (const SQLite::Exception& e) {
+    throw Unusable(path, e);
   }
 }
 
