@@ -9,6 +9,8 @@
 #include "content/Scenes.h"
 #include "core/BackButton.h"
 #include "core/MainManager.h"
+#include "data/BackupFile.h"
+#include "data/PreferenceKeys.h"
 #include "engine/Services.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -120,6 +122,18 @@ void CheckAssetsComplete(const platform::Files& files) {
                   files.Assets().string(), missing.size(), missing.front(), missing.size() > 1 ? ", ..." : ""));
 }
 
+/// A preference file that was lost, or set aside as damaged, would cost the player the account on the game's own
+/// server, and the next lobby would write the new account's id over the backup. The backup file holds the id
+/// the lobby last saw, so it is taken back from there first. Only for the own server: the id is the account's
+/// whole credential and must not go to another.
+void RecoverAccountId(platform::Preferences& store, const std::filesystem::path& dataFolder) {
+  if (store.HasKey(prefs::kUuid)) return;
+  const std::optional<std::string> kept = platform::Files::Read(dataFolder / BackupFile::kFileName);
+  if (!kept || kept->empty()) return;
+  store.SetString(prefs::kUuid, *kept);
+  platform::Log::Warning("the account id was taken back from {}", BackupFile::kFileName);
+}
+
 /// The local server's time is the game's wall clock, so that scripted runs see the same days.
 class WallServerClock final : public server::ServerClock {
 public:
@@ -185,6 +199,7 @@ App::App(const AppOptions& options, const platform::Clock& wallClock)
   const std::string preferenceKey = options.server ? p.serverAddress : std::string("local");
   p.preferences =
       std::make_unique<platform::Preferences>(platform::Preferences::FileFor(p.files.Data(), preferenceKey));
+  if (!options.server) RecoverAccountId(*p.preferences, p.files.Data());
   if (!options.headless) {
     // First, so that a missing display ends the start with one line before anything else is opened.
     p.window = platform::Window::Open({"Emberguard", p.files.Asset("art/title/app_icon.svg")});

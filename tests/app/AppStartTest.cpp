@@ -2,13 +2,16 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <unistd.h>
 
 #include "app/App.h"
+#include "engine/Services.h"
 #include "platform/Clock.h"
 #include "platform/FolderLock.h"
 #include "platform/PlatformError.h"
+#include "platform/Preferences.h"
 
 namespace ember {
 namespace {
@@ -62,6 +65,28 @@ TEST(App, MissingFilesStopTheStartWithAMessage) {
   ::unsetenv("EMBERGUARD_ASSETS");
   EXPECT_FALSE(std::filesystem::exists(data));
   std::filesystem::remove_all(root);
+}
+
+// A damaged preference file is set aside, and the account on the game's own server comes back from the backup
+// file, so that the next lobby does not write a new account's id over the only copy of the old one.
+TEST(App, ADamagedPreferenceFileKeepsTheAccount) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "emberguard-damaged-XXXXXX").string();
+  const std::filesystem::path data = mkdtemp(pattern.data());
+  const std::filesystem::path store = platform::Preferences::FileFor(data, "local");
+  std::ofstream(store) << "emberguard preferences 1\ns\tuu";  // cut off as it was written
+  std::ofstream(data / "backup.dat") << "0123abcd";
+  {
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = data;
+    options.seed = 5;
+    platform::VirtualClock clock;
+    App app(options, clock);
+    EXPECT_EQ(Services::Get().preferences->GetString("uuid"), "0123abcd");
+  }
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(store) += ".damaged"));
+  EXPECT_EQ(platform::Preferences(store).GetString("uuid"), "0123abcd");
+  std::filesystem::remove_all(data);
 }
 
 }  // namespace
