@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "app/Drawing.h"
@@ -8,6 +9,8 @@
 #include "content/Scenes.h"
 #include "core/BackButton.h"
 #include "core/MainManager.h"
+#include "data/BackupFile.h"
+#include "data/PreferenceKeys.h"
 #include "engine/Services.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -20,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Files.h"
+#include "platform/FolderLock.h"
 #include "platform/Graphics.h"
 #include "platform/Http.h"
 #include "platform/Input.h"
@@ -39,6 +43,7 @@ struct App::Parts {
   AppOptions options;
   const platform::Clock& wallClock;
   platform::Files files;
+  std::unique_ptr<platform::FolderLock> folderLock;  // released last
   platform::Settings settings;
   std::unique_ptr<server::GameServer> localServer;  // when no other server is named
   std::string serverAddress;
@@ -89,6 +94,46 @@ void OpenLog(const platform::Files& files, bool verbose) {
   Errors::SetSink([](const std::string& message) { platform::Log::Error("engine: {}", message); });
 }
 
+/// Every picture and sound the manifests name must be there: a game with holes in its files would go on with
+/// blank screens and silence, so it stops at once and says what is missing. The check reads and writes nothing
+/// else.
+void CheckAssetsComplete(const platform::Files& files) {
+  std::vector<std::string> missing;
+  for (const auto& [folder, list] : {std::pair{"art", "assets"}, std::pair{"audio", "sounds"}}) {
+    const std::filesystem::path manifest = files.Asset(folder) / "manifest.json";
+    const std::optional<std::string> text = platform::Files::Read(manifest);
+    const nlohmann::json json = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!json.is_object() || !json.contains(list) || !json[list].is_object()) {
+      missing.push_back(fmt::format("{}/manifest.json", folder));
+      continue;
+    }
+    for (const auto& [name, entry] : json[list].items()) {
+      const std::string file = entry.is_object() ? entry.value("file", std::string()) : std::string();
+      std::error_code error;
+      if (!std::filesystem::is_regular_file(files.Asset(folder) / file, error)) {
+        missing.push_back(fmt::format("{}/{}", folder, file.empty() ? name : file));
+      }
+    }
+  }
+  if (missing.empty()) return;
+  throw platform::PlatformError(
+      fmt::format("the game's files in {} are incomplete: {} missing or unreadable ({}{}); "
+                  "install the game again",
+                  files.Assets().string(), missing.size(), missing.front(), missing.size() > 1 ? ", ..." : ""));
+}
+
+/// A preference file that was lost, or set aside as damaged, would cost the player the account on the game's own
+/// server, and the next lobby would write the new account's id over the backup. The backup file holds the id
+/// the lobby last saw, so it is taken back from there first. Only for the own server: the id is the account's
+/// whole credential and must not go to another.
+void RecoverAccountId(platform::Preferences& store, const std::filesystem::path& dataFolder) {
+  if (store.HasKey(prefs::kUuid)) return;
+  const std::optional<std::string> kept = platform::Files::Read(dataFolder / BackupFile::kFileName);
+  if (!kept || kept->empty()) return;
+  store.SetString(prefs::kUuid, *kept);
+  platform::Log::Warning("the account id was taken back from {}", BackupFile::kFileName);
+}
+
 /// The local server's time is the game's wall clock, so that scripted runs see the same days.
 class WallServerClock final : public server::ServerClock {
 public:
@@ -133,6 +178,14 @@ void FeedBackKey(App::Parts& p) {
 App::App(const AppOptions& options, const platform::Clock& wallClock)
     : parts_(std::make_unique<Parts>(options, wallClock)) {
   Parts& p = *parts_;
+  CheckAssetsComplete(p.files);
+  if (!options.headless) {
+    // Before the log, which a second copy would otherwise start writing into. Headless runs are the test
+    // tool's, which gives each run a folder of its own.
+    std::error_code error;
+    std::filesystem::create_directories(p.files.Data(), error);
+    p.folderLock = std::make_unique<platform::FolderLock>(p.files.Data());
+  }
   OpenLog(p.files, options.verbose);
   platform::Log::Info("Emberguard {} starting; data in {}", kVersion, p.files.Data().string());
   p.settings = platform::Settings::Load(p.files.Asset("settings/emberguard.conf"), p.files.Data() / "emberguard.conf");
@@ -146,6 +199,7 @@ App::App(const AppOptions& options, const platform::Clock& wallClock)
   const std::string preferenceKey = options.server ? p.serverAddress : std::string("local");
   p.preferences =
       std::make_unique<platform::Preferences>(platform::Preferences::FileFor(p.files.Data(), preferenceKey));
+  if (!options.server) RecoverAccountId(*p.preferences, p.files.Data());
   if (!options.headless) {
     // First, so that a missing display ends the start with one line before anything else is opened.
     p.window = platform::Window::Open({"Emberguard", p.files.Asset("art/title/app_icon.svg")});

@@ -6,8 +6,9 @@
 namespace ember {
 
 /// The one plain file the app writes: the device's account id in "backup.dat" directly in the persistent data
-/// folder, rewritten at every lobby start. Nothing in the app reads it; it is there for the player's own backup.
-/// The id is the whole credential, so the file is readable by its owner only.
+/// folder, rewritten at every lobby start. It is there for the player's own backup, and the app takes the id back
+/// from it when the preferences of its own server were lost or damaged. The id is the whole credential, so the
+/// file is readable by its owner only.
 class BackupFile {
 public:
   static constexpr std::string_view kFileName = "backup.dat";

@@ -19,6 +19,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// Far more level cards than a weapon or charm has; a larger count is a typing slip, not a table.
+constexpr int kMaxCards = 100;
+
 /// One entry of a data file, with the file and the entry's name for any fault found in it.
 class Entry {
 public:
@@ -116,9 +119,11 @@ void ContentFiles::LoadSkills(SkillContainer& skills) const {
   for (const std::string& num : ember::Texts(List(json, "skills", file), file, "skill")) {
     skills.skillInfoList.push_back({num, ""});
   }
-  if (skills.skillInfoList.size() > skills.passiveLangData.lang.at(0).key.size()) {
-    throw DataFileError(fmt::format("{}: {} kinds but text/passives.json has {} tips", file,
-                                    skills.skillInfoList.size(), skills.passiveLangData.lang.at(0).key.size()));
+  const LanguageData& tips = skills.passiveLangData;
+  const size_t tipCount = tips.lang.empty() ? 0 : tips.lang[0].key.size();
+  if (skills.skillInfoList.size() > tipCount) {
+    throw DataFileError(
+        fmt::format("{}: {} kinds but text/passives.json has {} tips", file, skills.skillInfoList.size(), tipCount));
   }
   skills.SetPassiveLang();
 }
@@ -136,7 +141,7 @@ void ContentFiles::LoadWeapons(WeaponContainer& weapons) const {
     group.weaponData->serverCode = group.weaponCode;
     group.weaponData->isWeapon = entry.Bool("isWeapon");
     const int cards = entry.Int("cards");
-    if (cards < 1) entry.Fail("needs at least one card");
+    if (cards < 1 || cards > kMaxCards) entry.Fail(fmt::format("needs 1 to {} cards", kMaxCards));
     group.weaponData->upgrades = Cards(cards, entry.Text("icon"), true);
     for (const auto& card : group.weaponData->upgrades) card->weaponData = group.weaponData.get();
     group.upgradesDataList = group.weaponData->upgrades;
@@ -159,7 +164,7 @@ void ContentFiles::LoadCharms(CharmContainer& charms) const {
     group.charmData = std::make_shared<Item>();
     group.charmData->charm.passiveKey = entry.Int("passive");
     const int cards = entry.Int("cards");
-    if (cards < 1) entry.Fail("needs at least one card");
+    if (cards < 1 || cards > kMaxCards) entry.Fail(fmt::format("needs 1 to {} cards", kMaxCards));
     group.charmData->upgrades = Cards(cards, entry.Text("icon"), false);
     for (const auto& card : group.charmData->upgrades) {
       card->item = group.charmData.get();

@@ -1,6 +1,8 @@
 #include "data/PackedList.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -23,29 +25,44 @@ const std::string& Field(const std::vector<std::string>& fields, size_t index) {
   return fields[index];
 }
 
-bool IsInt(std::string_view text) {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+/// The text without its one optional sign.
+std::string_view Unsigned(std::string_view text) {
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
-  if (text.empty()) return false;
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
+  return text;
 }
 
-int Int(std::string_view text) {
-  if (!IsInt(text)) throw PackedListError(fmt::format("\"{}\" is not an integer", text));
-  bool negative = text.front() == '-';
-  if (text.front() == '-' || text.front() == '+') text.remove_prefix(1);
+std::optional<int> ReadInt(std::string_view text) {
+  const std::string_view digits = Unsigned(text);
+  if (digits.empty() || !std::ranges::all_of(digits, IsDigit)) return std::nullopt;
+  if (text.front() == '+') text.remove_prefix(1);  // from_chars takes a minus only
   int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return negative ? -value : value;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+bool IsInt(std::string_view text) { return ReadInt(text).has_value(); }
+
+int Int(std::string_view text) {
+  if (std::optional<int> value = ReadInt(text)) return *value;
+  throw PackedListError(fmt::format("\"{}\" is not an integer", text));
 }
 
 float Float(std::string_view text) {
-  std::string_view digits = text;
-  if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+  const std::string_view digits = Unsigned(text);
+  // Digits or a point first: "inf", "nan" and a second sign are not decimals.
+  const bool starts = !digits.empty() && (IsDigit(digits.front()) || digits.front() == '.');
+  std::string_view number = text;
+  if (!number.empty() && number.front() == '+') number.remove_prefix(1);
   float value = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
-  if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+  auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+  if (!starts || error != std::errc() || end != number.data() + number.size()) {
     throw PackedListError(fmt::format("\"{}\" is not a decimal number", text));
   }
   return value;

@@ -11,6 +11,9 @@ namespace ember {
 
 namespace {
 
+/// The number of attacks becomes an int; 2^31 is the first float past its range.
+constexpr float kCountLimit = 2147483648.0f;
+
 std::vector<std::string>* StatList(WeaponInfo& info, std::string_view keyword) {
   if (keyword == "attack") return &info.attack;
   if (keyword == "cooltime") return &info.cooltime;
@@ -46,7 +49,11 @@ void WeaponContainer::SetWeaponInfo(std::span<const api::CommonList> rows) {
     }
     if (std::vector<std::string>* list = StatList(*info, keyword)) {
       for (size_t k = 3; k < fields.size(); ++k) {
-        packed::Float(fields[k]);  // checked now, so that writing the cards cannot fail halfway
+        // Checked now, so that writing the cards cannot fail halfway.
+        const float value = packed::Float(fields[k]);
+        if (list == &info->objectCount && !(value > -kCountLimit && value < kCountLimit)) {
+          throw PackedListError(fmt::format("weapon {}: \"{}\" is too many attacks", code, fields[k]));
+        }
         list->push_back(fields[k]);
       }
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
 
 namespace ember::server {
 namespace {
@@ -99,6 +100,16 @@ CREATE TABLE sns_entries (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL REFER
   comment TEXT NOT NULL, email TEXT NOT NULL, created INTEGER NOT NULL);
 )sql";
 
+// A file that SQLite cannot read is damaged only when SQLite says so; a read-only or full folder, or a file
+// of someone else's, leaves it as it was and must not be called damaged.
+DatabaseError Unusable(const std::filesystem::path& path, const SQLite::Exception& e) {
+  const int code = e.getErrorCode() & 0xff;
+  if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+    return DatabaseError(fmt::format("{} is damaged: {}", path.string(), e.what()));
+  }
+  return DatabaseError(fmt::format("cannot use {}: {} (is its folder read-only or full?)", path.string(), e.what()));
+}
+
 // The schema version of a file, 0 for an empty file; throws for anything that is not ours.
 int ReadSchemaVersion(SQLite::Database& database, const std::filesystem::path& path) {
   try {
@@ -114,7 +125,7 @@ int ReadSchemaVersion(SQLite::Database& database, const std::filesystem::path& p
     if (!version.executeStep()) throw DatabaseError(fmt::format("{} has no schema version", path.string()));
     return std::stoi(version.getColumn(0).getString());
   } catch (const SQLite::Exception& e) {
-    throw DatabaseError(fmt::format("{} is damaged: {}", path.string(), e.what()));
+    throw Unusable(path, e);
   } catch (const std::logic_error&) {
     throw DatabaseError(fmt::format("{} has a damaged schema version", path.string()));
   }
@@ -127,7 +138,7 @@ void CheckIntegrity(SQLite::Database& database, const std::filesystem::path& pat
     const std::string verdict = check.getColumn(0).getString();
     if (verdict != "ok") throw DatabaseError(fmt::format("{} is damaged: {}", path.string(), verdict));
   } catch (const SQLite::Exception& e) {
-    throw DatabaseError(fmt::format("{} is damaged: {}", path.string(), e.what()));
+    throw Unusable(path, e);
   }
 }
 
@@ -151,16 +162,20 @@ GameDatabase::GameDatabase(const std::filesystem::path& path) : database_(Open(p
   }
   if (version > 0) CheckIntegrity(database_, path);
 
-  database_.exec("PRAGMA journal_mode = WAL");
-  database_.exec("PRAGMA synchronous = FULL");
-  database_.exec("PRAGMA foreign_keys = ON");
-  if (version == 0) {
-    InTransaction(database_, [&] {
-      database_.exec(kSchema);
-      SQLite::Statement stamp(database_, "INSERT INTO meta (key, value) VALUES ('schema_version', ?)");
-      stamp.bind(1, std::to_string(kSchemaVersion));
-      stamp.exec();
-    });
+  try {
+    database_.exec("PRAGMA journal_mode = WAL");
+    database_.exec("PRAGMA synchronous = FULL");
+    database_.exec("PRAGMA foreign_keys = ON");
+    if (version == 0) {
+      InTransaction(database_, [&] {
+        database_.exec(kSchema);
+        SQLite::Statement stamp(database_, "INSERT INTO meta (key, value) VALUES ('schema_version', ?)");
+        stamp.bind(1, std::to_string(kSchemaVersion));
+        stamp.exec();
+      });
+    }
+  } catch (const SQLite::Exception& e) {
+    throw Unusable(path, e);
   }
 }
 

@@ -7,7 +7,8 @@
 
 namespace ember::server {
 
-/// Raised when the database cannot be used: damaged, from a newer server, or not ours. The file is left as found.
+/// Raised when the database cannot be used: damaged, from a newer server, not ours, or in a folder that is
+/// read-only or full. The file is left as found.
 class DatabaseError : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;

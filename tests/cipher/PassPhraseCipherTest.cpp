@@ -56,7 +56,10 @@ TEST(PlainKeyCipher, RoundTripsWithA32ByteKeyOnly) {
 TEST(Base64, RejectsLooseText) {
   EXPECT_EQ(DecodeBase64("QQ==").value(), std::vector<std::uint8_t>{'A'});
   EXPECT_EQ(DecodeBase64("QUI=").value(), (std::vector<std::uint8_t>{'A', 'B'}));
-  for (const char* bad : {"", "QQ", "Q===", "QQ=A", "Q Q=", "QQ==QQ=="}) EXPECT_FALSE(DecodeBase64(bad)) << bad;
+  // "QR==" and "QUJ=" would read as "A" and "AB" too, with leftover bits set.
+  for (const char* bad : {"", "QQ", "Q===", "QQ=A", "Q Q=", "QQ==QQ==", "QR==", "QUJ="}) {
+    EXPECT_FALSE(DecodeBase64(bad)) << bad;
+  }
 }
 
 }  // namespace

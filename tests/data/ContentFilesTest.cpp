@@ -56,20 +56,43 @@ TEST(ContentFiles, TheShippedTablesLoadAndAgreeWithTheirTexts) {
 }
 
 TEST(ContentFiles, AFaultNamesTheFileAndTheEntry) {
-  const auto folder = std::filesystem::temp_directory_path() / fmt::format("ember-content-{}", ::getpid());
-  std::filesystem::create_directories(folder / "data");
-  ASSERT_TRUE(platform::Files::WriteAtomically(folder / "data/weapons.json",
-                                               R"({"weapons":[{"code":1,"template":"a","cards":8,"isWeapon":true,
-                                               "icon":"x"},{"code":"2","template":"b","cards":8}]})"));
-  WeaponContainer weapons;
-  try {
-    ContentFiles(folder).LoadWeapons(weapons);
-    ADD_FAILURE() << "loaded";
-  } catch (const DataFileError& error) {
-    EXPECT_THAT(error.what(), ::testing::HasSubstr("data/weapons.json: weapon 1: \"code\" must be an integer"));
+  struct Case {
+    std::vector<std::pair<const char*, const char*>> files;
+    std::function<void(const ContentFiles&)> load;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {{{"data/weapons.json", R"({"weapons":[{"code":1,"template":"a","cards":8,"isWeapon":true,"icon":"x"},
+                                             {"code":"2","template":"b","cards":8}]})"}},
+       [](const ContentFiles& files) { files.LoadWeapons(*std::make_unique<WeaponContainer>()); },
+       "data/weapons.json: weapon 1: \"code\" must be an integer"},
+      // A count that would make two billion cards is refused before anything is made.
+      {{{"data/weapons.json", R"({"weapons":[{"code":1,"cards":2000000000,"isWeapon":true,"icon":"x"}]})"}},
+       [](const ContentFiles& files) { files.LoadWeapons(*std::make_unique<WeaponContainer>()); },
+       "data/weapons.json: weapon 0: needs 1 to 100 cards"},
+      {{{"data/charms.json", R"({"charms":[{"code":1,"passive":2,"cards":0,"icon":"x"}]})"}},
+       [](const ContentFiles& files) { files.LoadCharms(*std::make_unique<CharmContainer>()); },
+       "data/charms.json: charm 0: needs 1 to 100 cards"},
+      // A text table without a single text has no column to count.
+      {{{"data/skills.json", R"({"skills":["11"]})"}, {"text/passives.json", R"({"texts":[]})"}},
+       [](const ContentFiles& files) { files.LoadSkills(*std::make_unique<SkillContainer>()); },
+       "data/skills.json: 1 kinds but text/passives.json has 0 tips"},
+      {{},
+       [](const ContentFiles& files) { files.LoadImages(*std::make_unique<ImageContainer>()); },
+       "data/images.json: cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fault);
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("ember-content-{}", ::getpid());
+    for (const auto& [name, text] : c.files) ASSERT_TRUE(platform::Files::WriteAtomically(folder / name, text));
+    try {
+      c.load(ContentFiles(folder));
+      ADD_FAILURE() << "loaded";
+    } catch (const DataFileError& error) {
+      EXPECT_THAT(error.what(), ::testing::HasSubstr(c.fault));
+    }
+    std::filesystem::remove_all(folder);
   }
-  EXPECT_THROW(ContentFiles(folder).LoadImages(*std::make_unique<ImageContainer>()), DataFileError);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST(WeaponContainer, ABadRowKeepsTheOldTable) {
   WeaponContainer weapons;
   weapons.weaponDatasList.push_back(WeaponGroup(1001, 2));
   weapons.SetWeaponInfo(Rows({"1001|Sword|attack|1.0|1.2"}));
-  for (auto rows : {Rows({"x|Sword|attack|1"}), Rows({"1001|Sword"}), Rows({"1001|Sword|attack|1.0|fast"})}) {
+  for (auto rows : {Rows({"x|Sword|attack|1"}), Rows({"1001|Sword"}), Rows({"1001|Sword|attack|1.0|fast"}),
+                    Rows({"1001|Sword|objectCount|3000000000"})}) {
     EXPECT_THROW(weapons.SetWeaponInfo(rows), PackedListError);
   }
   EXPECT_FLOAT_EQ(weapons.weaponDatasList[0].upgradesDataList[1]->weaponUpgradeStats.addDamagePercent, 1.2f);

@@ -24,6 +24,10 @@ TEST(PackedList, IntegersAreStrict) {
                  {"12a", false},
                  {" 1", false},
                  {"-", false},
+                 {"--2", false},
+                 {"+-2", false},
+                 {"-+2", false},
+                 {"-2147483648", true, -2147483647 - 1},
                  {"99999999999", false}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(packed::IsInt(c.text), c.valid);
@@ -38,8 +42,10 @@ TEST(PackedList, IntegersAreStrict) {
 TEST(PackedList, DecimalsUseAPointAndNumbersPrintShort) {
   EXPECT_FLOAT_EQ(packed::Float("0.15"), 0.15f);
   EXPECT_FLOAT_EQ(packed::Float("2"), 2.0f);
-  EXPECT_THROW(packed::Float("0,15"), PackedListError);
-  EXPECT_THROW(packed::Float(""), PackedListError);
+  EXPECT_FLOAT_EQ(packed::Float("-.5"), -0.5f);
+  for (const char* bad : {"", "0,15", "+-1.5", "--1", "inf", "-inf", "nan", "1e5", "."}) {
+    EXPECT_THROW(packed::Float(bad), PackedListError) << bad;
+  }
   EXPECT_EQ(packed::Number(0.15f * 100.0f), "15");
   EXPECT_EQ(packed::Number(1.5f), "1.5");
   EXPECT_EQ(packed::Number(2.0f), "2");

@@ -1,10 +1,12 @@
 #include "platform/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <fstream>
 
+#include "ChildProcess.h"
 #include "TempFolder.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -79,6 +81,31 @@ TEST(Preferences, SetsADamagedFileAsideAndNeverWritesOverIt) {
     Preferences{file};
     EXPECT_TRUE(fs::exists(fs::path(file) += ".damaged.2"));
   }
+}
+
+// A full disk: the save says it failed, the old file stays, and the change goes out with the next save.
+TEST(Preferences, AFailedSaveKeepsTheOldFileAndTriesAgain) {
+  TempFolder folder;
+  const fs::path file = folder / "p.txt";
+  { Preferences(file).SetString("uuid", "old"); }
+  const std::string longer(64 * 1024, 'n');
+  const int outcome = InChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    Preferences store(file);
+    store.SetString("uuid", longer);
+    if (store.Save()) return 1;
+    if (Preferences(fs::path(file)).GetString("uuid") != "old") return 2;
+    limit.rlim_cur = unlimited;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    return store.Save() ? 0 : 3;
+  });
+  EXPECT_EQ(outcome, 0);
+  EXPECT_EQ(Preferences(file).GetString("uuid"), longer);
 }
 
 TEST(Preferences, EachServerHasItsOwnFile) {

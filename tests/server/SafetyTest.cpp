@@ -1,11 +1,13 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "ServerFixture.h"
@@ -202,6 +204,63 @@ TEST(GameDatabaseFile, DamagedOrNewerFilesAreRefusedAndLeftAsFound) {
   const auto foreign = folder.path() / "foreign.db";
   { SQLite::Database(foreign.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec("CREATE TABLE t (x)"); }
   EXPECT_THROW(GameDatabase{foreign}, DatabaseError);
+}
+
+// A database in a folder the player cannot write (a read-only disk, another user's folder) or on a full disk is
+// kept as it is and named as such, not as damaged: the player must not think the progress in it lost.
+TEST(GameDatabaseFile, AReadOnlyOrFullFolderIsNamedAsSuchAndTheFileKept) {
+  struct Case {
+    const char* name;
+    bool existing;                                              // a database from earlier runs, or a first start
+    std::function<void(const std::filesystem::path&)> prepare;  // in the process that opens it
+  };
+  const Case cases[] = {
+      {"read-only", true,
+       [](const std::filesystem::path& folder) {
+         using std::filesystem::perms;
+         std::filesystem::permissions(folder,
+                                      perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
+         // Permissions only bind a player who is not root.
+         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+       }},
+      {"full", false,
+       [](const std::filesystem::path&) {
+         std::signal(SIGXFSZ, SIG_IGN);
+         rlimit limit{};
+         getrlimit(RLIMIT_FSIZE, &limit);
+         limit.rlim_cur = 4096;
+         setrlimit(RLIMIT_FSIZE, &limit);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const auto database = folder.path() / "game.db";
+    if (c.existing) {
+      GameDatabase made(database);
+    }
+    const auto bytes = ReadBytes(database);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      c.prepare(folder.path());
+      try {
+        GameDatabase refused(database);
+        _exit(1);
+      } catch (const DatabaseError& e) {
+        const std::string message = e.what();
+        _exit(message.find(c.name) != std::string::npos && message.find("damaged") == std::string::npos ? 0 : 2);
+      }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: opened, 2: named otherwise, 3: could not drop root";
+    if (c.existing) {
+      EXPECT_EQ(ReadBytes(database), bytes);
+    }
+  }
 }
 
 // The server runs in a child process that is killed while purchases stream in. Every purchase it answered
