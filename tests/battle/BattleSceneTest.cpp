@@ -118,6 +118,22 @@ TEST_F(BattleSceneTest, FallenLeadersHandTheLeadOnAndTheLastFallShowsTheDefeat) 
   EXPECT_FALSE(controller.playerMove->Enabled());  // the presentation is over
 }
 
+TEST_F(BattleSceneTest, TheCardsOfferTheCardWeaponsAndGoldFillsAShortOffer) {
+  Level& level = *GameManager::instance->Owner().Get<Level>();
+  // A battle loaded on its own has no login tables, so no charms: the card weapons alone.
+  int weapons = 0;
+  for (const CardPtr& card : level.upgrades) weapons += card->upgradeType == UpgradeType::WeaponUnlock;
+  EXPECT_EQ(weapons, 11);
+  level.PlusLevel_Dev();
+  ASSERT_TRUE(level.isOfferOpen);
+  EXPECT_EQ(level.selectedupgrades.size(), 3u);
+  ASSERT_NE(level.gold, nullptr);
+  EXPECT_EQ(level.gold->upgradeType, UpgradeType::Gold);
+  EXPECT_FALSE(level.gold->Name.empty());
+  level.upgrades.resize(1);
+  EXPECT_EQ(level.GetUpgrades(3), (std::vector<CardPtr>{level.upgrades[0], level.gold, level.gold}));
+}
+
 TEST_F(BattleSceneTest, TheTestersToolsAreBuiltButSwitchedOff) {
   World& world = app->GetWorld();
   EXPECT_EQ(world.Find("DebugTools"), nullptr);  // searches see only what is on
