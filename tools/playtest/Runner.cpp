@@ -16,6 +16,7 @@
 #include "battle/GameManager.h"
 #include "battle/GetItem.h"
 #include "battle/HolderDPS.h"
+#include "battle/Level.h"
 #include "battle/LevelMainGame.h"
 #include "battle/PlayerMove.h"
 #include "battle/StageEventManager.h"
@@ -389,8 +390,18 @@ std::vector<glm::vec2> PositionsOf(std::vector<Enemy*> enemies) {
   return positions;
 }
 
+/// The stage clock of the battle, or 0 when there is none.
+float BattleTime() {
+  LevelMainGame* battle = LevelMainGame::Current();
+  const StageEventManager* events = battle ? battle->stageEventManager.Get() : nullptr;
+  const StageTime* clock = events ? events->stageTime.Get() : nullptr;
+  if (!clock) return 0;
+  return BattleRun::Current().gameMode == game_mode::kInfinite ? clock->infiniteTime : clock->time;
+}
+
 /// The bot: steers by the stick alone, takes the first card of every offer, and stops at the result screen
-/// or when the time is up. Prints how the battle stands.
+/// or when the time is up. Prints how the battle stands, with the team's level, the kills and the stage times
+/// at which the cards were offered, which is what balancing a stage needs to know.
 void Autoplay(Session& session, const Command& command, std::ostream& out) {
   World& world = session.GetWorld();
   if (!LevelMainGame::Current()) throw Failure("autoplay plays a battle: enter one first");
@@ -398,6 +409,9 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
   constexpr int kSteerEvery = 6;
   StickFinger finger(session);
   int cardWait = 0;
+  bool offerSeen = false;
+  std::vector<float> offers;
+  float middleBossDown = -1;
   // The screens live as long as the battle: found once, not searched for every frame.
   Ref<UI_GameResult> result = world.FindObjectOfType<UI_GameResult>();
   Ref<UI_WeaponSelect> cards = world.FindObjectOfType<UI_WeaponSelect>();
@@ -405,7 +419,11 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
     LevelMainGame* battle = LevelMainGame::Current();
     if (!battle) break;
     if (result && result->IsOpen()) break;
-    if (cards && cards->IsOpen()) {
+    if (middleBossDown < 0 && battle->isMiddleBossClear) middleBossDown = BattleTime();
+    const bool offerOpen = cards && cards->IsOpen();
+    if (offerOpen && !offerSeen) offers.push_back(BattleTime());
+    offerSeen = offerOpen;
+    if (offerOpen) {
       finger.Release();
       Probe::Control card;
       Probe probe = session.Look();
@@ -425,6 +443,8 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
       Steering steering;
       steering.team = battle->playerMove->Owner().Position();
       steering.home = battle->safeZone ? battle->safeZone->Position() : glm::vec2{0, 0};
+      if (const Character* leader = battle->character.Get(); leader && leader->maxHp > 0)
+        steering.health = float(leader->currentHp) / float(leader->maxHp);
       steering.enemies = enemies;
       steering.pickUps = pickUps;
       finger.Point(steering.Direction());
@@ -434,12 +454,15 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
   finger.Release();
   session.Frames(1);
   LevelMainGame* battle = LevelMainGame::Current();
-  const StageEventManager* events = battle ? battle->stageEventManager.Get() : nullptr;
-  const StageTime* clock = events ? events->stageTime.Get() : nullptr;
-  const bool infinite = BattleRun::Current().gameMode == game_mode::kInfinite;
-  const float time = clock ? (infinite ? clock->infiniteTime : clock->time) : 0;
   const char* outcome = !battle ? "running" : battle->isWin ? "win" : battle->isGameOver ? "loss" : "running";
-  out << fmt::format("outcome: {} at {:.1f} s\n", outcome, time);
+  const GameManager* registry = GameManager::instance.Get();
+  const Level* level = registry ? registry->Owner().Get<Level>() : nullptr;
+  std::string when;
+  for (float time : offers) when += fmt::format(" {:.0f}", time);
+  out << fmt::format("outcome: {} at {:.1f} s, level {}, {} kills\n", outcome, BattleTime(), level ? level->level : 0,
+                     registry ? registry->slainedEnemyValue : 0);
+  if (middleBossDown >= 0) out << fmt::format("middle boss down at {:.0f} s\n", middleBossDown);
+  out << "cards at (s):" << (when.empty() ? " none" : when) << "\n";
 }
 
 void LookAround(Session& session, std::ostream& out) {
