@@ -8,6 +8,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "Accounts.h"
 #include "Probe.h"
 #include "Steering.h"
 #include "app/App.h"
@@ -35,12 +36,15 @@
 #include "engine/util/Random.h"
 #include "net/CallApiManager.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "ui/ingame/UI_GameResult.h"
 #include "ui/ingame/UI_WeaponSelect.h"
+#include "ui/lobby/Stage_Btn.h"
+#include "ui/lobby/Stage_Page.h"
 #include "weapons/WeaponBase.h"
 
 namespace ember::playtest {
@@ -83,9 +87,14 @@ struct Runner::Session {
   /// Once a line names the fatal pop-up, its showing is what the script waits for, not a failure.
   bool fatalExpected = false;
 
-  explicit Session(const RunOptions& options) : monkeyRandom(options.seed * 7919 + 1), options_(options) {
+  Session(const RunOptions& options, AccountKind account) : monkeyRandom(options.seed * 7919 + 1), options_(options) {
     ownsData = !options.dataDir;
     data = ownsData ? FreshFolder() : *options.dataDir;
+    if (account == AccountKind::Maxed) {
+      // Made on the game's own server before the game starts; another server keeps its own players.
+      if (options.server) throw Failure("a maxed account is made on the game's own server only");
+      MakeAccount(data, platform::Files::FindAssets(), account, options.seed, kStartSeconds);
+    }
     Start();
   }
   /// Quits the game as a player would and starts it again on the same data folder, clock and server.
@@ -251,8 +260,26 @@ void Account(Session& session, const Command& command) {
     WaitForTables(session, 90);
     return;
   }
-  if (kind == "maxed") throw Failure("a maxed account cannot be made: the server has no way to make one yet");
+  if (kind == "maxed") return;  // made before the game started
   throw Failure(fmt::format("'{}' is not an account (fresh, veteran or maxed)", kind));
+}
+
+/// The account of the first line; a script without one plays a new player.
+AccountKind AccountOf(const Script& script) {
+  if (script.commands.empty() || script.commands.front().verb != "account") return AccountKind::Fresh;
+  const std::string& kind = script.commands.front().words[0];
+  if (const auto known = AccountKindOf(kind)) return *known;
+  throw Failure(fmt::format("'{}' is not an account (fresh, veteran or maxed)", kind));
+}
+
+/// Whether the stage map lets the player start this sub-level, as its button does. Pages and buttons count
+/// from 0.
+bool CanPlay(World& world, int stage, int level) {
+  for (const Stage_Btn* button : world.FindObjectsOfType<Stage_Btn>(true)) {
+    const Stage_Page* page = button->stage_Page_Parent.Get();
+    if (page && page->stageNum == stage - 1 && button->subStageNum == level - 1) return button->isCanPlay;
+  }
+  return false;
 }
 
 /// Goes from the lobby into a battle the way the home screen does: it sets the mode and calls the mode's start
@@ -265,8 +292,14 @@ void Enter(Session& session, const Command& command) {
   const std::string& mode = command.words[0];
   if (mode == "stage") {
     if (command.words.size() < 3) throw Failure("enter takes 'stage <stage> <level>'");
+    const int stage = int(Number(command.words[1])), level = int(Number(command.words[2]));
+    // The map marks its buttons once every page and the player's record are in, as a player waits to see.
+    for (int frame = 0; !CanPlay(world, stage, level); ++frame) {
+      if (frame >= 600) throw Failure(fmt::format("stage {}-{} is not open to this player yet", stage, level));
+      session.Frames(1);
+    }
     data.gameMode = GameMode::MissionMode;
-    data.SetSelectedStage(int(Number(command.words[1])), int(Number(command.words[2])));
+    data.SetSelectedStage(stage, level);
     lobby->StartMissoin();
   } else if (mode == "infinite") {
     // As the home screen's button: the mode changes only when the start will go ahead.
@@ -589,7 +622,14 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
 }  // namespace
 
 int Runner::Run(const Script& script) {
-  Session session(options_);
+  std::unique_ptr<Session> made;
+  try {
+    made = std::make_unique<Session>(options_, AccountOf(script));
+  } catch (const Failure& failure) {
+    out_ << fmt::format("line 1: {}: {}\n", script.commands.front().source, failure.what());
+    return 1;
+  }
+  Session& session = *made;
   try {
     session.Frames(1);  // the first scene is built at the end of the first frame
   } catch (const Failure& failure) {
