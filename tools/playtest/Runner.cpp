@@ -432,12 +432,14 @@ float BattleTime() {
   return BattleRun::Current().gameMode == game_mode::kInfinite ? clock->infiniteTime : clock->time;
 }
 
-/// The bot: steers by the stick alone, takes the first card of every offer, and stops at the result screen
-/// or when the time is up. Prints how the battle stands, with the team's level, the kills and the stage times
-/// at which the cards were offered, which is what balancing a stage needs to know.
+/// The bot: steers by the stick alone (or, told to stand still, never touches it), takes the first card of
+/// every offer, and stops at the result screen or when the time is up. Prints how the battle stands, with the team's
+/// level, the kills and the stage times at which the cards were offered, which is what balancing a stage needs to know.
 void Autoplay(Session& session, const Command& command, std::ostream& out) {
   World& world = session.GetWorld();
   if (!LevelMainGame::Current()) throw Failure("autoplay plays a battle: enter one first");
+  const bool still = command.words.size() > 1;
+  if (still && command.words[1] != "still") throw Failure("autoplay takes seconds and, to stand still, 'still'");
   const int frames = int(std::lround(Number(command.words[0]) * 60));
   constexpr int kSteerEvery = 6;
   StickFinger finger(session);
@@ -469,7 +471,7 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
       } else if (++cardWait > 600) {
         throw Failure("the cards were offered but none could be pressed for 10 s");
       }
-    } else if (frame % kSteerEvery == 0 && battle->playerMove) {
+    } else if (!still && frame % kSteerEvery == 0 && battle->playerMove) {
       const std::vector<glm::vec2> enemies = PositionsOf(world.FindObjectsOfType<Enemy>());
       std::vector<glm::vec2> pickUps;
       for (const GetItem* item : world.FindObjectsOfType<GetItem>()) pickUps.push_back(item->Owner().Position());
