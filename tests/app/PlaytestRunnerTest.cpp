@@ -8,10 +8,12 @@ namespace ember::playtest {
 namespace {
 
 /// Against the game's own server, or, with `deadServer`, one that never answers.
-std::pair<int, std::string> Play(const char* text, bool deadServer = false, uint64_t seed = 5) {
+std::pair<int, std::string> Play(const char* text, bool deadServer = false, uint64_t seed = 5,
+                                 const char* language = "en") {
   std::ostringstream out;
   RunOptions options;
   options.seed = seed;
+  options.language = language;
   if (deadServer) options.server = "http://127.0.0.1:9/api/";
   Runner runner(options, out);
   const int code = runner.Run(Script::Parse(text));
@@ -60,6 +62,11 @@ TEST(PlaytestRunner, WaitsForEveryTableAndSaysWhichAreMissing) {
   EXPECT_EQ(missing.second,
             "line 1: until GameTables 2: GameTables did not show within 2 s (missing: the login chain, heroes, shop, "
             "charms and relics, the lobby's relics, quests and runes)\n");
+}
+
+TEST(PlaytestRunner, TheTitleSpeaksThePlayersLanguage) {
+  const auto korean = Play("until \"불러오는 중... 100%\" 60\nuntil 03.Main 30\n", false, 5, "ko");
+  EXPECT_EQ(korean.first, 0) << korean.second;
 }
 
 TEST(PlaytestRunner, AMaxedAccountFindsTheLastStageOpen) {
