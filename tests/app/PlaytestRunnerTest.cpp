@@ -34,6 +34,7 @@ TEST(PlaytestRunner, StopsAtTheFirstLineThatFailsAndNamesIt) {
       {"wait 0.1\ntap Button_Missing\nwait 1\n", "line 2: tap Button_Missing: no visible control Button_Missing\n"},
       {"expect \"Loading... 100%\"\n", "line 1: expect \"Loading... 100%\": Loading... 100% is not shown\n"},
       {"until Nowhere 0.5\n", "line 1: until Nowhere 0.5: Nowhere did not show within 0.5 s\n"},
+      {"wait 0.1\nabsent Nowhere\nabsent 01.Logo\n", "line 3: absent 01.Logo: 01.Logo is shown\n"},
       {"account rich\n", "line 1: account rich: 'rich' is not an account (fresh, veteran or maxed)\n"},
       {"account maxed\n", "line 1: account maxed: a maxed account is made on the game's own server only\n"},
       {"enter stage 1 1\n", "line 1: enter stage 1 1: a battle is entered from the lobby\n"},

@@ -590,6 +590,8 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
     }
   } else if (verb == "expect") {
     if (!Shows(session, command, 0)) throw Failure(fmt::format("{} is not shown", command.words[0]));
+  } else if (verb == "absent") {
+    if (Shows(session, command, 0)) throw Failure(fmt::format("{} is shown", command.words[0]));
   } else if (verb == "tap") {
     Tap(session, command);
   } else if (verb == "drag") {
