@@ -10,18 +10,6 @@ HolderDPS::HolderDPS() {
   for (int slot = 0; slot < kSlots; ++slot) dps_Members.push_back({"PlayerCharacter_" + std::to_string(slot + 1), {}});
 }
 
-std::vector<PassivePtr> HolderDPS::Catalogue() {
-  std::vector<PassivePtr> catalogue;
-  for (int key = 1; key < kPassiveKinds; ++key) {
-    auto entry = std::make_shared<PassiveTool>();
-    entry->keyNum = key;
-    entry->passiveType = Passive(key);
-    entry->applyPassiveType = UseAppleyPassive::UseRune;
-    catalogue.push_back(entry);
-  }
-  return catalogue;
-}
-
 int HolderDPS::SlotOfName(std::string_view objectName) {
   constexpr std::string_view prefix = "PlayerCharacter_";
   if (objectName.size() != prefix.size() + 1 || !objectName.starts_with(prefix)) return -1;

@@ -19,10 +19,6 @@ public:
 
   HolderDPS();
 
-  /// The passive catalogue the game starts with: entry k - 1 holds key k, of passive kind k, as a rune; the
-  /// server constants give the values.
-  static std::vector<PassivePtr> Catalogue();
-
   /// The position a member object's name stands for: "PlayerCharacter_1" is 0 ... "PlayerCharacter_5" is 4;
   /// -1 for any other name.
   static int SlotOfName(std::string_view objectName);

@@ -10,6 +10,7 @@
 #include "battle/LevelMainGame.h"
 #include "battle/PlayerMove.h"
 #include "content/battle/BattleScene.h"
+#include "content/weapons/WeaponTemplates.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
@@ -120,10 +121,13 @@ TEST_F(BattleSceneTest, FallenLeadersHandTheLeadOnAndTheLastFallShowsTheDefeat) 
 
 TEST_F(BattleSceneTest, TheCardsOfferTheCardWeaponsAndGoldFillsAShortOffer) {
   Level& level = *GameManager::instance->Owner().Get<Level>();
-  // A battle loaded on its own has no login tables, so no charms: the card weapons alone.
-  int weapons = 0;
+  // A battle loaded on its own has no login tables, so no charms: every card weapon's first card alone.
+  const auto* catalogue = app->GetWorld().FindObjectOfType<content::WeaponCatalogue>(true);
+  ASSERT_NE(catalogue, nullptr);
+  size_t weapons = 0;
   for (const CardPtr& card : level.upgrades) weapons += card->upgradeType == UpgradeType::WeaponUnlock;
-  EXPECT_EQ(weapons, 11);
+  EXPECT_GT(weapons, 10u);
+  EXPECT_EQ(weapons, catalogue->Cards().size());
   level.PlusLevel_Dev();
   ASSERT_TRUE(level.isOfferOpen);
   EXPECT_EQ(level.selectedupgrades.size(), 3u);

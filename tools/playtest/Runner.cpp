@@ -433,8 +433,9 @@ float BattleTime() {
 }
 
 /// The bot: steers by the stick alone (or, told to stand still, never touches it), takes the first card of
-/// every offer, and stops at the result screen or when the time is up. Prints how the battle stands, with the team's
-/// level, the kills and the stage times at which the cards were offered, which is what balancing a stage needs to know.
+/// every offer, and stops at the result screen or when the time is up. Prints how the battle stands, with the
+/// team's level, the kills and the stage times at which the cards were offered, which is what balancing a
+/// stage needs to know.
 void Autoplay(Session& session, const Command& command, std::ostream& out) {
   World& world = session.GetWorld();
   if (!LevelMainGame::Current()) throw Failure("autoplay plays a battle: enter one first");
