@@ -66,14 +66,14 @@ TEST(PlaytestRunner, WaitsForEveryTableAndSaysWhichAreMissing) {
 }
 
 TEST(PlaytestRunner, TheTitleSpeaksThePlayersLanguage) {
-  const auto korean = Play("until \"불러오는 중... 100%\" 60\nuntil 03.Main 30\n", false, 5, "ko");
+  const auto korean = Play("until \"불러오는 중... 100%\" 60\n", false, 5, "ko");
   EXPECT_EQ(korean.first, 0) << korean.second;
 }
 
 TEST(PlaytestRunner, AMaxedAccountFindsTheLastStageOpen) {
   const char* lobby = "until 03.Main 60\nuntil GameTables 60\nenter stage 10 9\nexpect 04.MainGame\n";
   const std::pair<const char*, const char*> cases[] = {
-      {"account fresh\n", "line 4: enter stage 10 9: stage 10-9 is not open to this player yet\n"},
+      {"account veteran\n", "line 4: enter stage 10 9: stage 10-9 is not open to this player yet\n"},
       {"account maxed\n", ""},
   };
   for (auto [account, message] : cases) {

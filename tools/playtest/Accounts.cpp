@@ -128,6 +128,7 @@ void MakeAccount(const std::filesystem::path& dataFolder, const std::filesystem:
     record.stage = growth.stagesCleared;
     record.stageLevel = tables.stage.levels;
     record.progressTime = nowSeconds;
+    record.mainEvent = "11";  // the intro played and the guide left, as the game reports both
     player.Save();
   });
   platform::Preferences login(platform::Preferences::FileFor(dataFolder, "local"));

@@ -14,6 +14,7 @@
 #include "app/App.h"
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
+#include "battle/DPS.h"
 #include "battle/GameManager.h"
 #include "battle/GetItem.h"
 #include "battle/HolderDPS.h"
@@ -417,9 +418,14 @@ private:
   glm::vec2 at_{0, 0};
 };
 
-std::vector<glm::vec2> PositionsOf(std::vector<Enemy*> enemies) {
+/// Where the enemies of one side of the split stand: the bosses, or all the others. A boss is one the game
+/// calls so, or one that would take the leader's blows by the dozen (the intro's, which cannot fall).
+std::vector<glm::vec2> PositionsOf(const std::vector<Enemy*>& enemies, bool bosses, int leaderAttack) {
   std::vector<glm::vec2> positions;
-  for (const Enemy* enemy : enemies) positions.push_back(enemy->Owner().Position());
+  for (const Enemy* enemy : enemies) {
+    const bool boss = enemy->enemyTypeState == Enemy::EnemyType::Boss || enemy->stats.hp > 24 * leaderAttack;
+    if (boss == bosses) positions.push_back(enemy->Owner().Position());
+  }
   return positions;
 }
 
@@ -473,15 +479,19 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
         throw Failure("the cards were offered but none could be pressed for 10 s");
       }
     } else if (!still && frame % kSteerEvery == 0 && battle->playerMove) {
-      const std::vector<glm::vec2> enemies = PositionsOf(world.FindObjectsOfType<Enemy>());
+      const std::vector<Enemy*> all = world.FindObjectsOfType<Enemy>();
+      const Character* leader = battle->character.Get();
+      const DPS* sheet = leader ? leader->Sheet() : nullptr;
+      const int attack = std::max(1, sheet ? sheet->DPS_AllAttackPoint() : 1);
+      const std::vector<glm::vec2> enemies = PositionsOf(all, false, attack), bosses = PositionsOf(all, true, attack);
       std::vector<glm::vec2> pickUps;
       for (const GetItem* item : world.FindObjectsOfType<GetItem>()) pickUps.push_back(item->Owner().Position());
       Steering steering;
       steering.team = battle->playerMove->Owner().Position();
       steering.home = battle->safeZone ? battle->safeZone->Position() : glm::vec2{0, 0};
-      if (const Character* leader = battle->character.Get(); leader && leader->maxHp > 0)
-        steering.health = float(leader->currentHp) / float(leader->maxHp);
+      if (leader && leader->maxHp > 0) steering.health = float(leader->currentHp) / float(leader->maxHp);
       steering.enemies = enemies;
+      steering.bosses = bosses;
       steering.pickUps = pickUps;
       finger.Point(steering.Direction());
     }

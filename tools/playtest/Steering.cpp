@@ -22,6 +22,15 @@ glm::vec2 Steering::Direction() const {
     const float weight = (kDanger - distance) / (kDanger * distance);
     flee += weight * (unit + 0.35f * glm::vec2{-unit.y, unit.x});
   }
+  // A boss near is run from whatever the team's health.
+  glm::vec2 shun{0, 0};
+  for (const glm::vec2& boss : bosses) {
+    const glm::vec2 away = team - boss;
+    const float distance = glm::length(away);
+    if (distance >= kBossDanger || distance < 1e-4f) continue;
+    const glm::vec2 unit = away / distance;
+    shun += (kBossDanger - distance) / kBossDanger * (unit + 0.35f * glm::vec2{-unit.y, unit.x});
+  }
   // The plain shot flies the way the team walks: stepping towards the nearest enemy aims at it. A healthy team
   // fights; a hurt one runs.
   glm::vec2 engage{0, 0};
@@ -42,7 +51,8 @@ glm::vec2 Steering::Direction() const {
   const float stray = glm::distance(team, home);
   if (stray > kStray) back = (home - team) / stray * (stray - kStray) * 0.5f;
 
-  const glm::vec2 sum = flee * (2.0f * caution) + engage * (1 - caution) + seek * 0.6f + back;
+  if (glm::length(shun) > 1e-4f) engage = {0, 0};
+  const glm::vec2 sum = flee * (2.0f * caution) + shun * 2.0f + engage * (1 - caution) + seek * 0.6f + back;
   const float length = glm::length(sum);
   return length < 0.05f ? glm::vec2{0, 0} : sum / length;
 }

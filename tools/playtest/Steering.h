@@ -14,11 +14,14 @@ struct Steering {
   glm::vec2 home{0, 0};
   float health = 1;  // the leading member's share of its full health
   std::span<const glm::vec2> enemies;
+  std::span<const glm::vec2> bosses;  // kept at a distance and never stepped towards: their blows are heavy
   std::span<const glm::vec2> pickUps;
 
   /// How near an enemy is fled, how near the team steps towards one, how far one is sought, how far a pick-up
   /// is sought, how far the team may stray.
   static constexpr float kDanger = 5, kKeep = 3, kSight = 12, kReach = 12, kStray = 9;
+  /// How near a boss is fled.
+  static constexpr float kBossDanger = 7;
 
   /// A direction of length 1, or zero to stand still.
   glm::vec2 Direction() const;
