@@ -10,6 +10,7 @@
 #include "core/SceneLoadManager.h"
 #include "core/SoundManager.h"
 #include "core/UIManager.h"
+#include "data/AttackTeam.h"
 #include "data/BackupFile.h"
 #include "data/ContentFiles.h"
 #include "data/DataFileError.h"
@@ -23,7 +24,6 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
-#include "ui/lobby/heroes/TroopRules.h"
 
 namespace ember {
 
@@ -206,10 +206,10 @@ void LevelMain::CharacterTroopSettingDPS() {
 }
 
 void LevelMain::SetAttackTeamFromRecord(const std::vector<api::CharInfoData>& owned, DataContainer& data) {
-  // The troop screen's rule, so that the lobby starts with the team that screen shows.
-  const std::vector<api::CharInfoData> team = troop::TeamOf(owned);
-  std::vector<std::string> names(3), levels(3);
-  for (size_t i = 0; i < std::min<size_t>(team.size(), 3); ++i) {
+  // The same rule as the troop screen's, so that the lobby starts with the team that screen shows.
+  const std::vector<api::CharInfoData> team = TeamOf(owned);
+  std::vector<std::string> names(kAttackTeamSlots), levels(kAttackTeamSlots);
+  for (size_t i = 0; i < team.size(); ++i) {
     names[i] = fmt::format("hero_{}", team[i].charType - 1);
     levels[i] = team[i].charLevel;
   }

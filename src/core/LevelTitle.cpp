@@ -51,7 +51,7 @@ float LevelTitle::NextBarValue(float current, int stepsDone, int stepCount) {
 void LevelTitle::OnStep() {
   const CallApiManager& api = *MainManager::Instance().callApiManager;
   currentValue = NextBarValue(currentValue, api.iLoadingCountNow, api.iLoadingStepNum);
-  text_Loading = fmt::format("Loading... {}%", RoundHalfEven(currentValue));
+  text_Loading = fmt::format("{} {}%", loadingWord ? loadingWord() : "Loading...", RoundHalfEven(currentValue));
   if (loadingBar) {
     loadingBar->SetValue(loadingBar->minValue + (loadingBar->maxValue - loadingBar->minValue) * currentValue / 100.0f,
                          false);

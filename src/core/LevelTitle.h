@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -23,6 +24,8 @@ public:
   /// The bar and its label, as the layout makes them.
   Ref<Slider> loadingBar;
   Ref<Label> loadingLabel;
+  /// The word before the percentage, in the current language; "Loading..." when none is given.
+  std::function<std::string()> loadingWord;
 
   void OnCreate() override;
   void OnFirstFrame() override;

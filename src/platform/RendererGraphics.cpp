@@ -26,6 +26,17 @@ SDL_Rect Pixels(const Rect& rect) {
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+/// The texture's pixels that lie wholly inside a part of it. Where an edge falls inside a pixel (a
+/// nine-slice's borders at a scale that halves them), that pixel is blended from both sides; a stretched
+/// middle that took it in would smear it into a line along its edge.
+SDL_Rect SourcePixels(const Rect& rect) {
+  constexpr float kSlack = 1e-3f;  // an edge this close to a pixel line is on it
+  int x0 = static_cast<int>(std::ceil(rect.x - kSlack)), y0 = static_cast<int>(std::ceil(rect.y - kSlack));
+  int x1 = static_cast<int>(std::floor(rect.x + rect.width + kSlack));
+  int y1 = static_cast<int>(std::floor(rect.y + rect.height + kSlack));
+  return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
 class RendererGraphics final : public Graphics {
 public:
   RendererGraphics(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
@@ -106,7 +117,8 @@ public:
     glm::vec2 pivot{size.x < 0 ? 1 - sprite.pivot.x : sprite.pivot.x, size.y < 0 ? 1 - sprite.pivot.y : sprite.pivot.y};
     size = glm::abs(size);
     glm::vec2 ratio = entry.pixelsPerUnit;
-    SDL_Rect from = Pixels({source.x * ratio.x, source.y * ratio.y, source.width * ratio.x, source.height * ratio.y});
+    SDL_Rect from =
+        SourcePixels({source.x * ratio.x, source.y * ratio.y, source.width * ratio.x, source.height * ratio.y});
     glm::vec2 topLeft = view_.ToPixels(sprite.position - pivot * size);
     SDL_FRect to{topLeft.x, topLeft.y, size.x * view_.scale, size.y * view_.scale};
     SDL_FPoint centre{pivot.x * to.w, pivot.y * to.h};

@@ -8,10 +8,12 @@ namespace ember::playtest {
 namespace {
 
 /// Against the game's own server, or, with `deadServer`, one that never answers.
-std::pair<int, std::string> Play(const char* text, bool deadServer = false, uint64_t seed = 5) {
+std::pair<int, std::string> Play(const char* text, bool deadServer = false, uint64_t seed = 5,
+                                 const char* language = "en") {
   std::ostringstream out;
   RunOptions options;
   options.seed = seed;
+  options.language = language;
   if (deadServer) options.server = "http://127.0.0.1:9/api/";
   Runner runner(options, out);
   const int code = runner.Run(Script::Parse(text));
@@ -32,8 +34,9 @@ TEST(PlaytestRunner, StopsAtTheFirstLineThatFailsAndNamesIt) {
       {"wait 0.1\ntap Button_Missing\nwait 1\n", "line 2: tap Button_Missing: no visible control Button_Missing\n"},
       {"expect \"Loading... 100%\"\n", "line 1: expect \"Loading... 100%\": Loading... 100% is not shown\n"},
       {"until Nowhere 0.5\n", "line 1: until Nowhere 0.5: Nowhere did not show within 0.5 s\n"},
-      {"account maxed\n",
-       "line 1: account maxed: a maxed account cannot be made: the server has no way to make one yet\n"},
+      {"wait 0.1\nabsent Nowhere\nabsent 01.Logo\n", "line 3: absent 01.Logo: 01.Logo is shown\n"},
+      {"account rich\n", "line 1: account rich: 'rich' is not an account (fresh, veteran or maxed)\n"},
+      {"account maxed\n", "line 1: account maxed: a maxed account is made on the game's own server only\n"},
       {"enter stage 1 1\n", "line 1: enter stage 1 1: a battle is entered from the lobby\n"},
       {"autoplay 5\n", "line 1: autoplay 5: autoplay plays a battle: enter one first\n"},
   };
@@ -60,6 +63,24 @@ TEST(PlaytestRunner, WaitsForEveryTableAndSaysWhichAreMissing) {
   EXPECT_EQ(missing.second,
             "line 1: until GameTables 2: GameTables did not show within 2 s (missing: the login chain, heroes, shop, "
             "charms and relics, the lobby's relics, quests and runes)\n");
+}
+
+TEST(PlaytestRunner, TheTitleSpeaksThePlayersLanguage) {
+  const auto korean = Play("until \"불러오는 중... 100%\" 60\n", false, 5, "ko");
+  EXPECT_EQ(korean.first, 0) << korean.second;
+}
+
+TEST(PlaytestRunner, AMaxedAccountFindsTheLastStageOpen) {
+  const char* lobby = "until 03.Main 60\nuntil GameTables 60\nenter stage 10 9\nexpect 04.MainGame\n";
+  const std::pair<const char*, const char*> cases[] = {
+      {"account veteran\n", "line 4: enter stage 10 9: stage 10-9 is not open to this player yet\n"},
+      {"account maxed\n", ""},
+  };
+  for (auto [account, message] : cases) {
+    const auto [code, out] = Play((std::string(account) + lobby).c_str());
+    EXPECT_EQ(code, *message ? 1 : 0) << account << out;
+    EXPECT_EQ(out, message) << account;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "battle/LevelMainGame.h"
 #include "battle/PlayerMove.h"
 #include "content/battle/BattleScene.h"
+#include "content/weapons/WeaponTemplates.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
@@ -116,6 +117,25 @@ TEST_F(BattleSceneTest, FallenLeadersHandTheLeadOnAndTheLastFallShowsTheDefeat) 
   if (const char* shot = std::getenv("EMBER_DEFEAT_SHOT")) app->Screenshot().SavePng(shot);
   Frames(4 * 60);
   EXPECT_FALSE(controller.playerMove->Enabled());  // the presentation is over
+}
+
+TEST_F(BattleSceneTest, TheCardsOfferTheCardWeaponsAndGoldFillsAShortOffer) {
+  Level& level = *GameManager::instance->Owner().Get<Level>();
+  // A battle loaded on its own has no login tables, so no charms: every card weapon's first card alone.
+  const auto* catalogue = app->GetWorld().FindObjectOfType<content::WeaponCatalogue>(true);
+  ASSERT_NE(catalogue, nullptr);
+  size_t weapons = 0;
+  for (const CardPtr& card : level.upgrades) weapons += card->upgradeType == UpgradeType::WeaponUnlock;
+  EXPECT_GT(weapons, 10u);
+  EXPECT_EQ(weapons, catalogue->Cards().size());
+  level.PlusLevel_Dev();
+  ASSERT_TRUE(level.isOfferOpen);
+  EXPECT_EQ(level.selectedupgrades.size(), 3u);
+  ASSERT_NE(level.gold, nullptr);
+  EXPECT_EQ(level.gold->upgradeType, UpgradeType::Gold);
+  EXPECT_FALSE(level.gold->Name.empty());
+  level.upgrades.resize(1);
+  EXPECT_EQ(level.GetUpgrades(3), (std::vector<CardPtr>{level.upgrades[0], level.gold, level.gold}));
 }
 
 TEST_F(BattleSceneTest, TheTestersToolsAreBuiltButSwitchedOff) {

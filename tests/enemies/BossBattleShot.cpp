@@ -94,13 +94,22 @@ TEST_P(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
       Ref<Object> bossObject = boss->Owner();
       std::vector<bool> free;
       for (PlayerMove* move : world.FindObjectsOfType<PlayerMove>(false)) free.push_back(move->isCanMove);
+      // The lowest the team's health came: meat from the walkers that fall meanwhile heals, and must not hide
+      // what the boss took.
       const int before = TeamHp(world);
-      for (int frame = 0; frame < 60 * 4 + 15; ++frame) Frame(app);
+      int lowest = before;
+      auto watch = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+          Frame(app);
+          lowest = std::min(lowest, TeamHp(world));
+        }
+      };
+      watch(60 * 4 + 15);
       std::string file = "boss_" + name + ".png";
       std::replace(file.begin(), file.end(), ' ', '_');
       EXPECT_TRUE(app.Screenshot().SavePng(file));
-      for (int frame = 0; frame < 60 * 4; ++frame) Frame(app);
-      EXPECT_LT(TeamHp(world), before) << "the boss never hurt the team";
+      watch(60 * 4);
+      EXPECT_LT(lowest, before) << "the boss never hurt the team";
       ASSERT_TRUE(bossObject);
       // The middle boss falls to plain hits, the final one to a damage zone's; a guardian that shields its
       // boss is hit alike.

@@ -96,6 +96,24 @@ TEST_F(OffscreenGraphics, DrawsSpritesFromAnAtlasWithFlipTintAndBars) {
   EXPECT_EQ(image.At(5, 480), (Pixel{0, 0, 0, 255})) << "the bar beside the screen";
 }
 
+TEST(HalfSizeGraphics, ANineSlicesStretchedMiddleTakesInNoRowOfItsBorders) {
+  // At half size the 9-unit borders of this 30-unit frame end inside a pixel.
+  std::unique_ptr<Graphics> graphics = Graphics::Offscreen(540, 960);
+  const Viewport& view = graphics->View();
+  TempFolder folder;
+  std::ofstream(folder / "frame.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">
+    <rect x="0" y="0" width="30" height="30" fill="#ff0000"/><rect x="9" y="9" width="12" height="12" fill="#ffffff"/>
+    </svg>)";
+  const Texture frame = graphics->LoadSvg(folder / "frame.svg", {30, 30});
+  ASSERT_TRUE(frame);
+  graphics->BeginFrame({0, 0, 0, 1});
+  graphics->DrawNineSlice(frame, {}, {9, 9, 9, 9}, {100, 100, 800, 800});
+  Image image = graphics->ReadPixels();
+  for (glm::vec2 inside : {glm::vec2{500, 120}, glm::vec2{500, 880}, glm::vec2{120, 500}, glm::vec2{880, 500}})
+    EXPECT_EQ(At(image, view, inside), (Pixel{255, 255, 255, 255})) << inside.x << ", " << inside.y;
+  EXPECT_EQ(At(image, view, {500, 102}), (Pixel{255, 0, 0, 255}));
+}
+
 TEST_F(OffscreenGraphics, ClipsDrawingToARectangle) {
   graphics->BeginFrame({20 / 255.0f, 30 / 255.0f, 40 / 255.0f, 1});
   graphics->SetClip(Rect{0, 0, 540, 1920});

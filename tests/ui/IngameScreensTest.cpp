@@ -186,8 +186,8 @@ TEST(GameResult, DoubledCoinsAreReportedOnceAndNotBeforeTheOutcomeIsKnown) {
   result.Init_UI_GameResult();
   result.Start_UI_GameResult();  // a win whose values are not in yet
   EXPECT_FALSE(result.button_Complete->Get<Button>()->Interactable());
-  result.SetWinReport(300, 1, 1, "10");
-  result.Start_UI_GameResult();
+  result.SetWinReport(300, 1, 1, "10");  // as the win's presentation ends, with the screen open
+  EXPECT_TRUE(result.button_Complete->Get<Button>()->Interactable());
   result.ClickButton_AD2x();
   result.Callback_AfterWatchAD_AD2X();  // a late second grant of the same ad
   ASSERT_EQ(ui.host.reports.size(), 1u);

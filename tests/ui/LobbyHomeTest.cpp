@@ -238,7 +238,8 @@ TEST(LobbyHome, AChangeOfLanguageRewritesTheLobbysWords) {
   SetCurrentLanguage(1);
   lobby.Lobby().levelMain->SetAllLanguage();
   lobby.Frames(1);
-  for (const char* english : {"Infinite mode", "Sunlit Meadow", "Home", "Ranking"}) EXPECT_TRUE(lobby.Shows(english));
+  for (const char* english : {"Infinite mode", "Emberwell Meadow", "Home", "Ranking"})
+    EXPECT_TRUE(lobby.Shows(english));
   EXPECT_FALSE(lobby.Shows("무한 모드"));
   SetCurrentLanguage(0);
 }

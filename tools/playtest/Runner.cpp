@@ -8,14 +8,17 @@
 #include <functional>
 #include <stdexcept>
 
+#include "Accounts.h"
 #include "Probe.h"
 #include "Steering.h"
 #include "app/App.h"
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
+#include "battle/DPS.h"
 #include "battle/GameManager.h"
 #include "battle/GetItem.h"
 #include "battle/HolderDPS.h"
+#include "battle/Level.h"
 #include "battle/LevelMainGame.h"
 #include "battle/PlayerMove.h"
 #include "battle/StageEventManager.h"
@@ -34,12 +37,15 @@
 #include "engine/util/Random.h"
 #include "net/CallApiManager.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/Http.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "ui/ingame/UI_GameResult.h"
 #include "ui/ingame/UI_WeaponSelect.h"
+#include "ui/lobby/Stage_Btn.h"
+#include "ui/lobby/Stage_Page.h"
 #include "weapons/WeaponBase.h"
 
 namespace ember::playtest {
@@ -82,9 +88,14 @@ struct Runner::Session {
   /// Once a line names the fatal pop-up, its showing is what the script waits for, not a failure.
   bool fatalExpected = false;
 
-  explicit Session(const RunOptions& options) : monkeyRandom(options.seed * 7919 + 1), options_(options) {
+  Session(const RunOptions& options, AccountKind account) : monkeyRandom(options.seed * 7919 + 1), options_(options) {
     ownsData = !options.dataDir;
     data = ownsData ? FreshFolder() : *options.dataDir;
+    if (account == AccountKind::Maxed) {
+      // Made on the game's own server before the game starts; another server keeps its own players.
+      if (options.server) throw Failure("a maxed account is made on the game's own server only");
+      MakeAccount(data, platform::Files::FindAssets(), account, options.seed, kStartSeconds);
+    }
     Start();
   }
   /// Quits the game as a player would and starts it again on the same data folder, clock and server.
@@ -250,8 +261,26 @@ void Account(Session& session, const Command& command) {
     WaitForTables(session, 90);
     return;
   }
-  if (kind == "maxed") throw Failure("a maxed account cannot be made: the server has no way to make one yet");
+  if (kind == "maxed") return;  // made before the game started
   throw Failure(fmt::format("'{}' is not an account (fresh, veteran or maxed)", kind));
+}
+
+/// The account of the first line; a script without one plays a new player.
+AccountKind AccountOf(const Script& script) {
+  if (script.commands.empty() || script.commands.front().verb != "account") return AccountKind::Fresh;
+  const std::string& kind = script.commands.front().words[0];
+  if (const auto known = AccountKindOf(kind)) return *known;
+  throw Failure(fmt::format("'{}' is not an account (fresh, veteran or maxed)", kind));
+}
+
+/// Whether the stage map lets the player start this sub-level, as its button does. Pages and buttons count
+/// from 0.
+bool CanPlay(World& world, int stage, int level) {
+  for (const Stage_Btn* button : world.FindObjectsOfType<Stage_Btn>(true)) {
+    const Stage_Page* page = button->stage_Page_Parent.Get();
+    if (page && page->stageNum == stage - 1 && button->subStageNum == level - 1) return button->isCanPlay;
+  }
+  return false;
 }
 
 /// Goes from the lobby into a battle the way the home screen does: it sets the mode and calls the mode's start
@@ -264,8 +293,14 @@ void Enter(Session& session, const Command& command) {
   const std::string& mode = command.words[0];
   if (mode == "stage") {
     if (command.words.size() < 3) throw Failure("enter takes 'stage <stage> <level>'");
+    const int stage = int(Number(command.words[1])), level = int(Number(command.words[2]));
+    // The map marks its buttons once every page and the player's record are in, as a player waits to see.
+    for (int frame = 0; !CanPlay(world, stage, level); ++frame) {
+      if (frame >= 600) throw Failure(fmt::format("stage {}-{} is not open to this player yet", stage, level));
+      session.Frames(1);
+    }
     data.gameMode = GameMode::MissionMode;
-    data.SetSelectedStage(int(Number(command.words[1])), int(Number(command.words[2])));
+    data.SetSelectedStage(stage, level);
     lobby->StartMissoin();
   } else if (mode == "infinite") {
     // As the home screen's button: the mode changes only when the start will go ahead.
@@ -383,21 +418,42 @@ private:
   glm::vec2 at_{0, 0};
 };
 
-std::vector<glm::vec2> PositionsOf(std::vector<Enemy*> enemies) {
+/// Where the enemies of one side of the split stand: the bosses, or all the others. A boss is one the game
+/// calls so, or one that would take the leader's blows by the dozen (the intro's, which cannot fall).
+std::vector<glm::vec2> PositionsOf(const std::vector<Enemy*>& enemies, bool bosses, int leaderAttack) {
   std::vector<glm::vec2> positions;
-  for (const Enemy* enemy : enemies) positions.push_back(enemy->Owner().Position());
+  for (const Enemy* enemy : enemies) {
+    const bool boss = enemy->enemyTypeState == Enemy::EnemyType::Boss || enemy->stats.hp > 24 * leaderAttack;
+    if (boss == bosses) positions.push_back(enemy->Owner().Position());
+  }
   return positions;
 }
 
-/// The bot: steers by the stick alone, takes the first card of every offer, and stops at the result screen
-/// or when the time is up. Prints how the battle stands.
+/// The stage clock of the battle, or 0 when there is none.
+float BattleTime() {
+  LevelMainGame* battle = LevelMainGame::Current();
+  const StageEventManager* events = battle ? battle->stageEventManager.Get() : nullptr;
+  const StageTime* clock = events ? events->stageTime.Get() : nullptr;
+  if (!clock) return 0;
+  return BattleRun::Current().gameMode == game_mode::kInfinite ? clock->infiniteTime : clock->time;
+}
+
+/// The bot: steers by the stick alone (or, told to stand still, never touches it), takes the first card of
+/// every offer, and stops at the result screen or when the time is up. Prints how the battle stands, with the
+/// team's level, the kills and the stage times at which the cards were offered, which is what balancing a
+/// stage needs to know.
 void Autoplay(Session& session, const Command& command, std::ostream& out) {
   World& world = session.GetWorld();
   if (!LevelMainGame::Current()) throw Failure("autoplay plays a battle: enter one first");
+  const bool still = command.words.size() > 1;
+  if (still && command.words[1] != "still") throw Failure("autoplay takes seconds and, to stand still, 'still'");
   const int frames = int(std::lround(Number(command.words[0]) * 60));
   constexpr int kSteerEvery = 6;
   StickFinger finger(session);
   int cardWait = 0;
+  bool offerSeen = false;
+  std::vector<float> offers;
+  float middleBossDown = -1;
   // The screens live as long as the battle: found once, not searched for every frame.
   Ref<UI_GameResult> result = world.FindObjectOfType<UI_GameResult>();
   Ref<UI_WeaponSelect> cards = world.FindObjectOfType<UI_WeaponSelect>();
@@ -405,7 +461,11 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
     LevelMainGame* battle = LevelMainGame::Current();
     if (!battle) break;
     if (result && result->IsOpen()) break;
-    if (cards && cards->IsOpen()) {
+    if (middleBossDown < 0 && battle->isMiddleBossClear) middleBossDown = BattleTime();
+    const bool offerOpen = cards && cards->IsOpen();
+    if (offerOpen && !offerSeen) offers.push_back(BattleTime());
+    offerSeen = offerOpen;
+    if (offerOpen) {
       finger.Release();
       Probe::Control card;
       Probe probe = session.Look();
@@ -418,14 +478,20 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
       } else if (++cardWait > 600) {
         throw Failure("the cards were offered but none could be pressed for 10 s");
       }
-    } else if (frame % kSteerEvery == 0 && battle->playerMove) {
-      const std::vector<glm::vec2> enemies = PositionsOf(world.FindObjectsOfType<Enemy>());
+    } else if (!still && frame % kSteerEvery == 0 && battle->playerMove) {
+      const std::vector<Enemy*> all = world.FindObjectsOfType<Enemy>();
+      const Character* leader = battle->character.Get();
+      const DPS* sheet = leader ? leader->Sheet() : nullptr;
+      const int attack = std::max(1, sheet ? sheet->DPS_AllAttackPoint() : 1);
+      const std::vector<glm::vec2> enemies = PositionsOf(all, false, attack), bosses = PositionsOf(all, true, attack);
       std::vector<glm::vec2> pickUps;
       for (const GetItem* item : world.FindObjectsOfType<GetItem>()) pickUps.push_back(item->Owner().Position());
       Steering steering;
       steering.team = battle->playerMove->Owner().Position();
       steering.home = battle->safeZone ? battle->safeZone->Position() : glm::vec2{0, 0};
+      if (leader && leader->maxHp > 0) steering.health = float(leader->currentHp) / float(leader->maxHp);
       steering.enemies = enemies;
+      steering.bosses = bosses;
       steering.pickUps = pickUps;
       finger.Point(steering.Direction());
     }
@@ -434,12 +500,15 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
   finger.Release();
   session.Frames(1);
   LevelMainGame* battle = LevelMainGame::Current();
-  const StageEventManager* events = battle ? battle->stageEventManager.Get() : nullptr;
-  const StageTime* clock = events ? events->stageTime.Get() : nullptr;
-  const bool infinite = BattleRun::Current().gameMode == game_mode::kInfinite;
-  const float time = clock ? (infinite ? clock->infiniteTime : clock->time) : 0;
   const char* outcome = !battle ? "running" : battle->isWin ? "win" : battle->isGameOver ? "loss" : "running";
-  out << fmt::format("outcome: {} at {:.1f} s\n", outcome, time);
+  const GameManager* registry = GameManager::instance.Get();
+  const Level* level = registry ? registry->Owner().Get<Level>() : nullptr;
+  std::string when;
+  for (float time : offers) when += fmt::format(" {:.0f}", time);
+  out << fmt::format("outcome: {} at {:.1f} s, level {}, {} kills\n", outcome, BattleTime(), level ? level->level : 0,
+                     registry ? registry->slainedEnemyValue : 0);
+  if (middleBossDown >= 0) out << fmt::format("middle boss down at {:.0f} s\n", middleBossDown);
+  out << "cards at (s):" << (when.empty() ? " none" : when) << "\n";
 }
 
 void LookAround(Session& session, std::ostream& out) {
@@ -532,6 +601,8 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
     }
   } else if (verb == "expect") {
     if (!Shows(session, command, 0)) throw Failure(fmt::format("{} is not shown", command.words[0]));
+  } else if (verb == "absent") {
+    if (Shows(session, command, 0)) throw Failure(fmt::format("{} is shown", command.words[0]));
   } else if (verb == "tap") {
     Tap(session, command);
   } else if (verb == "drag") {
@@ -566,7 +637,14 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
 }  // namespace
 
 int Runner::Run(const Script& script) {
-  Session session(options_);
+  std::unique_ptr<Session> made;
+  try {
+    made = std::make_unique<Session>(options_, AccountOf(script));
+  } catch (const Failure& failure) {
+    out_ << fmt::format("line 1: {}: {}\n", script.commands.front().source, failure.what());
+    return 1;
+  }
+  Session& session = *made;
   try {
     session.Frames(1);  // the first scene is built at the end of the first frame
   } catch (const Failure& failure) {

@@ -269,7 +269,7 @@ void BuildBattleScene(World& world) {
   }
   controller.playerMove = members[0]->Get<PlayerMove>();
   controller.character = members[0]->Get<Character>();
-  BuildEnemySide(world, controller, members);
+  BuildEnemySide(world, controller, level, members);
   if (BattleRun::Current().gameMode == game_mode::kPvp)
     if (auto* catalogue = world.FindObjectOfType<WeaponCatalogue>(true))
       BuildOpponent(world, controller, templates, *catalogue, puff);

@@ -13,7 +13,7 @@
 namespace ember::content {
 namespace {
 
-constexpr int kGemExperience = 100;
+constexpr int kGemExperience = 30;
 
 /// The collectable part of a pick-up: its picture, its trigger and its kind.
 Object& Collectable(Object& parent, const std::string& name, const std::string& sprite, float size,

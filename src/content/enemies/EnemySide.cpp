@@ -16,6 +16,7 @@
 #include "battle/StageTime.h"
 #include "content/enemies/EnemyField.h"
 #include "content/weapons/WeaponTemplates.h"
+#include "core/MainManager.h"
 #include "data/ContentFiles.h"
 #include "enemies/BattleLinks.h"
 #include "enemies/EnemiesManager.h"
@@ -27,6 +28,9 @@
 
 namespace ember::content {
 namespace {
+
+/// The gold card's name in the battle's texts; its tip follows it.
+constexpr int kGoldCardName = 24;
 
 /// A member as the enemies see it: the battle's Character behind the enemy side's target.
 class CharacterTarget : public Behaviour<CharacterTarget>, public EnemyTarget {
@@ -132,9 +136,19 @@ void GiveHeroWeapons(World& world, WeaponCatalogue& weapons, const std::vector<R
   };
 }
 
+/// The card that fills an offer when the pool holds fewer than three: it gives nothing and never leaves.
+CardPtr GoldCard(const LanguageData& texts) {
+  auto gold = std::make_shared<UpgradeData>();
+  gold->upgradeType = UpgradeType::Gold;
+  gold->Name = gold->itemName = texts.GetText(kGoldCardName);
+  gold->itemInfo = texts.GetText(kGoldCardName + 1);
+  gold->icon = "icon_coin";
+  return gold;
+}
+
 }  // namespace
 
-void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<Ref<Object>>& members) {
+void BuildEnemySide(World& world, LevelMainGame& controller, Level& level, const std::vector<Ref<Object>>& members) {
   const platform::Files& files = *Services::Get().files;
   const EnemyTable table = EnemyTable::Load(files.Asset("data/enemies.json"));
   // The endless map has a cast of its own, stage 0 of the table.
@@ -166,8 +180,12 @@ void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<R
   NameWeaponCards(weapons, levels, texts.Texts("weapons.json"), texts.Texts("weapon_tips.json"));
   if (Object* templates = weapons.Owner().Find("Templates")) OnLayer(*templates, WeaponLayers::weapon);
   GiveHeroWeapons(world, weapons, members, run.teamPerks);
-  // Found in the scene being built: the registry names itself only once the build is over.
-  if (Level* level = world.FindObjectOfType<Level>(true)) level->BaseWeaponList = weapons.Cards();
+  level.BaseWeaponList = weapons.Cards();
+  // The charms come with the login's tables; a battle started on its own has none to offer.
+  if (MainManager::Exists())
+    for (const CharmDataGroup& charm : MainManager::Instance().tables->charmContainer.charmDatasList)
+      if (charm.charmData) level.BaseItemList.push_back(charm.charmData.get());
+  level.gold = GoldCard(texts.Texts("ingame.json"));
 }
 
 }  // namespace ember::content

@@ -4,6 +4,7 @@
 #include "engine/scene/Ref.h"
 
 namespace ember {
+class Level;
 class LevelMainGame;
 class Object;
 class World;
@@ -13,8 +14,8 @@ namespace ember::content {
 
 /// Puts the enemy side into the battle scene: the enemy manager with stage 1's kinds, the safe zone, the
 /// links from the enemies to the members, damage numbers, pick-ups and the controller, the weapons with the
-/// members' starting weapons, and the rocket launcher in the card pool. The stage's record gets its walkers
-/// and bosses on the first frame, once the map has handed it over.
-void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<Ref<Object>>& members);
+/// members' starting weapons, and the card pool of `level`: the card weapons, the charms and the gold card.
+/// The stage's record gets its walkers and bosses on the first frame, once the map has handed it over.
+void BuildEnemySide(World& world, LevelMainGame& controller, Level& level, const std::vector<Ref<Object>>& members);
 
 }  // namespace ember::content

@@ -68,8 +68,11 @@ void UI_GameResult::SetWinReport(int totalSeconds, int stage, int stageLevel, co
   winSelectedStageLevel = stageLevel;
   winGoldCount = gold;
   outcomeKnown_ = true;
-  // The win's report may come after the screen opened: its buttons wake with it.
+  // The win's report may come after the screen opened: its buttons wake with it, and its counts take in what
+  // the weapons struck during the win's presentation.
   if (all_GameResult && all_GameResult->ActiveSelf()) {
+    UpdateGold();
+    UpdateEnemyValue();
     SetPressable(button_Complete, !reported_);
     SetPressable(button_2x, !reported_);
   }

@@ -47,7 +47,7 @@ void BuildTopRow(Object& screen, UI_Ingame& hud, IngameHost& host) {
   hud.slider = bar;
   Object& level = ui::Row(bar.Owner(), "Level", 56, Space::kTight);
   for (const char* part : {"Caption", "Value"}) {
-    Label& words = Words(level, part, "", Type::kSmall, {0.5f, 0.5f}, {96, 56});
+    Label& words = Words(level, part, "", Type::kBody, {0.5f, 0.5f}, {96, 56});
     words.horizontal = part[0] == 'C' ? Label::Align::End : Label::Align::Start;
     if (part[0] == 'C')
       words.SetText(ingame_parts::Words(host, IngameText::Level));

@@ -30,7 +30,7 @@ constexpr platform::Color kStageTints[kStages] = {
 /// Where sub-level b stands on a page: a path that winds up from the bottom left, three to a row.
 glm::vec2 LevelCentre(int b) {
   const int row = b / 3, column = row % 2 == 0 ? b % 3 : 2 - b % 3;
-  return {240 + 300.0f * float(column), 990 - 190.0f * float(row)};
+  return {240 + 300.0f * float(column), 970 - 180.0f * float(row)};
 }
 
 void BuildLevelButton(Object& panel, int s, int b, UI_MainHome_Stage& map) {
@@ -54,11 +54,12 @@ void BuildLevelButton(Object& panel, int s, int b, UI_MainHome_Stage& map) {
   Label& number = PaperText(object, "Number", UiTheme::Type::kButton, fmt::format("{}-{}", s + 1, b + 1));
   RectTransform::Of(number.Owner()).Stretch(Space::kSmall).position.y = -6;
 
-  // Sub-levels 5 and 9 give a hero: its picture stands on the button until it is won.
+  // Sub-levels 5 and 9 give a hero: its picture stands on the button until it is won. It leans out over the
+  // gap below, since the rows below are drawn first and the rows above would cover it.
   if (b == 4 || b == 8) {
     level.bonusChrNumber = (b == 4 ? 21 : 31) + s;
-    Image& hero = ui::Picture(object, "BonusCharacter", "", {112, 112});
-    RectTransform::Of(hero.Owner()).Anchor({0.5f, 0}, {112, 112}, {0, -84});
+    Image& hero = ui::Picture(object, "BonusCharacter", "", {96, 96});
+    RectTransform::Of(hero.Owner()).Anchor({1, 1}, {96, 96}, {44, 28});
     hero.preserveAspect = true;
     hero.Owner().SetActive(false);
     level.characterList = hero;
@@ -133,7 +134,7 @@ UI_MainHome_Stage& BuildStageMap(Object& home, UI_MainHome& screen, LanguageLabe
   map.NextBtn = next.Owner();
 
   // The next sub-level to play wears a gold ring; the map moves it onto that button.
-  Image& ring = ui::Picture(stage, "NextPlay", "fx_ring", {248, 248});
+  Image& ring = ui::Picture(stage, "NextPlay", "fx_ring", {200, 200});
   ring.color = UiTheme::Colors::kGold;
   ring.Owner().SetActive(false);
   map.nextPlay = ring.Owner();

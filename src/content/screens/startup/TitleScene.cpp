@@ -17,7 +17,7 @@ using Type = UiTheme::Type;
 using Colors = UiTheme::Colors;
 
 // Positions in title.json.
-enum TitleText { kLanguageTitle = 0, kKorean = 1, kEnglish = 2, kConnecting = 3 };
+enum TitleText { kLanguageTitle = 0, kKorean = 1, kEnglish = 2, kConnecting = 3, kLoading = 4 };
 
 /// The bar of the login chain, on the loading art: the fill's right edge follows the value.
 Slider& LoadingBar(Object& parent) {
@@ -89,6 +89,7 @@ void BuildTitleScene(World& world) {
   texts.Bind(kConnecting, Line(canvas, "Text_Status", 1580, Type::kBody));
   title.loadingBar = LoadingBar(canvas);
   title.loadingLabel = Line(canvas, "Text_Loading", 1730, Type::kBody);
+  title.loadingWord = [words = texts.languageData] { return words.GetText(kLoading); };
   Label& version = ui::Caption(canvas, "Text_Version", "v" + MainManager::appVersion, Type::kSmall);
   RectTransform::Of(version.Owner()).Anchor({1, 1}, {400, 48}, {-Space::kLarge, -Space::kLarge});
   version.horizontal = Label::Align::End;

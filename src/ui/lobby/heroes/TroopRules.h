@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "data/AttackTeam.h"
 #include "net/ReplyRecords.h"
 
 namespace ember::troop {
 
-inline constexpr int kTeamSlots = 3;
+inline constexpr int kTeamSlots = kAttackTeamSlots;
 inline constexpr int kMaxLevel = 10;
 
 /// The copies held are one less than the record's count: the hero itself is not a spare.
@@ -25,8 +26,7 @@ public:
   }
 };
 
-/// The team's records: those marked "1", by the time they joined, at most three.
-std::vector<api::CharInfoData> TeamOf(const std::vector<api::CharInfoData>& owned);
+using ember::TeamOf;
 /// How many heroes the team may hold at a player level: three from level 3, one before.
 inline int MaxTeam(int userLevel) { return userLevel > 2 ? kTeamSlots : 1; }
 
