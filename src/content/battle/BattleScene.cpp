@@ -22,6 +22,7 @@
 #include "battle/PlayerMove.h"
 #include "content/battle/BattleParts.h"
 #include "content/enemies/EnemySide.h"
+#include "content/quests/QuestContent.h"
 #include "content/screens/ingame/BattleScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -34,6 +35,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/ingame/UI_Ingame.h"
 #include "weapons/WeaponsPassive.h"
 
 namespace ember::content {
@@ -268,7 +270,8 @@ void BuildBattleScene(World& world) {
   BuildEnemySide(world, controller, members);
 
   BuildDebugTools(world, level);
-  BuildBattleScreens(world, controller, level);
+  const IngameScreens screens = BuildBattleScreens(world, controller, level);
+  BuildQuests(world, controller, screens.hud.Get());
 }
 
 void LoadBattle(World& world, int stage) {

@@ -1,0 +1,32 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <string>
+
+namespace ember {
+class Object;
+}  // namespace ember
+
+namespace ember::content {
+
+/// How a quest target looks and how large it stands: its picture, its drawn height and the radius of its
+/// solid circle.
+struct TargetLook {
+  std::string art;
+  glm::vec2 size{1.5f, 2};
+  float radius = 0.8f;
+};
+
+/// A quest target's template, switched off under `parent`: a standing enemy of the obstacle kind on a
+/// kinematic body with a solid circle on the enemies' layer, its look as the enemy's visual, and the arrow
+/// that points to it off screen unless `withArrow` is false.
+Object& QuestTarget(Object& parent, const std::string& name, const TargetLook& look, bool withArrow = true);
+/// A quest's root under `holder`, left on so that each copy hides its parts as it is made, with its
+/// `allObjects` container as first child.
+Object& QuestRoot(Object& holder, const std::string& name);
+
+// The quest templates by kind, each under `holder`; the quest manager's list names them by number.
+Object& BuildQuest1(Object& holder);
+Object& BuildQuest2(Object& holder);
+Object& BuildQuest3(Object& holder);
+
+}  // namespace ember::content
