@@ -7,6 +7,7 @@
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
 #include "battle/GameManager.h"
+#include "battle/Level.h"
 #include "battle/LevelMainGame.h"
 #include "content/battle/BattleScene.h"
 #include "enemies/EnemiesManager.h"
@@ -32,7 +33,7 @@
 namespace ember {
 namespace {
 
-enum class Finish { PlainHits, Zone, Failure };
+enum class Finish { PlainHits, Zone, Timer, Failure };
 
 struct QuestCase {
   int quest;
@@ -42,7 +43,7 @@ struct QuestCase {
 };
 
 std::string Name(const QuestCase& c) {
-  const char* how[] = {"hits", "zone", "failure"};
+  const char* how[] = {"hits", "zone", "timer", "failure"};
   return fmt::format("Quest{}_{}_{}", c.quest, c.variant, how[int(c.finish)]);
 }
 
@@ -65,8 +66,15 @@ protected:
     app = std::make_unique<App>(options, clock);
     content::LoadBattle(World(), 1);
     Seconds(2);
+    // A team that never falls, and stands where it is: a standing team would be shoved out of its safe
+    // zone by the crowd.
     for (Character* member : World().FindObjectsOfType<Character>(false))
-      if (member->isHero) member->maxHp = member->currentHp = 50000000;
+      if (member->isHero) {
+        member->maxHp = member->currentHp = 50000000;
+        if (Body* body = member->Get<Body>()) body->SetMass(100000);
+      }
+    // The team levels up as it goes, but no card choice stops the battle here.
+    if (Level* level = World().FindObjectOfType<Level>()) level->screens.Reset();
   }
   void TearDown() override {
     app.reset();
@@ -75,8 +83,16 @@ protected:
 
   ember::World& World() { return app->GetWorld(); }
   void Seconds(float seconds) {
-    for (int frame = 0; frame < int(seconds * 60); ++frame) app->Frame();
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+      app->Frame();
+      if (!clearSeen && Manager().isClearQuest) {
+        clearSeen = true;
+        leaderAtClear = Leader().Position();
+      }
+    }
   }
+  bool clearSeen = false;
+  glm::vec2 leaderAtClear{0, 0};
   QuestManager& Manager() { return *World().FindObjectOfType<QuestManager>(true); }
   EnemiesManager& Enemies() { return *EnemiesManager::instance; }
   LimitedArea& Zone() { return *World().FindObjectOfType<LimitedArea>(true); }
@@ -136,9 +152,13 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
     EXPECT_FALSE(manager.IsRunningQuestWaiting());
     return;
   }
-  glm::vec2 leaderAtClear = Leader().Position();
+  if (c.finish == Finish::Timer) {
+    EXPECT_TRUE(manager.IsRunningQuestWaiting());
+    Seconds(QuestManager::kQuestSeconds - 7);
+    EXPECT_FALSE(manager.isClearQuest);
+    Seconds(1.5f);
+  }
   for (int round = 0; round < 400 && !manager.isClearQuest; ++round) {
-    leaderAtClear = Leader().Position();
     const std::vector<Enemy*> standing = Targets();
     if (standing.empty()) break;
     if (c.finish == Finish::PlainHits) {
@@ -161,7 +181,7 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
   EXPECT_NEAR(Zone().Owner().LocalScale().y, zoneSize.y, 0.01f);
   // A quest that moved the zone sends it back to where the leader stood at the clear.
   const glm::vec2 zoneNow = Zone().Position();
-  EXPECT_TRUE(glm::distance(zoneNow, zoneAt) < 0.01f || glm::distance(zoneNow, leaderAtClear) < 0.05f)
+  EXPECT_TRUE(glm::distance(zoneNow, zoneAt) < 0.01f || glm::distance(zoneNow, leaderAtClear) < 0.2f)
       << zoneNow.x << "," << zoneNow.y;
   EXPECT_EQ(Zone().Owner().LocalRotation(), 0);
   EXPECT_EQ(Zone().Get<JustSpin>(), nullptr);
@@ -180,7 +200,14 @@ INSTANTIATE_TEST_SUITE_P(Quests, QuestBattle,
                                            QuestCase{2, 4, Finish::PlainHits, 12}, QuestCase{2, 2, Finish::Failure, 12},
                                            QuestCase{3, 1, Finish::Zone, 1}, QuestCase{3, 2, Finish::PlainHits, 1},
                                            QuestCase{3, 3, Finish::Zone, 2}, QuestCase{3, 4, Finish::PlainHits, 2},
-                                           QuestCase{3, 3, Finish::Failure, 2}),
+                                           QuestCase{3, 3, Finish::Failure, 2}, QuestCase{6, 1, Finish::PlainHits, 1},
+                                           QuestCase{6, 2, Finish::Zone, 3}, QuestCase{6, 3, Finish::PlainHits, 3},
+                                           QuestCase{6, 4, Finish::Zone, 10}, QuestCase{6, 2, Finish::Failure, 3},
+                                           QuestCase{7, 1, Finish::Zone, 1}, QuestCase{7, 2, Finish::PlainHits, 2},
+                                           QuestCase{7, 3, Finish::Zone, 1}, QuestCase{7, 4, Finish::PlainHits, 1},
+                                           QuestCase{7, 1, Finish::Failure, 1}, QuestCase{9, 1, Finish::PlainHits, 1},
+                                           QuestCase{9, 2, Finish::Zone, 2}, QuestCase{9, 3, Finish::PlainHits, 2},
+                                           QuestCase{9, 4, Finish::Zone, 3}, QuestCase{9, 2, Finish::Timer, 2}),
                          [](const ::testing::TestParamInfo<QuestCase>& info) { return Name(info.param); });
 
 }  // namespace

@@ -48,6 +48,9 @@ QuestManager& BuildQuests(World& world, LevelMainGame& controller, UI_Ingame* hu
   manager.questList[1].questBase = BuildQuest1(holder);
   manager.questList[2].questBase = BuildQuest2(holder);
   manager.questList[3].questBase = BuildQuest3(holder);
+  manager.questList[6].questBase = BuildQuest6(holder);
+  manager.questList[7].questBase = BuildQuest7(holder);
+  manager.questList[9].questBase = BuildQuest9(holder);
 
   if (hud) {
     manager.hud = *hud;
