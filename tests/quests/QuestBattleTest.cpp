@@ -32,7 +32,9 @@
 namespace ember {
 namespace {
 
-enum class Finish { PlainHits, Zone, Failure };
+// How a case ends: its targets broken by plain hits or by a damage zone, its time running out with the goal
+// open, its own clock for a quest won by surviving, or the character it protects falling.
+enum class Finish { PlainHits, Zone, Failure, Survived, ProtectedFalls };
 
 struct QuestCase {
   int quest;
@@ -42,7 +44,7 @@ struct QuestCase {
 };
 
 std::string Name(const QuestCase& c) {
-  const char* how[] = {"hits", "zone", "failure"};
+  const char* how[] = {"hits", "zone", "failure", "survived", "fallen"};
   return fmt::format("Quest{}_{}_{}", c.quest, c.variant, how[int(c.finish)]);
 }
 
@@ -128,6 +130,27 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
   Seconds(6);
   EXPECT_TRUE(app->Screenshot().SavePng(Name(c) + ".png"));
 
+  if (c.finish == Finish::ProtectedFalls) {
+    Object* protectedOne = manager.ChaseTarget();
+    ASSERT_NE(protectedOne, nullptr) << "every enemy goes for what the quest protects";
+    Character& life = *protectedOne->Get<Character>();
+    EXPECT_TRUE(life.protectOne);
+    EXPECT_FALSE(life.isHero);
+    if (c.quest != 10) {
+      EXPECT_EQ(Progress(), fmt::format("♥({}/{})", life.currentHp, life.maxHp));
+    }
+    // Enemies and hazards reach it; a last blow loses the run with the quest's failure text.
+    // With the team away, the enemies reach it.
+    Leader().SetPosition(Leader().Position() + glm::vec2{0, -40});
+    const int before = life.currentHp;
+    Seconds(c.quest == 10 ? 40 : 20);  // the fort lane's minions walk its length first
+    EXPECT_LT(life.currentHp, before) << "nothing hurt what the quest protects";
+    life.TakeDamage(life.currentHp);
+    Seconds(0.5f);
+    EXPECT_TRUE(LevelMainGame::Current()->isGameOver);
+    EXPECT_FALSE(manager.isClearQuest);
+    return;
+  }
   if (c.finish == Finish::Failure) {
     Seconds(QuestManager::kQuestSeconds);
     EXPECT_FALSE(manager.isClearQuest);
@@ -137,6 +160,14 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
     return;
   }
   glm::vec2 leaderAtClear = Leader().Position();
+  if (c.finish == Finish::Survived) {
+    EXPECT_TRUE(manager.IsRunningQuestWaiting());
+    for (int step = 0; step < int(QuestManager::kQuestSeconds) && !manager.isClearQuest; ++step) {
+      leaderAtClear = Leader().Position();
+      World().GetTime().scale = 1;  // the team's level-ups would stop the clock at their card choice
+      Seconds(1);
+    }
+  }
   for (int round = 0; round < 400 && !manager.isClearQuest; ++round) {
     leaderAtClear = Leader().Position();
     const std::vector<Enemy*> standing = Targets();
@@ -180,7 +211,20 @@ INSTANTIATE_TEST_SUITE_P(Quests, QuestBattle,
                                            QuestCase{2, 4, Finish::PlainHits, 12}, QuestCase{2, 2, Finish::Failure, 12},
                                            QuestCase{3, 1, Finish::Zone, 1}, QuestCase{3, 2, Finish::PlainHits, 1},
                                            QuestCase{3, 3, Finish::Zone, 2}, QuestCase{3, 4, Finish::PlainHits, 2},
-                                           QuestCase{3, 3, Finish::Failure, 2}),
+                                           QuestCase{3, 3, Finish::Failure, 2}, QuestCase{4, 1, Finish::Survived, 0},
+                                           QuestCase{4, 2, Finish::Survived, 0}, QuestCase{4, 3, Finish::Survived, 0},
+                                           QuestCase{4, 4, Finish::Survived, 0}, QuestCase{5, 1, Finish::Survived, 0},
+                                           QuestCase{5, 2, Finish::Survived, 0}, QuestCase{5, 3, Finish::Survived, 5},
+                                           QuestCase{5, 4, Finish::ProtectedFalls, 5},
+                                           QuestCase{8, 1, Finish::Survived, 0}, QuestCase{8, 2, Finish::Survived, 0},
+                                           QuestCase{8, 3, Finish::Survived, 0}, QuestCase{8, 4, Finish::Survived, 0},
+                                           QuestCase{10, 1, Finish::PlainHits, 1}, QuestCase{10, 2, Finish::Zone, 1},
+                                           QuestCase{10, 3, Finish::PlainHits, 1}, QuestCase{10, 4, Finish::Zone, 1},
+                                           QuestCase{10, 1, Finish::Failure, 1},
+                                           QuestCase{10, 2, Finish::ProtectedFalls, 1},
+                                           QuestCase{11, 1, Finish::Survived, 0}, QuestCase{11, 2, Finish::Survived, 0},
+                                           QuestCase{11, 3, Finish::Survived, 0}, QuestCase{11, 4, Finish::Survived, 0},
+                                           QuestCase{11, 3, Finish::ProtectedFalls, 0}),
                          [](const ::testing::TestParamInfo<QuestCase>& info) { return Name(info.param); });
 
 }  // namespace

@@ -48,6 +48,11 @@ QuestManager& BuildQuests(World& world, LevelMainGame& controller, UI_Ingame* hu
   manager.questList[1].questBase = BuildQuest1(holder);
   manager.questList[2].questBase = BuildQuest2(holder);
   manager.questList[3].questBase = BuildQuest3(holder);
+  manager.questList[4].questBase = BuildQuest4(holder);
+  manager.questList[5].questBase = BuildQuest5(holder);
+  manager.questList[8].questBase = BuildQuest8(holder);
+  manager.questList[10].questBase = BuildQuest10(holder);
+  manager.questList[11].questBase = BuildQuest11(holder);
 
   if (hud) {
     manager.hud = *hud;
