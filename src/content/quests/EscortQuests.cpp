@@ -22,6 +22,8 @@ void WallArm(Object& wall, const char* name, glm::vec2 at, glm::vec2 size) {
   auto& stone = arm.Add<SlicedSprite>();
   stone.sprite = "quest_wall";
   stone.size = size;
+  stone.mode = SlicedSprite::Mode::Tiled;
+  stone.tileSize = {1.6f, 0.8f};
   stone.sortingOrder = 0;
 }
 

@@ -26,6 +26,8 @@ Object& Wall(Object& root, const char* name) {
   auto& stone = wall.Add<SlicedSprite>();
   stone.sprite = "quest_wall";
   stone.size = {1, 1};
+  stone.mode = SlicedSprite::Mode::Tiled;  // block after block, however long the quest makes it
+  stone.tileSize = {2, 1};
   return wall;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Object.h"
+#include "quests/QuestIndicator.h"
 
 namespace ember::content {
 
@@ -26,7 +27,7 @@ Character& QuestCharacter(Object& parent, const std::string& name, const Charact
   auto& life = object.Add<Character>();
   life.isHero = false;
   life.protectOne = look.protectOne;
-  life.hurtSound.clear();
+  life.hurtSound = "quest_keep_hit";
   life.hitColor = {1, 0.5f, 0.5f, 1};
   if (!look.art.empty()) {
     Object& figure = object.Child("Sprite");
@@ -45,6 +46,8 @@ Character& QuestCharacter(Object& parent, const std::string& name, const Charact
     bar.Owner().SetLocalPosition({0, -look.size.y * 0.25f});
     bar.Owner().SetLocalScale(glm::vec3(look.size.x * 0.7f, look.size.x * 0.7f, 1));
     life.hpBar = bar;
+    // And where it is, once the team has lost sight of it.
+    object.Add<QuestIndicator>();
   }
   MakeEnemyTarget(object);
   return life;

@@ -1,5 +1,6 @@
 #include "quests/actors/ChessBoard.h"
 
+#include "engine/audio/SoundBank.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Numbers.h"
@@ -64,6 +65,7 @@ Routine ChessBoard::ChangeColor(Ref<Object> whitePlateList, Ref<Object> blackPla
     Tint(off, burnColor);
     Show(off, false);
     Show(on, true);
+    if (SoundBank* sounds = SoundBank::Current()) sounds->PlayEffect("quest_plate_swap", 0.6f);
     co_await Seconds(changeTime);
     blackShown = !blackShown;
   }

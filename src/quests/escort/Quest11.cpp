@@ -7,6 +7,7 @@
 
 #include "battle/Character.h"
 #include "enemies/EnemiesManager.h"
+#include "engine/audio/SoundBank.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestTargets.h"
 
@@ -109,6 +110,7 @@ Routine Quest11::SpawnMonster() {
   const float pause = coolTime;
   while (allObjects && allObjects->ActiveInHierarchy()) {
     SelectRandomElements(groupCount);
+    if (SoundBank* sounds = SoundBank::Current()) sounds->PlayEffect("quest_gate_horn", 0.5f);
     for (const Ref<Object>& point : randomList)
       if (point) SummonGroup(point->Position());
     co_await Seconds(pause);

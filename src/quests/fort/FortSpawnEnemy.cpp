@@ -2,6 +2,7 @@
 
 #include "battle/NormalMonsStat.h"
 #include "enemies/EnemiesManager.h"
+#include "engine/audio/SoundBank.h"
 #include "quests/QuestTargets.h"
 #include "quests/fort/Quest10.h"
 
@@ -25,6 +26,7 @@ Routine FortSpawnEnemy::SpawnMonster() {
   originalMinionCount = minionCount;
   co_await Seconds(3);
   while (QuestOnField()) {
+    if (SoundBank* sounds = SoundBank::Current()) sounds->PlayEffect("quest_gate_horn", 0.5f);
     for (int i = 0; i < minionCount; ++i) SummonMonster({});
     co_await Seconds(coolTime);
   }
