@@ -33,7 +33,9 @@
 namespace ember {
 namespace {
 
-enum class Finish { PlainHits, Zone, Timer, Failure };
+// How a case ends: its targets broken by plain hits or by a damage zone, its time running out with the goal
+// open, its own clock for a quest won by surviving, or the character it protects falling.
+enum class Finish { PlainHits, Zone, Failure, Survived, ProtectedFalls };
 
 struct QuestCase {
   int quest;
@@ -43,7 +45,7 @@ struct QuestCase {
 };
 
 std::string Name(const QuestCase& c) {
-  const char* how[] = {"hits", "zone", "timer", "failure"};
+  const char* how[] = {"hits", "zone", "failure", "survived", "fallen"};
   return fmt::format("Quest{}_{}_{}", c.quest, c.variant, how[int(c.finish)]);
 }
 
@@ -144,6 +146,27 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
   Seconds(6);
   EXPECT_TRUE(app->Screenshot().SavePng(Name(c) + ".png"));
 
+  if (c.finish == Finish::ProtectedFalls) {
+    Object* protectedOne = manager.ChaseTarget();
+    ASSERT_NE(protectedOne, nullptr) << "every enemy goes for what the quest protects";
+    Character& life = *protectedOne->Get<Character>();
+    EXPECT_TRUE(life.protectOne);
+    EXPECT_FALSE(life.isHero);
+    if (c.quest != 10) {
+      EXPECT_EQ(Progress(), fmt::format("♥({}/{})", life.currentHp, life.maxHp));
+    }
+    // Enemies and hazards reach it; a last blow loses the run with the quest's failure text.
+    // With the team away, the enemies reach it.
+    Leader().SetPosition(Leader().Position() + glm::vec2{0, -40});
+    const int before = life.currentHp;
+    Seconds(c.quest == 10 ? 40 : 20);  // the fort lane's minions walk its length first
+    EXPECT_LT(life.currentHp, before) << "nothing hurt what the quest protects";
+    life.TakeDamage(life.currentHp);
+    Seconds(0.5f);
+    EXPECT_TRUE(LevelMainGame::Current()->isGameOver);
+    EXPECT_FALSE(manager.isClearQuest);
+    return;
+  }
   if (c.finish == Finish::Failure) {
     Seconds(QuestManager::kQuestSeconds);
     EXPECT_FALSE(manager.isClearQuest);
@@ -152,10 +175,10 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
     EXPECT_FALSE(manager.IsRunningQuestWaiting());
     return;
   }
-  if (c.finish == Finish::Timer) {
+  if (c.finish == Finish::Survived) {
     EXPECT_TRUE(manager.IsRunningQuestWaiting());
     Seconds(QuestManager::kQuestSeconds - 7);
-    EXPECT_FALSE(manager.isClearQuest);
+    EXPECT_FALSE(manager.isClearQuest) << "a waiting quest clears when its time is up";
     Seconds(1.5f);
   }
   for (int round = 0; round < 400 && !manager.isClearQuest; ++round) {
@@ -192,23 +215,31 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
   EXPECT_EQ(Errors::Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Quests, QuestBattle,
-                         ::testing::Values(QuestCase{1, 1, Finish::PlainHits, 4}, QuestCase{1, 2, Finish::Zone, 4},
-                                           QuestCase{1, 3, Finish::PlainHits, 4}, QuestCase{1, 4, Finish::Zone, 4},
-                                           QuestCase{1, 1, Finish::Failure, 4}, QuestCase{2, 1, Finish::Zone, 8},
-                                           QuestCase{2, 2, Finish::PlainHits, 12}, QuestCase{2, 3, Finish::Zone, 12},
-                                           QuestCase{2, 4, Finish::PlainHits, 12}, QuestCase{2, 2, Finish::Failure, 12},
-                                           QuestCase{3, 1, Finish::Zone, 1}, QuestCase{3, 2, Finish::PlainHits, 1},
-                                           QuestCase{3, 3, Finish::Zone, 2}, QuestCase{3, 4, Finish::PlainHits, 2},
-                                           QuestCase{3, 3, Finish::Failure, 2}, QuestCase{6, 1, Finish::PlainHits, 1},
-                                           QuestCase{6, 2, Finish::Zone, 3}, QuestCase{6, 3, Finish::PlainHits, 3},
-                                           QuestCase{6, 4, Finish::Zone, 10}, QuestCase{6, 2, Finish::Failure, 3},
-                                           QuestCase{7, 1, Finish::Zone, 1}, QuestCase{7, 2, Finish::PlainHits, 2},
-                                           QuestCase{7, 3, Finish::Zone, 1}, QuestCase{7, 4, Finish::PlainHits, 1},
-                                           QuestCase{7, 1, Finish::Failure, 1}, QuestCase{9, 1, Finish::PlainHits, 1},
-                                           QuestCase{9, 2, Finish::Zone, 2}, QuestCase{9, 3, Finish::PlainHits, 2},
-                                           QuestCase{9, 4, Finish::Zone, 3}, QuestCase{9, 2, Finish::Timer, 2}),
-                         [](const ::testing::TestParamInfo<QuestCase>& info) { return Name(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Quests, QuestBattle,
+    ::testing::Values(
+        QuestCase{1, 1, Finish::PlainHits, 4}, QuestCase{1, 2, Finish::Zone, 4}, QuestCase{1, 3, Finish::PlainHits, 4},
+        QuestCase{1, 4, Finish::Zone, 4}, QuestCase{1, 1, Finish::Failure, 4}, QuestCase{2, 1, Finish::Zone, 8},
+        QuestCase{2, 2, Finish::PlainHits, 12}, QuestCase{2, 3, Finish::Zone, 12},
+        QuestCase{2, 4, Finish::PlainHits, 12}, QuestCase{2, 2, Finish::Failure, 12}, QuestCase{3, 1, Finish::Zone, 1},
+        QuestCase{3, 2, Finish::PlainHits, 1}, QuestCase{3, 3, Finish::Zone, 2}, QuestCase{3, 4, Finish::PlainHits, 2},
+        QuestCase{3, 3, Finish::Failure, 2}, QuestCase{6, 1, Finish::PlainHits, 1}, QuestCase{6, 2, Finish::Zone, 3},
+        QuestCase{6, 3, Finish::PlainHits, 3}, QuestCase{6, 4, Finish::Zone, 10}, QuestCase{6, 2, Finish::Failure, 3},
+        QuestCase{7, 1, Finish::Zone, 1}, QuestCase{7, 2, Finish::PlainHits, 2}, QuestCase{7, 3, Finish::Zone, 1},
+        QuestCase{7, 4, Finish::PlainHits, 1}, QuestCase{7, 1, Finish::Failure, 1},
+        QuestCase{9, 1, Finish::PlainHits, 1}, QuestCase{9, 2, Finish::Zone, 2}, QuestCase{9, 3, Finish::PlainHits, 2},
+        QuestCase{9, 4, Finish::Zone, 3}, QuestCase{9, 2, Finish::Survived, 2}, QuestCase{4, 1, Finish::Survived, 0},
+        QuestCase{4, 2, Finish::Survived, 0}, QuestCase{4, 3, Finish::Survived, 0},
+        QuestCase{4, 4, Finish::Survived, 0}, QuestCase{5, 1, Finish::Survived, 0},
+        QuestCase{5, 2, Finish::Survived, 0}, QuestCase{5, 3, Finish::Survived, 5},
+        QuestCase{5, 4, Finish::ProtectedFalls, 5}, QuestCase{8, 1, Finish::Survived, 0},
+        QuestCase{8, 2, Finish::Survived, 0}, QuestCase{8, 3, Finish::Survived, 0},
+        QuestCase{8, 4, Finish::Survived, 0}, QuestCase{10, 1, Finish::PlainHits, 1}, QuestCase{10, 2, Finish::Zone, 1},
+        QuestCase{10, 3, Finish::PlainHits, 1}, QuestCase{10, 4, Finish::Zone, 1}, QuestCase{10, 1, Finish::Failure, 1},
+        QuestCase{10, 2, Finish::ProtectedFalls, 1}, QuestCase{11, 1, Finish::Survived, 0},
+        QuestCase{11, 2, Finish::Survived, 0}, QuestCase{11, 3, Finish::Survived, 0},
+        QuestCase{11, 4, Finish::Survived, 0}, QuestCase{11, 3, Finish::ProtectedFalls, 0}),
+    [](const ::testing::TestParamInfo<QuestCase>& info) { return Name(info.param); });
 
 }  // namespace
 }  // namespace ember

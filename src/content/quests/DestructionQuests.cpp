@@ -6,32 +6,13 @@
 #include "quests/Quest3.h"
 
 namespace ember::content {
-namespace {
-
-const TargetLook kTower{"quest_tower", {1.6f, 2.6f}, 0.8f};
-const TargetLook kStatue{"quest_statue", {1.2f, 1.8f}, 0.6f};
-const TargetLook kDevilStatue{"quest_devil_statue", {2.2f, 2.8f}, 1.0f};
-
-Object& Tower(Object& root, bool withArrow) {
-  Object& tower = QuestTarget(root, "TowerPrefab", kTower, withArrow);
-  AddTowerArea(tower);
-  return tower;
-}
-
-Object& DevilStatue(Object& root, const char* name, bool withArrow) {
-  Object& statue = QuestTarget(root, name, kDevilStatue, withArrow);
-  AddDevilStatueAttacks(statue);
-  return statue;
-}
-
-}  // namespace
 
 Object& BuildQuest1(Object& holder) {
   Object& root = QuestRoot(holder, "Quest1");
   auto& quest = root.Add<Quest1>();
   quest.allObjects = *root.Find("AllObjects");
-  quest.towerPrefab = Tower(root, true);
-  quest.devilStatue = DevilStatue(root, "DevilStatue", false).Get<Enemy>();
+  quest.towerPrefab = TowerTarget(root, "TowerPrefab", true);
+  quest.devilStatue = DevilStatueTarget(root, "DevilStatue", false).Get<Enemy>();
   return root;
 }
 
@@ -39,10 +20,8 @@ Object& BuildQuest2(Object& holder) {
   Object& root = QuestRoot(holder, "Quest2");
   auto& quest = root.Add<Quest2>();
   quest.allObjects = *root.Find("AllObjects");
-  Object& statue = QuestTarget(root, "StatuePrefab", kStatue, true);
-  AddStatueTurret(statue);
-  quest.statuePrefab = statue;
-  quest.towerPrefab = Tower(root, false);
+  quest.statuePrefab = StatueTarget(root, "StatuePrefab", true);
+  quest.towerPrefab = TowerTarget(root, "TowerPrefab", false);
   return root;
 }
 
@@ -50,7 +29,7 @@ Object& BuildQuest3(Object& holder) {
   Object& root = QuestRoot(holder, "Quest3");
   auto& quest = root.Add<Quest3>();
   quest.allObjects = *root.Find("AllObjects");
-  quest.devilStatuePrefab = DevilStatue(root, "DevilStatuePrefab", true);
+  quest.devilStatuePrefab = DevilStatueTarget(root, "DevilStatuePrefab", true);
   return root;
 }
 

@@ -22,4 +22,9 @@ void AddBomberKit(Object& bomber);
 /// The goblin's wandering.
 void AddGoblinWander(Object& goblin);
 
+// Whole hazards, target and harm together, switched off under `root`.
+Object& TowerTarget(Object& root, const char* name, bool withArrow);
+Object& StatueTarget(Object& root, const char* name, bool withArrow);
+Object& DevilStatueTarget(Object& root, const char* name, bool withArrow);
+
 }  // namespace ember::content

@@ -33,8 +33,13 @@ Object& QuestRoot(Object& holder, const std::string& name);
 Object& BuildQuest1(Object& holder);
 Object& BuildQuest2(Object& holder);
 Object& BuildQuest3(Object& holder);
+Object& BuildQuest4(Object& holder);
+Object& BuildQuest5(Object& holder);
 Object& BuildQuest6(Object& holder);
 Object& BuildQuest7(Object& holder);
+Object& BuildQuest8(Object& holder);
 Object& BuildQuest9(Object& holder);
+Object& BuildQuest10(Object& holder);
+Object& BuildQuest11(Object& holder);
 
 }  // namespace ember::content
