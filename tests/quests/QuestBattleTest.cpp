@@ -75,9 +75,19 @@ protected:
         member->maxHp = member->currentHp = 50000000;
         if (Body* body = member->Get<Body>()) body->SetMass(100000);
       }
-    // The team levels up as it goes, but no card choice stops the battle here.
-    if (Level* level = World().FindObjectOfType<Level>()) level->screens.Reset();
+    // The quest phase comes some minutes into a stage, with a team that has taken its cards: it takes the
+    // first card offered, here and as it goes on, and no card choice stops the battle.
+    level = World().FindObjectOfType<Level>();
+    level->screens.Reset();
+    for (int card = 0; card < 10; ++card) {
+      level->PlusLevel_Dev();
+      TakeCard();
+    }
   }
+  void TakeCard() {
+    if (level && level->isOfferOpen && !level->selectedupgrades.empty()) level->Upgrade(0);
+  }
+  Level* level = nullptr;
   void TearDown() override {
     app.reset();
     std::filesystem::remove_all(data);
@@ -87,6 +97,7 @@ protected:
   void Seconds(float seconds) {
     for (int frame = 0; frame < int(seconds * 60); ++frame) {
       app->Frame();
+      TakeCard();
       if (!clearSeen && Manager().isClearQuest) {
         clearSeen = true;
         leaderAtClear = Leader().Position();
@@ -176,10 +187,17 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
     return;
   }
   if (c.finish == Finish::Survived) {
+    // The team plays it as a player would: it keeps to what the quest protects, or to the safe zone as it
+    // drifts, and lives through the time.
     EXPECT_TRUE(manager.IsRunningQuestWaiting());
-    Seconds(QuestManager::kQuestSeconds - 7);
+    for (float t = 6.5f; t < QuestManager::kQuestSeconds - 0.5f; t += 0.25f) {
+      const Object* keep = manager.ChaseTarget();
+      Leader().SetPosition(keep ? keep->Position() + glm::vec2{0, -1.5f} : Zone().Position());
+      Seconds(0.25f);
+    }
     EXPECT_FALSE(manager.isClearQuest) << "a waiting quest clears when its time is up";
     Seconds(1.5f);
+    EXPECT_FALSE(LevelMainGame::Current()->isGameOver);
   }
   for (int round = 0; round < 400 && !manager.isClearQuest; ++round) {
     const std::vector<Enemy*> standing = Targets();
