@@ -8,6 +8,7 @@
 #include "quests/QuestManager.h"
 #include "quests/QuestTargets.h"
 #include "quests/QuestZone.h"
+#include "quests/actors/Bomb.h"
 
 namespace ember {
 
@@ -30,6 +31,7 @@ void Quest7::StartQuest() {
       bomber->Owner().SetParent(nullptr);
       if (Object* centre = CentreCharacter()) playerPos = centre->Position();
       QuestTargets::ReadyBomber(*bomber, playerPos + glm::vec2{0, 10}, manager, false);
+      if (Bomb* bomb = bomber->Owner().GetInChildren<Bomb>(true)) bomb->QuestStart();
     }
   gargoyleCount = 0;
   if (Object* group = allObjects.Get()) group->SetActive(true);

@@ -8,6 +8,7 @@
 #include "quests/QuestManager.h"
 #include "quests/QuestTargets.h"
 #include "quests/QuestZone.h"
+#include "quests/actors/Bomb.h"
 
 namespace ember {
 void Quest9::DisableObj() {
@@ -43,6 +44,10 @@ void Quest9::CopyBomberMan() {
     Enemy* bomber = copy.Get<Enemy>();
     if (!bomber) continue;
     QuestTargets::ReadyBomber(*bomber, playerPos + glm::vec2{0, 10}, *questManager, true);
+    if (Bomb* bomb = copy.GetInChildren<Bomb>(true)) {
+      bomb->quest9 = *this;
+      bomb->QuestStart();
+    }
     bomberList.push_back(*bomber);
     ++bomberCount;
   }

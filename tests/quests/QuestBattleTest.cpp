@@ -22,9 +22,12 @@
 #include "platform/Clock.h"
 #include "platform/Image.h"
 #include "quests/JustSpin.h"
+#include "quests/Quest9.h"
 #include "quests/QuestBase.h"
 #include "quests/QuestIndicator.h"
 #include "quests/QuestManager.h"
+#include "quests/actors/Bomb.h"
+#include "ui/ingame/UI_Ingame.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponLayers.h"
 #include "weapons/WeaponManager.h"
@@ -50,7 +53,7 @@ std::string Name(const QuestCase& c) {
 }
 
 /// Stage 1's running battle, headless, with a team that never falls, ready for a quest to start.
-class QuestBattle : public ::testing::TestWithParam<QuestCase> {
+class QuestBattleFixture : public ::testing::Test {
 protected:
   platform::VirtualClock clock;
   std::filesystem::path data;
@@ -140,6 +143,8 @@ protected:
 
   std::string Progress() { return Manager().questCount ? Manager().questCount->text : ""; }
 };
+
+class QuestBattle : public QuestBattleFixture, public ::testing::WithParamInterface<QuestCase> {};
 
 TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
   const QuestCase c = GetParam();
@@ -258,6 +263,79 @@ INSTANTIATE_TEST_SUITE_P(
         QuestCase{11, 2, Finish::Survived, 0}, QuestCase{11, 3, Finish::Survived, 0},
         QuestCase{11, 4, Finish::Survived, 0}, QuestCase{11, 3, Finish::ProtectedFalls, 0}),
     [](const ::testing::TestParamInfo<QuestCase>& info) { return Name(info.param); });
+
+/// The bombers' bombs, left to go off: 100 s after the start each blast hurts whoever stands in it once with
+/// 30 damage units and takes its bomber; from then on the quest no longer counts bombers and waits out its
+/// 120 s.
+TEST_F(QuestBattleFixture, BombsThatGoOffLeaveTheBomberQuestToItsClock) {
+  QuestManager& manager = Manager();
+  manager.StartQuest(9, 2);
+  auto& quest = dynamic_cast<Quest9&>(*manager.nowQuest);
+  Seconds(0.5f);
+  for (Enemy* bomber : Targets()) bomber->stats.hp = 100000000;  // the team cannot stop them in time
+  Character& leader = *Leader().Get<Character>();
+  int before = 0;
+  for (float t = 0.5f; t < Bomb::kFuseSeconds - 0.5f; t += 0.25f) {
+    if (!Targets().empty()) Leader().SetPosition(Targets().front()->Position() + glm::vec2{1, 0});
+    before = leader.currentHp;
+    Seconds(0.25f);
+  }
+  const std::vector<Enemy*> bombers = Targets();
+  ASSERT_EQ(bombers.size(), 2u);
+  Seconds(1);
+  EXPECT_TRUE(quest.isBoom);
+  EXPECT_TRUE(Targets().empty()) << "a bomb takes its bomber with it";
+  EXPECT_EQ(quest.bomberCount, 2) << "bombers lost to their own bombs do not count";
+  EXPECT_LE(leader.currentHp, before - 30 * manager.bossDamage + 1);
+  EXPECT_FALSE(manager.isClearQuest);
+  Seconds(QuestManager::kQuestSeconds - Bomb::kFuseSeconds);
+  EXPECT_TRUE(manager.isClearQuest);
+  EXPECT_FALSE(LevelMainGame::Current()->isGameOver);
+}
+
+/// The stage's own quest, reached through the battle's timeline from the middle boss's fall: stage 1-1 runs
+/// quest 1 in its first variant. Cleared, the stage goes on to its final boss; left standing, the run is
+/// lost at the quest's time with the failure text.
+class QuestTimeline : public QuestBattleFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(QuestTimeline, TheStagesQuestComesAfterTheMiddleBossAndDecidesTheRun) {
+  const bool destroyTargets = GetParam();
+  LevelMainGame& controller = *LevelMainGame::Current();
+  QuestManager& manager = Manager();
+  EXPECT_EQ(controller.questNum, 1);
+  EXPECT_EQ(controller.questValue, 1);
+  controller.TakeDownMidBoss();
+  Seconds(117 + 2.5f);
+  EXPECT_FALSE(manager.nowQuest) << "announced for 3 s first";
+  Seconds(1);
+  ASSERT_TRUE(manager.nowQuest);
+  EXPECT_EQ(manager.questName->text, manager.QuestText(1));
+  EXPECT_EQ(Progress(), "(0/4)");
+  if (destroyTargets) {
+    for (int round = 0; round < 50 && !Targets().empty(); ++round) {
+      for (Enemy* target : Targets()) target->TakeDamage(5000);
+      Seconds(0.1f);
+    }
+    EXPECT_TRUE(manager.isClearQuest);
+  }
+  Seconds(125);  // past the timeline's test of the quest
+  EXPECT_EQ(controller.isGameOver, !destroyTargets);
+  if (!destroyTargets) {
+    EXPECT_EQ(World().FindObjectOfType<UI_Ingame>()->text_QuestMessage->text, manager.QuestText(12));
+    return;
+  }
+  Seconds(60);
+  EXPECT_TRUE(controller.isBossSpawned);
+  EXPECT_FALSE(controller.isGameOver);
+  const auto& bosses = Enemies().bossEnemiesList;
+  EXPECT_TRUE(std::any_of(bosses.begin(), bosses.end(), [](const Ref<Enemy>& boss) { return bool(boss); }))
+      << "the final boss comes";
+  EXPECT_EQ(Errors::Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage1, QuestTimeline, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+  return info.param ? "Cleared" : "LeftStanding";
+});
 
 }  // namespace
 }  // namespace ember
