@@ -15,7 +15,8 @@ Object& Plate(Object& root, const char* name, const char* art) {
   auto& sprite = picture.Add<SpriteRenderer>();
   sprite.sprite = art;
   sprite.size = {1, 1};
-  sprite.sortingOrder = -50;  // on the ground, under whoever stands on it
+  sprite.sortingOrder = -50;           // on the ground, under whoever stands on it
+  sprite.tint = {1, 0.78f, 0.66f, 1};  // warmed: whatever colour shows is burning
   plate.SetActive(false);
   return plate;
 }
