@@ -197,10 +197,16 @@ void Enter(Session& session, const Command& command) {
     // As the home screen's button: the mode changes only when the start will go ahead.
     if (data.userFood >= 1 && !data.GetAttackTeam()[0].empty()) data.gameMode = GameMode::InfiniteMode;
     lobby->StartInfiniteMode();
-  } else if (mode == "opponent" || mode == "cow") {
-    throw Failure(fmt::format("the {} mode is not in the game yet", mode));
+  } else if (mode == "cow") {
+    // No screen leads to the cow and opponent modes: the mode is set as a debug start would, then the lobby's
+    // own start runs.
+    data.gameMode = GameMode::CowMode;
+    lobby->StartCowMode();
+  } else if (mode == "opponent") {
+    data.gameMode = GameMode::PvpMode;
+    lobby->StartPvpMode();
   } else {
-    throw Failure("enter takes 'stage <stage> <level>' or 'infinite'");
+    throw Failure("enter takes 'stage <stage> <level>', 'infinite', 'opponent' or 'cow'");
   }
   for (int frame = 0; world.ActiveSceneName() != "04.MainGame"; ++frame) {
     if (lobby->popupShown) throw Failure(fmt::format("the lobby refused: \"{}\"", lobby->popupMessage));
