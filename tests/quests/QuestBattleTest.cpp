@@ -276,7 +276,12 @@ TEST_F(QuestBattleFixture, BombsThatGoOffLeaveTheBomberQuestToItsClock) {
   Character& leader = *Leader().Get<Character>();
   int before = 0;
   for (float t = 0.5f; t < Bomb::kFuseSeconds - 0.5f; t += 0.25f) {
-    if (!Targets().empty()) Leader().SetPosition(Targets().front()->Position() + glm::vec2{1, 0});
+    // They have caught up with the team and stay on it, the team in their blast.
+    float side = 1.5f;
+    for (Enemy* bomber : Targets()) {
+      bomber->SetPosition(Leader().Position() + glm::vec2{side, 0});
+      side = -side;
+    }
     before = leader.currentHp;
     Seconds(0.25f);
   }
