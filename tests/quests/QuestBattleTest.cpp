@@ -141,6 +141,14 @@ protected:
     return zone;
   }
 
+  /// For the long runs: past the level-ups' card choice, which stops the clock, and with the team at full
+  /// strength again after each level-up has given it its sheet's hit points back.
+  void KeepGoing() {
+    World().GetTime().scale = 1;
+    for (Character* member : World().FindObjectsOfType<Character>(false))
+      if (member->isHero) member->maxHp = member->currentHp = 50000000;
+  }
+
   std::string Progress() { return Manager().questCount ? Manager().questCount->text : ""; }
 };
 
@@ -341,6 +349,49 @@ TEST_P(QuestTimeline, TheStagesQuestComesAfterTheMiddleBossAndDecidesTheRun) {
 INSTANTIATE_TEST_SUITE_P(Stage1, QuestTimeline, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
   return info.param ? "Cleared" : "LeftStanding";
 });
+
+// In the stage's own timeline: the quest is announced 117 s after the middle boss and starts 3 s later; once
+// it is over, by its goal or by surviving it, the run goes on and the final boss comes 300 s after the middle
+// boss, with the normal waves back and the enemies after the team again.
+TEST_F(QuestBattleFixture, AfterAQuestInTheTimelineTheFinalBossComes) {
+  bool fresh = true;
+  for (const QuestCase c : {QuestCase{4, 3, Finish::Survived, 0}, QuestCase{10, 4, Finish::PlainHits, 1}}) {
+    SCOPED_TRACE(Name(c));
+    if (!fresh) {
+      TearDown();
+      SetUp();
+    }
+    fresh = false;
+    LevelMainGame& controller = *LevelMainGame::Current();
+    controller.questNum = c.quest;
+    controller.questValue = c.variant;
+    controller.TakeDownMidBoss();
+    for (int second = 0; second < 121 && !Manager().nowQuest; ++second) {
+      KeepGoing();
+      Seconds(1);
+    }
+    ASSERT_TRUE(Manager().nowQuest) << "no quest 120 s after the middle boss";
+    for (int second = 0; second < 180 && !Manager().isClearQuest; ++second) {
+      // The player goes where the quest is and stays there, as it asks.
+      Leader().SetPosition(Manager().nowQuest->Position());
+      KeepGoing();
+      if (c.finish == Finish::PlainHits)
+        for (Enemy* target : Targets()) target->TakeDamage(5000);
+      Seconds(1);
+    }
+    EXPECT_TRUE(Manager().isClearQuest);
+    EXPECT_FALSE(Enemies().isStopSpawn);
+    EXPECT_EQ(Manager().ChaseTarget(), nullptr);
+    bool bossCame = false;
+    for (int second = 0; second < 200 && !bossCame; ++second) {
+      KeepGoing();
+      Seconds(1);
+      for (const Ref<Enemy>& boss : Enemies().bossEnemiesList) bossCame = bossCame || (boss && boss->IsBossLike());
+    }
+    EXPECT_TRUE(bossCame) << "the final boss never came";
+    EXPECT_FALSE(controller.isGameOver);
+  }
+}
 
 }  // namespace
 }  // namespace ember

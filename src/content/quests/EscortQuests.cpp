@@ -51,8 +51,9 @@ Object& BuildQuest11(Object& holder) {
   auto& quest = root.Add<Quest11>();
   quest.allObjects = *root.Find("AllObjects");
   quest.breadth = 14;
-  // The corner at the origin, one arm along +x and one along +y, leaving a gap in the middle of each side.
-  const float arm = quest.breadth * 0.35f, thickness = 0.8f;
+  // The corner at the origin, one arm along +x and one along +y, leaving a narrow gate in the middle of each
+  // side: the crowd presses on the walls and comes in a few at a time, where the team can hold it.
+  const float arm = quest.breadth * 0.45f, thickness = 0.8f;
   Character& wall = QuestCharacter(root, "LShapeWall", {"", {arm, arm}, 0, {0, 0}, false, false});
   WallArm(wall.Owner(), "ArmAcross", {arm / 2, 0}, {arm, thickness});
   WallArm(wall.Owner(), "ArmUp", {0, arm / 2}, {thickness, arm});
