@@ -272,6 +272,34 @@ INSTANTIATE_TEST_SUITE_P(
         QuestCase{11, 4, Finish::Survived, 0}, QuestCase{11, 3, Finish::ProtectedFalls, 0}),
     [](const ::testing::TestParamInfo<QuestCase>& info) { return Name(info.param); });
 
+// One quest at a time, reported once: a start while one runs or after the clear changes nothing, and a
+// second clear neither. The clear shows its message for 3 s and hides the quest's panel and objects.
+TEST_F(QuestBattleFixture, TheManagerRunsOneQuestAndReportsItsClearOnce) {
+  QuestManager& manager = Manager();
+  manager.StartQuest(2, 1);
+  Ref<QuestBase> first = manager.nowQuest;
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(manager.questInfo->ActiveSelf());
+  EXPECT_EQ(manager.questTimeText->text, "2:00");
+  manager.StartQuest(3, 1);
+  EXPECT_EQ(manager.nowQuest.Get(), first.Get());
+  Seconds(1.2f);
+  EXPECT_EQ(manager.questTimeText->text, "1:59");
+  first->ClearQuest();
+  EXPECT_TRUE(manager.isClearQuest);
+  EXPECT_FALSE(first->Owner().ActiveSelf());
+  EXPECT_FALSE(manager.questInfo->ActiveSelf());
+  auto& hud = *World().FindObjectOfType<UI_Ingame>();
+  EXPECT_TRUE(hud.QuestMessage->ActiveSelf());
+  EXPECT_EQ(hud.text_QuestMessage->text, manager.QuestText(0));
+  first->ClearQuest();
+  manager.StartQuest(3, 1);
+  EXPECT_EQ(manager.nowQuest.Get(), first.Get());
+  Seconds(3.5f);
+  EXPECT_FALSE(hud.QuestMessage->ActiveSelf());
+  EXPECT_EQ(manager.questTimeText->text, "1:59") << "the timer stops at the clear";
+}
+
 /// The bombers' bombs, left to go off: 100 s after the start each blast hurts whoever stands in it once with
 /// 30 damage units and takes its bomber; from then on the quest no longer counts bombers and waits out its
 /// 120 s.
