@@ -300,6 +300,17 @@ TEST_F(QuestBattleFixture, TheManagerRunsOneQuestAndReportsItsClearOnce) {
   EXPECT_EQ(manager.questTimeText->text, "1:59") << "the timer stops at the clear";
 }
 
+// A statue down to half its hit points shows its cracks.
+TEST_F(QuestBattleFixture, AStatueHalfBrokenLooksIt) {
+  Manager().StartQuest(2, 1);
+  Seconds(0.2f);
+  Enemy& statue = *Targets().front();
+  EXPECT_EQ(statue.enemySpriteRenderer->sprite, "quest_statue");
+  statue.TakeDamage(statue.maxHp / 2 + statue.stats.defensive + 1);
+  Seconds(0.1f);
+  EXPECT_EQ(statue.enemySpriteRenderer->sprite, "quest_statue_cracked");
+}
+
 /// The bombers' bombs, left to go off: 100 s after the start each blast hurts whoever stands in it once with
 /// 30 damage units and takes its bomber; from then on the quest no longer counts bombers and waits out its
 /// 120 s.
