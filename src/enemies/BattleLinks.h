@@ -86,6 +86,14 @@ public:
   virtual void OnEnemyDied(Enemy& enemy, bool byDamageZone) = 0;
 };
 
+/// Whom the enemies chase while a quest runs: the character it escorts or the building it defends, or
+/// nullptr to chase the member the camera follows.
+class QuestChase {
+public:
+  virtual ~QuestChase() = default;
+  virtual Object* ChaseTarget() const = 0;
+};
+
 /// The intro story's run: it keeps the parent of the intro boss's shots, to clear them at one of its steps.
 class IntroBossShots {
 public:

@@ -59,6 +59,7 @@ void AddTelegraphs(AssetSet& set);
 void AddSummons(AssetSet& set);
 void AddWeaponFamilies(AssetSet& set);
 void AddQuests(AssetSet& set);
+void AddQuestActors(AssetSet& set);
 void AddStory(AssetSet& set);
 void AddCowMode(AssetSet& set);
 void AddRelics(AssetSet& set);

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
       artgen::AddSummons(set);
       artgen::AddWeaponFamilies(set);
       artgen::AddQuests(set);
+      artgen::AddQuestActors(set);
       artgen::AddStory(set);
       artgen::AddCowMode(set);
       artgen::AddRelics(set);

@@ -21,6 +21,7 @@
 #include "battle/Level.h"
 #include "battle/LevelMainGame.h"
 #include "battle/PlayerMove.h"
+#include "battle/QuestWindow.h"
 #include "battle/StageEventManager.h"
 #include "battle/StageTime.h"
 #include "core/LevelMain.h"
@@ -42,6 +43,7 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "quests/QuestIndicator.h"
 #include "ui/ingame/UI_GameResult.h"
 #include "ui/ingame/UI_WeaponSelect.h"
 #include "ui/lobby/Stage_Btn.h"
@@ -486,6 +488,9 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
       const std::vector<glm::vec2> enemies = PositionsOf(all, false, attack), bosses = PositionsOf(all, true, attack);
       std::vector<glm::vec2> pickUps;
       for (const GetItem* item : world.FindObjectsOfType<GetItem>()) pickUps.push_back(item->Owner().Position());
+      // The quest's goal targets are the ones an arrow points to.
+      std::vector<glm::vec2> goals;
+      for (const QuestIndicator* arrow : world.FindObjectsOfType<QuestIndicator>()) goals.push_back(arrow->Position());
       Steering steering;
       steering.team = battle->playerMove->Owner().Position();
       steering.home = battle->safeZone ? battle->safeZone->Position() : glm::vec2{0, 0};
@@ -493,6 +498,7 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
       steering.enemies = enemies;
       steering.bosses = bosses;
       steering.pickUps = pickUps;
+      steering.goals = goals;
       finger.Point(steering.Direction());
     }
     session.Frames(1);
@@ -509,6 +515,15 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
                      registry ? registry->slainedEnemyValue : 0);
   if (middleBossDown >= 0) out << fmt::format("middle boss down at {:.0f} s\n", middleBossDown);
   out << "cards at (s):" << (when.empty() ? " none" : when) << "\n";
+}
+
+/// Starts a quest in the running battle at once, as the timeline does after its announcement.
+void StartQuest(const Command& command) {
+  LevelMainGame* battle = LevelMainGame::Current();
+  QuestWindow* quests = battle ? battle->questManager.Get() : nullptr;
+  if (!quests) throw Failure("quest starts a quest in a battle: enter one first");
+  quests->StartQuest(int(std::lround(Number(command.words[0]))), int(std::lround(Number(command.words[1]))));
+  if (!quests->HasRunningQuest()) throw Failure(fmt::format("quest {} did not start", command.words[0]));
 }
 
 void LookAround(Session& session, std::ostream& out) {
@@ -629,6 +644,9 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
   } else if (verb == "restart") {
     session.Restart();
     session.Frames(1);  // the first scene is built at the end of the first frame
+  } else if (verb == "quest") {
+    StartQuest(command);
+    session.Frames(1);
   } else {
     throw Failure(fmt::format("'{}' needs parts of the game that this build does not have yet", verb));
   }

@@ -25,6 +25,7 @@
 #include "content/battle/BattleParts.h"
 #include "content/enemies/EnemySide.h"
 #include "content/intro/IntroScenes.h"
+#include "content/quests/QuestContent.h"
 #include "content/screens/ingame/BattleScreens.h"
 #include "content/screens/tutorial/TutorialLayout.h"
 #include "engine/audio/AudioSource.h"
@@ -38,6 +39,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/ingame/UI_Ingame.h"
 #include "weapons/WeaponsPassive.h"
 
 namespace ember::content {
@@ -275,7 +277,8 @@ void BuildBattleScene(World& world) {
       BuildOpponent(world, controller, templates, *catalogue, puff);
 
   BuildDebugTools(world, level);
-  BuildBattleScreens(world, controller, level);
+  const IngameScreens screens = BuildBattleScreens(world, controller, level);
+  BuildQuests(world, controller, screens.hud.Get());
   BuildBattleTutorial(world, controller, level);
   if (BattleRun::Current().gameMode == game_mode::kIntro) BuildIntroRun(world, controller);
 }

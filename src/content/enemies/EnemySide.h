@@ -17,5 +17,8 @@ namespace ember::content {
 /// members' starting weapons, and the card pool of `level`: the card weapons, the charms and the gold card.
 /// The stage's record gets its walkers and bosses on the first frame, once the map has handed it over.
 void BuildEnemySide(World& world, LevelMainGame& controller, Level& level, const std::vector<Ref<Object>>& members);
+/// Lets enemies, their shots and the quests' hazards hurt the Character on `member`: the team's members, and
+/// the characters a quest protects.
+void MakeEnemyTarget(Object& member);
 
 }  // namespace ember::content

@@ -1,0 +1,42 @@
+#include "content/quests/QuestHazards.h"
+#include "content/quests/QuestTemplates.h"
+#include "enemies/Enemy.h"
+#include "quests/Quest1.h"
+#include "quests/Quest2.h"
+#include "quests/Quest3.h"
+#include "quests/TargetWear.h"
+
+namespace ember::content {
+
+Object& BuildQuest1(Object& holder) {
+  Object& root = QuestRoot(holder, "Quest1");
+  auto& quest = root.Add<Quest1>();
+  quest.allObjects = *root.Find("AllObjects");
+  quest.towerPrefab = TowerTarget(root, "TowerPrefab", true);
+  quest.devilStatue = DevilStatueTarget(root, "DevilStatue", false).Get<Enemy>();
+  return root;
+}
+
+Object& BuildQuest2(Object& holder) {
+  Object& root = QuestRoot(holder, "Quest2");
+  auto& quest = root.Add<Quest2>();
+  quest.allObjects = *root.Find("AllObjects");
+  Object& statue = StatueTarget(root, "StatuePrefab", true);
+  auto& wear = statue.Add<TargetWear>();
+  wear.worn = "quest_statue_cracked";
+  wear.enemy = statue.Get<Enemy>();
+  wear.sprite = statue.Get<Enemy>()->enemySpriteRenderer;
+  quest.statuePrefab = statue;
+  quest.towerPrefab = TowerTarget(root, "TowerPrefab", false);
+  return root;
+}
+
+Object& BuildQuest3(Object& holder) {
+  Object& root = QuestRoot(holder, "Quest3");
+  auto& quest = root.Add<Quest3>();
+  quest.allObjects = *root.Find("AllObjects");
+  quest.devilStatuePrefab = DevilStatueTarget(root, "DevilStatuePrefab", true);
+  return root;
+}
+
+}  // namespace ember::content
