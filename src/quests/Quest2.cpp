@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "enemies/Enemy.h"
+#include "engine/util/Numbers.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestTargets.h"
 #include "quests/QuestZone.h"
@@ -37,7 +38,7 @@ void Quest2::CreateStatue(int i) {
   if (!statuePrefab) return;
   spawnDistance = QuestTargets::ScatterRadius(QuestZone::NormalSize().x);
   statues.push_back(QuestTargets::ScatterStatue(*statuePrefab, allObjects.Get(), Position(), spawnDistance,
-                                                ststueDistance, statues, i, QuestTargets::Round(manager.bossHp * 0.5f),
+                                                ststueDistance, statues, i, RoundHalfEven(manager.bossHp * 0.5f),
                                                 manager.bossDamage, true));
 }
 

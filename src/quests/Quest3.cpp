@@ -10,14 +10,6 @@
 #include "quests/QuestZone.h"
 
 namespace ember {
-namespace {
-
-void StopNormalSpawning(bool stopped) {
-  if (EnemiesManager* manager = EnemiesManager::instance.Get()) manager->isStopSpawn = stopped;
-}
-
-}  // namespace
-
 void Quest3::DisableObj() {
   for (Object* hidden : {allObjects.Get(), devilStatuePrefab.Get()})
     if (hidden) hidden->SetActive(false);

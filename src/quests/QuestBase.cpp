@@ -2,6 +2,7 @@
 
 #include "battle/GameManager.h"
 #include "battle/LevelMainGame.h"
+#include "enemies/EnemiesManager.h"
 #include "enemies/Enemy.h"
 #include "engine/ui/Label.h"
 #include "quests/QuestIndicator.h"
@@ -36,6 +37,10 @@ glm::vec2 QuestBase::QuestPosition() const {
 Object* QuestBase::CentreCharacter() {
   GameManager* battle = GameManager::instance.Get();
   return battle ? battle->currentCenterCharacter.Get() : nullptr;
+}
+
+void QuestBase::StopNormalSpawning(bool stopped) {
+  if (EnemiesManager* manager = EnemiesManager::instance.Get()) manager->isStopSpawn = stopped;
 }
 
 void QuestBase::ShowProgress(const std::string& text) const {

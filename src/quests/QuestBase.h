@@ -40,6 +40,8 @@ public:
   glm::vec2 QuestPosition() const;
   /// The member the camera follows, or nullptr.
   static Object* CentreCharacter();
+  /// Stops or resumes the normal waves; quest minions come all the same.
+  static void StopNormalSpawning(bool stopped);
   /// Writes the progress line of the quest panel.
   void ShowProgress(const std::string& text) const;
 

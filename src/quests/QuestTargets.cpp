@@ -10,12 +10,13 @@
 #include "enemies/BattleLinks.h"
 #include "enemies/EnemiesManager.h"
 #include "enemies/Enemy.h"
+#include "enemies/skills/Bullet.h"
+#include "engine/util/Numbers.h"
 #include "engine/util/Random.h"
 #include "quests/QuestIndicator.h"
+#include "quests/QuestManager.h"
 
 namespace ember {
-
-int QuestTargets::Round(float value) { return int(std::nearbyint(value)); }
 
 Enemy& QuestTargets::Ready(Enemy& target, glm::vec2 at, int hp, int damage, bool withArrow) {
   Object& object = target.Owner();
@@ -28,6 +29,12 @@ Enemy& QuestTargets::Ready(Enemy& target, glm::vec2 at, int hp, int damage, bool
     if (auto* arrow = object.Get<QuestIndicator>()) object.GetWorld().Destroy(*arrow);
   object.SetActive(true);
   return target;
+}
+
+Enemy& QuestTargets::ReadyBomber(Enemy& bomber, glm::vec2 at, const QuestManager& units, bool withArrow) {
+  bomber.stats.moveSpeed = 2.3f;
+  for (Bullet* shot : bomber.Owner().GetAllInChildren<Bullet>(true)) shot->damage = units.bossDamage;
+  return Ready(bomber, at, 10 * units.bossHp, units.bossDamage, withArrow);
 }
 
 Enemy& QuestTargets::Place(const Object& source, Object* parent, glm::vec2 at, int hp, int damage, bool withArrow) {
@@ -45,7 +52,7 @@ std::vector<Ref<Enemy>> QuestTargets::TowerSquare(const Object& source, Object* 
   return towers;
 }
 
-float QuestTargets::ScatterRadius(float safeZoneWidth) { return float(Round(safeZoneWidth * 0.35f)); }
+float QuestTargets::ScatterRadius(float safeZoneWidth) { return float(RoundHalfEven(safeZoneWidth * 0.35f)); }
 
 glm::vec2 QuestTargets::InDisc(Random& random, glm::vec2 centre, float radius) {
   const float angle = random.Range(0.0f, 2 * std::numbers::pi_v<float>);

@@ -7,6 +7,7 @@
 namespace ember {
 
 class Enemy;
+class QuestManager;
 class Random;
 
 /// The recurring pieces that quests are built from: targets copied from a quest's templates, the square of
@@ -20,6 +21,9 @@ struct QuestTargets {
   /// Makes `target` a standing obstacle with these stats at `at` and switches it on; a side object loses its
   /// arrow.
   static Enemy& Ready(Enemy& target, glm::vec2 at, int hp, int damage, bool withArrow);
+  /// Makes `bomber` a walking target at `at`: ten of the stage's hit-point units, its shots carrying one
+  /// damage unit, at 2.3 units a second after the member followed.
+  static Enemy& ReadyBomber(Enemy& bomber, glm::vec2 at, const QuestManager& units, bool withArrow);
   /// A switched-on copy of `source` at `at` under `parent` (none: the scene's root), with these stats.
   static Enemy& Place(const Object& source, Object* parent, glm::vec2 at, int hp, int damage, bool withArrow);
   /// Four towers at the corners of a square of half side `d` round `centre`: top left, top right, bottom
@@ -36,8 +40,6 @@ struct QuestTargets {
   /// One minion of a kind drawn from the stage near `at`, aimed at `target` (the member followed when none):
   /// speed 2, the stage's stats of the moment. Nullptr outside a battle with a stage.
   static Enemy* SummonMinion(World& world, glm::vec2 at, float spread, Object* target = nullptr);
-  /// Rounds half to even, as the quests' multiples of the stage's units do.
-  static int Round(float value);
 };
 
 }  // namespace ember

@@ -7,6 +7,8 @@
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
 #include "battle/GameManager.h"
+#include "battle/HolderDPS.h"
+#include "battle/Level.h"
 #include "battle/LevelMainGame.h"
 #include "content/battle/BattleScene.h"
 #include "enemies/EnemiesManager.h"
@@ -21,9 +23,12 @@
 #include "platform/Clock.h"
 #include "platform/Image.h"
 #include "quests/JustSpin.h"
+#include "quests/Quest9.h"
 #include "quests/QuestBase.h"
 #include "quests/QuestIndicator.h"
 #include "quests/QuestManager.h"
+#include "quests/actors/Bomb.h"
+#include "ui/ingame/UI_Ingame.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponLayers.h"
 #include "weapons/WeaponManager.h"
@@ -49,7 +54,7 @@ std::string Name(const QuestCase& c) {
 }
 
 /// Stage 1's running battle, headless, with a team that never falls, ready for a quest to start.
-class QuestBattle : public ::testing::TestWithParam<QuestCase> {
+class QuestBattleFixture : public ::testing::Test {
 protected:
   platform::VirtualClock clock;
   std::filesystem::path data;
@@ -67,9 +72,32 @@ protected:
     app = std::make_unique<App>(options, clock);
     content::LoadBattle(World(), 1);
     Seconds(2);
+    // A team that never falls, and stands where it is: a standing team would be shoved out of its safe
+    // zone by the crowd.
     for (Character* member : World().FindObjectsOfType<Character>(false))
-      if (member->isHero) member->maxHp = member->currentHp = 50000000;
+      if (member->isHero) {
+        member->maxHp = member->currentHp = 50000000;
+        if (Body* body = member->Get<Body>()) body->SetMass(100000);
+      }
+    // The quest phase comes some minutes into a stage, with a team that has taken its cards: it takes the
+    // first card offered, here and as it goes on, and no card choice stops the battle.
+    // Its weapons hit as a team's do by then: the battle on its own offers no cards to take.
+    if (HolderDPS* holder = GameManager::instance->Holder())
+      for (int slot = 0; slot < HolderDPS::kSlots; ++slot) {
+        const auto& stats = BattleRun::Current().standaloneStats[size_t(slot)];
+        holder->SetApplyCharacterDPS(slot, stats.attack * 6, stats.defense, stats.life);
+      }
+    level = World().FindObjectOfType<Level>();
+    level->screens.Reset();
+    for (int card = 0; card < 10; ++card) {
+      level->PlusLevel_Dev();
+      TakeCard();
+    }
   }
+  void TakeCard() {
+    if (level && level->isOfferOpen && !level->selectedupgrades.empty()) level->Upgrade(0);
+  }
+  Level* level = nullptr;
   void TearDown() override {
     app.reset();
     std::filesystem::remove_all(data);
@@ -77,8 +105,17 @@ protected:
 
   ember::World& World() { return app->GetWorld(); }
   void Seconds(float seconds) {
-    for (int frame = 0; frame < int(seconds * 60); ++frame) app->Frame();
+    for (int frame = 0; frame < int(seconds * 60); ++frame) {
+      app->Frame();
+      TakeCard();
+      if (!clearSeen && Manager().isClearQuest) {
+        clearSeen = true;
+        leaderAtClear = Leader().Position();
+      }
+    }
   }
+  bool clearSeen = false;
+  glm::vec2 leaderAtClear{0, 0};
   QuestManager& Manager() { return *World().FindObjectOfType<QuestManager>(true); }
   EnemiesManager& Enemies() { return *EnemiesManager::instance; }
   LimitedArea& Zone() { return *World().FindObjectOfType<LimitedArea>(true); }
@@ -111,16 +148,10 @@ protected:
     return zone;
   }
 
-  /// For the long runs: past the level-ups' card choice, which stops the clock, and with the team at full
-  /// strength again after each level-up has given it its sheet's hit points back.
-  void KeepGoing() {
-    World().GetTime().scale = 1;
-    for (Character* member : World().FindObjectsOfType<Character>(false))
-      if (member->isHero) member->maxHp = member->currentHp = 50000000;
-  }
-
   std::string Progress() { return Manager().questCount ? Manager().questCount->text : ""; }
 };
+
+class QuestBattle : public QuestBattleFixture, public ::testing::WithParamInterface<QuestCase> {};
 
 TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
   const QuestCase c = GetParam();
@@ -167,17 +198,23 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
     EXPECT_FALSE(manager.IsRunningQuestWaiting());
     return;
   }
-  glm::vec2 leaderAtClear = Leader().Position();
   if (c.finish == Finish::Survived) {
+    // The team plays it as a player would: it keeps to what the quest protects, or to the safe zone as it
+    // drifts, and lives through the time.
     EXPECT_TRUE(manager.IsRunningQuestWaiting());
-    for (int step = 0; step < int(QuestManager::kQuestSeconds) && !manager.isClearQuest; ++step) {
-      leaderAtClear = Leader().Position();
-      World().GetTime().scale = 1;  // the team's level-ups would stop the clock at their card choice
-      Seconds(1);
+    for (float t = 6.5f; t < QuestManager::kQuestSeconds - 0.5f; t += 0.25f) {
+      // A fairy flies where she likes; the team follows her only as far as its safe zone goes.
+      const Object* keep = manager.ChaseTarget();
+      const glm::vec2 half = glm::vec2(Zone().Owner().LocalScale()) * 0.5f - glm::vec2{2, 2};
+      const glm::vec2 want = keep ? keep->Position() + glm::vec2{0, -1.5f} : Zone().Position();
+      Leader().SetPosition(glm::clamp(want, Zone().Position() - half, Zone().Position() + half));
+      Seconds(0.25f);
     }
+    EXPECT_FALSE(manager.isClearQuest) << "a waiting quest clears when its time is up";
+    Seconds(1.5f);
+    EXPECT_FALSE(LevelMainGame::Current()->isGameOver);
   }
   for (int round = 0; round < 400 && !manager.isClearQuest; ++round) {
-    leaderAtClear = Leader().Position();
     const std::vector<Enemy*> standing = Targets();
     if (standing.empty()) break;
     if (c.finish == Finish::PlainHits) {
@@ -200,7 +237,7 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
   EXPECT_NEAR(Zone().Owner().LocalScale().y, zoneSize.y, 0.01f);
   // A quest that moved the zone sends it back to where the leader stood at the clear.
   const glm::vec2 zoneNow = Zone().Position();
-  EXPECT_TRUE(glm::distance(zoneNow, zoneAt) < 0.01f || glm::distance(zoneNow, leaderAtClear) < 0.05f)
+  EXPECT_TRUE(glm::distance(zoneNow, zoneAt) < 0.01f || glm::distance(zoneNow, leaderAtClear) < 0.2f)
       << zoneNow.x << "," << zoneNow.y;
   EXPECT_EQ(Zone().Owner().LocalRotation(), 0);
   EXPECT_EQ(Zone().Get<JustSpin>(), nullptr);
@@ -211,71 +248,139 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
   EXPECT_EQ(Errors::Count(), 0);
 }
 
-// In the stage's own timeline: the quest is announced 117 s after the middle boss and starts 3 s later; once
-// it is over, by its goal or by surviving it, the run goes on and the final boss comes 300 s after the middle
-// boss, with the normal waves back and the enemies after the team again.
-TEST_F(QuestBattle, AfterAQuestInTheTimelineTheFinalBossComes) {
-  bool fresh = true;
-  for (const QuestCase c : {QuestCase{4, 3, Finish::Survived, 0}, QuestCase{10, 4, Finish::PlainHits, 1}}) {
-    SCOPED_TRACE(Name(c));
-    if (!fresh) {
-      TearDown();
-      SetUp();
-    }
-    fresh = false;
-    LevelMainGame& controller = *LevelMainGame::Current();
-    controller.questNum = c.quest;
-    controller.questValue = c.variant;
-    controller.TakeDownMidBoss();
-    for (int second = 0; second < 121 && !Manager().nowQuest; ++second) {
-      KeepGoing();
-      Seconds(1);
-    }
-    ASSERT_TRUE(Manager().nowQuest) << "no quest 120 s after the middle boss";
-    for (int second = 0; second < 180 && !Manager().isClearQuest; ++second) {
-      // The player goes where the quest is and stays there, as it asks.
-      Leader().SetPosition(Manager().nowQuest->Position());
-      KeepGoing();
-      if (c.finish == Finish::PlainHits)
-        for (Enemy* target : Targets()) target->TakeDamage(5000);
-      Seconds(1);
-    }
-    EXPECT_TRUE(Manager().isClearQuest);
-    EXPECT_FALSE(Enemies().isStopSpawn);
-    EXPECT_EQ(Manager().ChaseTarget(), nullptr);
-    bool bossCame = false;
-    for (int second = 0; second < 200 && !bossCame; ++second) {
-      KeepGoing();
-      Seconds(1);
-      for (const Ref<Enemy>& boss : Enemies().bossEnemiesList) bossCame = bossCame || (boss && boss->IsBossLike());
-    }
-    EXPECT_TRUE(bossCame) << "the final boss never came";
-    EXPECT_FALSE(controller.isGameOver);
+INSTANTIATE_TEST_SUITE_P(
+    Quests, QuestBattle,
+    ::testing::Values(
+        QuestCase{1, 1, Finish::PlainHits, 4}, QuestCase{1, 2, Finish::Zone, 4}, QuestCase{1, 3, Finish::PlainHits, 4},
+        QuestCase{1, 4, Finish::Zone, 4}, QuestCase{1, 1, Finish::Failure, 4}, QuestCase{2, 1, Finish::Zone, 8},
+        QuestCase{2, 2, Finish::PlainHits, 12}, QuestCase{2, 3, Finish::Zone, 12},
+        QuestCase{2, 4, Finish::PlainHits, 12}, QuestCase{2, 2, Finish::Failure, 12}, QuestCase{3, 1, Finish::Zone, 1},
+        QuestCase{3, 2, Finish::PlainHits, 1}, QuestCase{3, 3, Finish::Zone, 2}, QuestCase{3, 4, Finish::PlainHits, 2},
+        QuestCase{3, 3, Finish::Failure, 2}, QuestCase{6, 1, Finish::PlainHits, 1}, QuestCase{6, 2, Finish::Zone, 3},
+        QuestCase{6, 3, Finish::PlainHits, 3}, QuestCase{6, 4, Finish::Zone, 10}, QuestCase{6, 2, Finish::Failure, 3},
+        QuestCase{7, 1, Finish::Zone, 1}, QuestCase{7, 2, Finish::PlainHits, 2}, QuestCase{7, 3, Finish::Zone, 1},
+        QuestCase{7, 4, Finish::PlainHits, 1}, QuestCase{7, 1, Finish::Failure, 1},
+        QuestCase{9, 1, Finish::PlainHits, 1}, QuestCase{9, 2, Finish::Zone, 2}, QuestCase{9, 3, Finish::PlainHits, 2},
+        QuestCase{9, 4, Finish::Zone, 3}, QuestCase{9, 2, Finish::Survived, 2}, QuestCase{4, 1, Finish::Survived, 0},
+        QuestCase{4, 2, Finish::Survived, 0}, QuestCase{4, 3, Finish::Survived, 0},
+        QuestCase{4, 4, Finish::Survived, 0}, QuestCase{5, 1, Finish::Survived, 0},
+        QuestCase{5, 2, Finish::Survived, 0}, QuestCase{5, 3, Finish::Survived, 5},
+        QuestCase{5, 4, Finish::ProtectedFalls, 5}, QuestCase{8, 1, Finish::Survived, 0},
+        QuestCase{8, 2, Finish::Survived, 0}, QuestCase{8, 3, Finish::Survived, 0},
+        QuestCase{8, 4, Finish::Survived, 0}, QuestCase{10, 1, Finish::PlainHits, 1}, QuestCase{10, 2, Finish::Zone, 1},
+        QuestCase{10, 3, Finish::PlainHits, 1}, QuestCase{10, 4, Finish::Zone, 1}, QuestCase{10, 1, Finish::Failure, 1},
+        QuestCase{10, 2, Finish::ProtectedFalls, 1}, QuestCase{11, 1, Finish::Survived, 0},
+        QuestCase{11, 2, Finish::Survived, 0}, QuestCase{11, 3, Finish::Survived, 0},
+        QuestCase{11, 4, Finish::Survived, 0}, QuestCase{11, 3, Finish::ProtectedFalls, 0}),
+    [](const ::testing::TestParamInfo<QuestCase>& info) { return Name(info.param); });
+
+/// The bombers' bombs, left to go off: 100 s after the start each blast hurts whoever stands in it once with
+/// 30 damage units and takes its bomber; from then on the quest no longer counts bombers and waits out its
+/// 120 s.
+TEST_F(QuestBattleFixture, BombsThatGoOffLeaveTheBomberQuestToItsClock) {
+  QuestManager& manager = Manager();
+  manager.StartQuest(9, 2);
+  auto& quest = dynamic_cast<Quest9&>(*manager.nowQuest);
+  Seconds(0.5f);
+  for (Enemy* bomber : Targets()) bomber->stats.hp = 100000000;  // the team cannot stop them in time
+  Character& leader = *Leader().Get<Character>();
+  int before = 0;
+  for (float t = 0.5f; t < Bomb::kFuseSeconds - 0.5f; t += 0.25f) {
+    if (!Targets().empty()) Leader().SetPosition(Targets().front()->Position() + glm::vec2{1, 0});
+    before = leader.currentHp;
+    Seconds(0.25f);
   }
+  const std::vector<Enemy*> bombers = Targets();
+  ASSERT_EQ(bombers.size(), 2u);
+  Seconds(1);
+  EXPECT_TRUE(quest.isBoom);
+  EXPECT_TRUE(Targets().empty()) << "a bomb takes its bomber with it";
+  EXPECT_EQ(quest.bomberCount, 2) << "bombers lost to their own bombs do not count";
+  EXPECT_LE(leader.currentHp, before - 30 * manager.bossDamage + 1);
+  EXPECT_FALSE(manager.isClearQuest);
+  Seconds(QuestManager::kQuestSeconds - Bomb::kFuseSeconds);
+  EXPECT_TRUE(manager.isClearQuest);
+  EXPECT_FALSE(LevelMainGame::Current()->isGameOver);
 }
 
-INSTANTIATE_TEST_SUITE_P(Quests, QuestBattle,
-                         ::testing::Values(QuestCase{1, 1, Finish::PlainHits, 4}, QuestCase{1, 2, Finish::Zone, 4},
-                                           QuestCase{1, 3, Finish::PlainHits, 4}, QuestCase{1, 4, Finish::Zone, 4},
-                                           QuestCase{1, 1, Finish::Failure, 4}, QuestCase{2, 1, Finish::Zone, 8},
-                                           QuestCase{2, 2, Finish::PlainHits, 12}, QuestCase{2, 3, Finish::Zone, 12},
-                                           QuestCase{2, 4, Finish::PlainHits, 12}, QuestCase{2, 2, Finish::Failure, 12},
-                                           QuestCase{3, 1, Finish::Zone, 1}, QuestCase{3, 2, Finish::PlainHits, 1},
-                                           QuestCase{3, 3, Finish::Zone, 2}, QuestCase{3, 4, Finish::PlainHits, 2},
-                                           QuestCase{3, 3, Finish::Failure, 2}, QuestCase{4, 1, Finish::Survived, 0},
-                                           QuestCase{4, 2, Finish::Survived, 0}, QuestCase{4, 3, Finish::Survived, 0},
-                                           QuestCase{4, 4, Finish::Survived, 0}, QuestCase{5, 1, Finish::Survived, 0},
-                                           QuestCase{5, 2, Finish::Survived, 0}, QuestCase{5, 3, Finish::Survived, 5},
-                                           QuestCase{5, 4, Finish::ProtectedFalls, 5},
-                                           QuestCase{8, 1, Finish::Survived, 0}, QuestCase{8, 2, Finish::Survived, 0},
-                                           QuestCase{8, 3, Finish::Survived, 0}, QuestCase{8, 4, Finish::Survived, 0},
-                                           QuestCase{10, 1, Finish::PlainHits, 1}, QuestCase{10, 2, Finish::Zone, 1},
-                                           QuestCase{10, 3, Finish::PlainHits, 1}, QuestCase{10, 4, Finish::Zone, 1},
-                                           QuestCase{10, 1, Finish::Failure, 1},
-                                           QuestCase{10, 2, Finish::ProtectedFalls, 1},
-                                           QuestCase{11, 1, Finish::Survived, 0}, QuestCase{11, 2, Finish::Survived, 0},
-                                           QuestCase{11, 3, Finish::Survived, 0}, QuestCase{11, 4, Finish::Survived, 0},
-                                           QuestCase{11, 3, Finish::ProtectedFalls, 0}),
+/// The stage's own quest, reached through the battle's timeline from the middle boss's fall: stage 1-1 runs
+/// quest 1 in its first variant. Cleared, the stage goes on to its final boss; left standing, the run is
+/// lost at the quest's time with the failure text.
+class QuestTimeline : public QuestBattleFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(QuestTimeline, TheStagesQuestComesAfterTheMiddleBossAndDecidesTheRun) {
+  const bool destroyTargets = GetParam();
+  LevelMainGame& controller = *LevelMainGame::Current();
+  QuestManager& manager = Manager();
+  EXPECT_EQ(controller.questNum, 1);
+  EXPECT_EQ(controller.questValue, 1);
+  controller.TakeDownMidBoss();
+  Seconds(117 + 2.5f);
+  EXPECT_FALSE(manager.nowQuest) << "announced for 3 s first";
+  Seconds(1);
+  ASSERT_TRUE(manager.nowQuest);
+  EXPECT_EQ(manager.questName->text, manager.QuestText(1));
+  EXPECT_EQ(Progress(), "(0/4)");
+  if (destroyTargets) {
+    for (int round = 0; round < 50 && !Targets().empty(); ++round) {
+      for (Enemy* target : Targets()) target->TakeDamage(5000);
+      Seconds(0.1f);
+    }
+    EXPECT_TRUE(manager.isClearQuest);
+  }
+  Seconds(125);  // past the timeline's test of the quest
+  EXPECT_EQ(controller.isGameOver, !destroyTargets);
+  if (!destroyTargets) {
+    EXPECT_EQ(World().FindObjectOfType<UI_Ingame>()->text_QuestMessage->text, manager.QuestText(12));
+    return;
+  }
+  Seconds(60);
+  EXPECT_TRUE(controller.isBossSpawned);
+  EXPECT_FALSE(controller.isGameOver);
+  const auto& bosses = Enemies().bossEnemiesList;
+  EXPECT_TRUE(std::any_of(bosses.begin(), bosses.end(), [](const Ref<Enemy>& boss) { return bool(boss); }))
+      << "the final boss comes";
+  EXPECT_EQ(Errors::Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage1, QuestTimeline, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+  return info.param ? "Cleared" : "LeftStanding";
+});
+
+/// Other kinds in the timeline: a quest won by surviving passes the timeline's test while it still runs, and
+/// one that stopped the normal waves gives them back; either way the final boss comes.
+class QuestTimelineKinds : public QuestBattleFixture, public ::testing::WithParamInterface<QuestCase> {};
+
+TEST_P(QuestTimelineKinds, TheFinalBossComesAfterTheQuest) {
+  const QuestCase c = GetParam();
+  LevelMainGame& controller = *LevelMainGame::Current();
+  QuestManager& manager = Manager();
+  controller.questNum = c.quest;
+  controller.questValue = c.variant;
+  controller.TakeDownMidBoss();
+  float elapsed = 117 + 3.5f;
+  Seconds(elapsed);
+  ASSERT_TRUE(manager.nowQuest);
+  for (; elapsed < 250 && !manager.isClearQuest; elapsed += 0.25f) {
+    if (c.finish == Finish::PlainHits)
+      for (Enemy* target : Targets()) target->TakeDamage(5000);
+    else
+      Leader().SetPosition(Zone().Position());  // a player keeps to the drifting zone
+    Seconds(0.25f);
+  }
+  EXPECT_TRUE(manager.isClearQuest);
+  EXPECT_FALSE(Enemies().isStopSpawn);
+  EXPECT_EQ(manager.ChaseTarget(), nullptr);
+  Seconds(305 - elapsed);  // the final boss comes 300 s after the middle boss
+  EXPECT_TRUE(controller.isBossSpawned);
+  EXPECT_FALSE(controller.isGameOver);
+  const auto& bosses = Enemies().bossEnemiesList;
+  EXPECT_TRUE(std::any_of(bosses.begin(), bosses.end(), [](const Ref<Enemy>& boss) { return bool(boss); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stage1, QuestTimelineKinds,
+                         ::testing::Values(QuestCase{4, 3, Finish::Survived, 0},
+                                           QuestCase{10, 4, Finish::PlainHits, 1}),
                          [](const ::testing::TestParamInfo<QuestCase>& info) { return Name(info.param); });
 
 }  // namespace

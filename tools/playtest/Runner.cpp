@@ -14,6 +14,7 @@
 #include "battle/GetItem.h"
 #include "battle/LevelMainGame.h"
 #include "battle/PlayerMove.h"
+#include "battle/QuestWindow.h"
 #include "battle/StageEventManager.h"
 #include "battle/StageTime.h"
 #include "core/LevelMain.h"
@@ -34,6 +35,7 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "quests/QuestIndicator.h"
 #include "ui/ingame/UI_GameResult.h"
 #include "ui/ingame/UI_WeaponSelect.h"
 
@@ -340,11 +342,15 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
       const std::vector<glm::vec2> enemies = PositionsOf(world.FindObjectsOfType<Enemy>());
       std::vector<glm::vec2> pickUps;
       for (const GetItem* item : world.FindObjectsOfType<GetItem>()) pickUps.push_back(item->Owner().Position());
+      // The quest's goal targets are the ones an arrow points to.
+      std::vector<glm::vec2> goals;
+      for (const QuestIndicator* arrow : world.FindObjectsOfType<QuestIndicator>()) goals.push_back(arrow->Position());
       Steering steering;
       steering.team = battle->playerMove->Owner().Position();
       steering.home = battle->safeZone ? battle->safeZone->Position() : glm::vec2{0, 0};
       steering.enemies = enemies;
       steering.pickUps = pickUps;
+      steering.goals = goals;
       finger.Point(steering.Direction());
     }
     session.Frames(1);
@@ -358,6 +364,15 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
   const float time = clock ? (infinite ? clock->infiniteTime : clock->time) : 0;
   const char* outcome = !battle ? "running" : battle->isWin ? "win" : battle->isGameOver ? "loss" : "running";
   out << fmt::format("outcome: {} at {:.1f} s\n", outcome, time);
+}
+
+/// Starts a quest in the running battle at once, as the timeline does after its announcement.
+void StartQuest(const Command& command) {
+  LevelMainGame* battle = LevelMainGame::Current();
+  QuestWindow* quests = battle ? battle->questManager.Get() : nullptr;
+  if (!quests) throw Failure("quest starts a quest in a battle: enter one first");
+  quests->StartQuest(int(std::lround(Number(command.words[0]))), int(std::lround(Number(command.words[1]))));
+  if (!quests->HasRunningQuest()) throw Failure(fmt::format("quest {} did not start", command.words[0]));
 }
 
 void LookAround(Session& session, std::ostream& out) {
@@ -451,6 +466,9 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
     Autoplay(session, command, out);
   } else if (verb == "monkey") {
     Monkey(session, command);
+  } else if (verb == "quest") {
+    StartQuest(command);
+    session.Frames(1);
   } else {
     throw Failure(fmt::format("'{}' needs parts of the game that this build does not have yet", verb));
   }

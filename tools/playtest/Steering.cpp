@@ -23,11 +23,21 @@ glm::vec2 Steering::Direction() const {
       seek = (pickUp - team) / distance;
     }
   }
+  glm::vec2 goal{0, 0};
+  float nearestGoal = 1e9f;
+  for (const glm::vec2& target : goals) {
+    const float distance = glm::distance(team, target);
+    if (distance < nearestGoal && distance > kGoalStandOff) {
+      nearestGoal = distance;
+      goal = (target - team) / distance;
+    }
+  }
   glm::vec2 back{0, 0};
   const float stray = glm::distance(team, home);
-  if (stray > kStray) back = (home - team) / stray * (stray - kStray) * 0.5f;
+  const float allowed = goals.empty() ? kStray : kQuestStray;
+  if (stray > allowed) back = (home - team) / stray * (stray - allowed) * 0.5f;
 
-  const glm::vec2 sum = flee * 2.0f + seek * 0.6f + back;
+  const glm::vec2 sum = flee * 2.0f + seek * 0.6f + goal * 1.2f + back;
   const float length = glm::length(sum);
   return length < 0.05f ? glm::vec2{0, 0} : sum / length;
 }

@@ -50,7 +50,10 @@ QuestManager& BuildQuests(World& world, LevelMainGame& controller, UI_Ingame* hu
   manager.questList[3].questBase = BuildQuest3(holder);
   manager.questList[4].questBase = BuildQuest4(holder);
   manager.questList[5].questBase = BuildQuest5(holder);
+  manager.questList[6].questBase = BuildQuest6(holder);
+  manager.questList[7].questBase = BuildQuest7(holder);
   manager.questList[8].questBase = BuildQuest8(holder);
+  manager.questList[9].questBase = BuildQuest9(holder);
   manager.questList[10].questBase = BuildQuest10(holder);
   manager.questList[11].questBase = BuildQuest11(holder);
 

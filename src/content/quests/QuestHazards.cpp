@@ -9,13 +9,16 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/Object.h"
+#include "quests/actors/Bomb.h"
 #include "quests/actors/DevilStatueAttack.h"
 #include "quests/actors/DevilStatueMeteor.h"
 #include "quests/actors/GargoyleLaser.h"
 #include "quests/actors/GoblinMove.h"
 #include "quests/actors/StatueAttack.h"
 #include "quests/actors/TowerAttack.h"
+#include "weapons/volleys/ProjectileHolder.h"
 
 namespace ember::content {
 namespace {
@@ -92,7 +95,36 @@ void AddGargoyleBeam(Object& gargoyle) {
   Mark(reach, "warn_circle", {16, 16}, 0.25f);
 }
 
-void AddBomberKit(Object& bomber) { (void)bomber; }
+void AddBomberKit(Object& bomber) {
+  // It shoots at the nearest member like any shooter, and walks on the team with its bomb.
+  if (Object* look = bomber.Find("Look"))
+    AddBossSkills(*look, {"quest_bomber", 1.5f, "fx_enemy_bullet", false}, {"shooter"});
+  const float blast = 3.5f;
+  Object& carried = Range(bomber, "Bomb", blast);
+  auto& bomb = carried.Add<Bomb>();
+  Object& picture = carried.Child("Picture");
+  auto& sprite = picture.Add<SpriteRenderer>();
+  sprite.sprite = "quest_bomb_lit";
+  sprite.size = {0.7f, 0.7f};
+  sprite.sortingOrder = 2;
+  picture.SetLocalPosition({0.55f, 0.45f});
+  Object& reach = carried.Child("BlastArea");
+  bomb.rangeSprite = Mark(reach, "danger_circle", {blast * 2, blast * 2}, 0.8f);
+  Object& label = carried.Child("Timer");
+  auto& timer = label.Add<WorldText>();
+  timer.size = 0.5f;
+  timer.outline = 0.07f;
+  timer.sortingOrder = 40;
+  label.SetLocalPosition({0, 1.9f});
+  bomb.timer = timer;
+  Object& explosion = carried.Child("Explosion");
+  auto& fire = explosion.Add<SpriteRenderer>();
+  fire.sprite = "fx_explosion";
+  fire.size = {blast * 2, blast * 2};
+  fire.sortingOrder = 7;
+  explosion.Add<AutoHideEffect>().limitTime = 0.6f;
+  bomb.effect = explosion;
+}
 
 void AddGoblinWander(Object& goblin) { goblin.Add<GoblinMove>(); }
 

@@ -1,6 +1,9 @@
 #include "battle/BattleLayers.h"
 #include "content/quests/QuestTemplates.h"
 #include "enemies/Enemy.h"
+#include "enemies/Enemy_LeftRight.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -23,16 +26,28 @@ Object& QuestTarget(Object& parent, const std::string& name, const TargetLook& l
   auto& enemy = root.Add<Enemy>();
   enemy.enemyTypeState = Enemy::EnemyType::Obstacle;
   enemy.stats.moveSpeed = 0;
-  // It never walks, but bullets and blades must meet it: a kinematic body meets the weapons' triggers.
-  root.Add<Body>(BodyType::Kinematic);
+  // A walker is pushed about like any enemy, so that it never shoves the team; one that stands is
+  // immovable, and a kinematic body still meets the weapons' triggers.
+  auto& body = root.Add<Body>(look.walks ? BodyType::Dynamic : BodyType::Kinematic);
+  body.SetFixedRotation(true);
+  body.SetLinearDamping(2);
   root.Add<CircleCollider>(look.radius);
-  Object& figure = root.Child("Look");
+  Object& visual = root.Child("Look");
+  Object& figure = visual.Child("Figure");
   auto& sprite = figure.Add<SpriteRenderer>();
   sprite.sprite = look.art;
   sprite.size = look.size;
   sprite.pivot = {0.5f, 0.85f};
   sprite.sortingOrder = 1;
-  enemy.visual = figure;
+  if (look.walks) {
+    auto clip = std::make_shared<AnimationClip>("walk", true);
+    clip->Frames("Figure", {{0, look.art}, {0.25f, look.art + "_step"}, {0.5f, look.art}});
+    auto& animator = visual.Add<Animator>();
+    animator.AddState(clip);
+    animator.defaultState = "walk";
+    visual.Add<Enemy_LeftRight>();
+  }
+  enemy.visual = visual;
   enemy.enemySpriteRenderer = sprite;
   if (withArrow) root.Add<QuestIndicator>();
   OnEnemyLayer(root);

@@ -5,6 +5,7 @@
 #include "battle/Character.h"
 #include "battle/LevelMainGame.h"
 #include "enemies/Enemy.h"
+#include "engine/util/Numbers.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestTargets.h"
 #include "quests/QuestZone.h"
@@ -30,7 +31,7 @@ void Quest5::CreateStatue(int i) {
   if (!statuePrefab || !manager) return;
   spawnDistance = QuestTargets::ScatterRadius(QuestZone::NormalSize().x);
   statues.push_back(QuestTargets::ScatterStatue(*statuePrefab, allObjects.Get(), Position(), spawnDistance,
-                                                ststueDistance, statues, i, QuestTargets::Round(manager->bossHp * 0.5f),
+                                                ststueDistance, statues, i, RoundHalfEven(manager->bossHp * 0.5f),
                                                 manager->bossDamage, false));
 }
 
