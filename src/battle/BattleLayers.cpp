@@ -32,7 +32,12 @@ void BattleLayers::Install(PhysicsLayers& layers) {
   layers.SetCollide(player, player, false);
   layers.SetCollide(WeaponLayers::weapon, player, false);
   layers.SetCollide(WeaponLayers::weapon, WeaponLayers::weapon, false);
-  layers.SetCollide(WeaponLayers::weaponEnemy, enemyChar, false);
+  // The opponent mode: the player's weapons hurt enemies and the rival's hitbox (on the enemies' layer), the
+  // rival's weapons only the hitbox that the player's leader carries (on the rival's layer).
+  layers.SetCollide(WeaponLayers::weapon, enemyChar, false);
+  layers.SetCollide(WeaponLayers::weaponEnemy, enemy, false);
+  layers.SetCollide(WeaponLayers::weaponEnemy, WeaponLayers::weapon, false);
+  layers.SetCollide(WeaponLayers::weaponEnemy, WeaponLayers::weaponEnemy, false);
 }
 
 }  // namespace ember

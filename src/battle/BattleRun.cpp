@@ -18,6 +18,8 @@ BattleRun BattleRun::FromLobby(const DataContainer& data, float speedUp, bool tu
   run.gameMode = static_cast<int>(data.gameMode);
   run.selectedStage = data.selectedStage;
   run.selectedStageLevel = data.selectedStageLevel;
+  run.userStage = std::max(data.userStage, 1);
+  run.userStageLevel = data.userStageLevel;
   const std::vector<std::string> team = data.GetAttackTeam();
   std::copy_n(team.begin(), std::min(team.size(), run.attackTeam.size()), run.attackTeam.begin());
   run.formation = fmt::format("Type{}", static_cast<int>(data.formation) + 1);
@@ -25,6 +27,12 @@ BattleRun BattleRun::FromLobby(const DataContainer& data, float speedUp, bool tu
   const bool infinite = data.gameMode == GameMode::InfiniteMode;
   CopyInto(run.stageMon, infinite ? server.infiniteStageMon : server.stageMon);
   CopyInto(run.stageBoss, infinite ? server.infiniteStageBoss : server.stageBoss);
+  CharacterUpgradeHolder perks;
+  perks.ReadCharacterInfo(data.characterInfoList);
+  perks.ReadAttackTeamCharacter(data.characterInfoList, team,
+                                {data.spot_0_CurrentLevel, data.spot_1_CurrentLevel, data.spot_2_CurrentLevel},
+                                data.gameMode == GameMode::PvpMode);
+  run.teamPerks = perks.currentAttackApplySpotList;
   run.saveSpeedUpValue = speedUp;
   run.tutorialCleared = tutorialCleared;
   run.savedTutorialStep = tutorialStep;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "battle/CharacterUpgradeHolder.h"
 #include "battle/StageData.h"
 
 namespace ember {
@@ -21,11 +22,17 @@ struct BattleRun {
   int gameMode = game_mode::kMission;
   int selectedStage = 1;
   int selectedStageLevel = 1;
+  /// How far the player has come: the stage and the level last cleared in it.
+  int userStage = 1;
+  int userStageLevel = 0;
   /// The heroes' object names ("hero_0") at team positions 0 to 4; empty for an empty spot.
   std::array<std::string, 5> attackTeam{"hero_0", "hero_1", "hero_2", "", ""};
   std::string formation = "Type1";
   std::array<int, 5> stageMon{10, 2, 20, 4, 30};
   std::array<int, 5> stageBoss{0, 5, 0, 0, 0};
+  /// The attack team's heroes, in team order without the empty spots: each one's starting weapon and the level
+  /// perks its level has unlocked.
+  std::vector<CharacterLevelInfo> teamPerks;
   float saveSpeedUpValue = 0;
   bool tutorialCleared = true;
   int savedTutorialStep = 0;

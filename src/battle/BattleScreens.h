@@ -21,6 +21,8 @@ public:
   virtual void HideQuestMessage() = 0;
   virtual void SetPauseButtonVisible(bool visible) = 0;
   virtual void SetStageSliderVisible(bool visible) = 0;
+  /// As the pause button: its click, the pause and the pause screen.
+  virtual void ClickButton_Pause() = 0;
 };
 
 /// The result screen as the battle's end drives it.

@@ -8,6 +8,8 @@
 
 namespace ember {
 
+class Enemy;
+
 class CharacterList;
 class Coins;
 class DPS;
@@ -50,6 +52,7 @@ public:
   Ref<HitFlash> hitFlash;
   /// Left where the member falls: a puff of dust that clears itself.
   Ref<Object> deathPuff;
+  Ref<Enemy> charEnemy;  // the opponent mode: the hitbox that passes hits to this character
   std::string hurtSound = "hero_hurt";
   /// Hits closer together than this make one sound.
   float hurtSoundGap = 0.25f;

@@ -23,6 +23,17 @@ PassiveTool* HolderDPS::CatalogueEntry(int key) const {
   return nullptr;
 }
 
+void HolderDPS::FillCatalogue() {
+  samplePassiveList.clear();
+  for (int key = 1; key < kPassiveKinds; ++key) {
+    auto entry = std::make_shared<PassiveTool>();
+    entry->keyNum = key;
+    entry->passiveType = Passive(key);
+    entry->applyPassiveType = UseAppleyPassive::UseRune;
+    samplePassiveList.push_back(std::move(entry));
+  }
+}
+
 void HolderDPS::FindKeySampePassive(int key, float value) {
   // The catalogue is expected to hold every key the server sends; an unknown one has nowhere to go.
   if (PassiveTool* entry = CatalogueEntry(key)) entry->value = value;
@@ -43,8 +54,11 @@ void HolderDPS::FindKeyRunePassive(int key) {
 
 void HolderDPS::SetRelicApplyDPS(int key, float skillValue, int relicCode) {
   if (!IsCatalogueKey(key)) return;
+  // A key the catalogue lacks names no kind: it has nowhere to go.
+  const PassiveTool* entry = CatalogueEntry(key);
+  if (!entry) return;
   PassiveTool relic;
-  if (const PassiveTool* entry = CatalogueEntry(key)) relic.passiveType = entry->passiveType;
+  relic.passiveType = entry->passiveType;
   relic.value = skillValue;
   relic.specialCode = relicCode;
   relic.applyPassiveType = UseAppleyPassive::UseRelic;

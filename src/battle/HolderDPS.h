@@ -26,6 +26,9 @@ public:
   /// The first catalogue record with this key, or nullptr.
   PassiveTool* CatalogueEntry(int key) const;
 
+  /// The catalogue as the game ships it: one record per passive kind, key k naming kind k, applied as a
+  /// rune. The server's constants then give each key its value.
+  void FillCatalogue();
   /// Server constants: each row (`num`, `passiveRunValue`) sets the value of its key's catalogue record.
   template <class Rows>
   void SetSampePassive(const Rows& serverRunInfos) {

@@ -1,4 +1,5 @@
 #include "battle/LevelMainGame.h"
+#include "enemies/opponent/PvpManager.h"
 
 #include <algorithm>
 
@@ -108,6 +109,7 @@ void LevelMainGame::SetupStage() {
         if (tower) tower->SetActive(false);
     }
     if (enemiesManager) enemiesManager->isStopSpawn = enemiesManager->isStopDragon = true;
+    if (PvpManager* opponent = pvpManager.Get(); opponent && run.gameMode == game_mode::kPvp) opponent->InitPvp();
     return;  // the cow mode and the opponent mode run their own battles
   }
   if (run.tutorialCleared || run.savedTutorialStep != 3) nowGameProcess = Start(GameProgress(), "GameProgress");

@@ -13,6 +13,8 @@ class AudioSource;
 class BattleResultScreen;
 class Camera;
 class Character;
+class CowModeManager;
+class PvpManager;
 class EnemyWaves;
 class Formation;
 class HandleDirection;
@@ -65,6 +67,8 @@ public:
   Ref<AudioSource> music;
   Ref<StageEventManager> stageEventManager;
   Ref<QuestWindow> questManager;
+  Ref<CowModeManager> cowModeManager;  // the cow mode's map registers it
+  Ref<PvpManager> pvpManager;          // only in the opponent mode
 
   int questNum = 0, questValue = 0;
   int coinCount = 0;

@@ -5,7 +5,8 @@
 
 namespace ember {
 
-/// The coin-fly effect: each call copies the hidden pattern, places its start and end points and shows it.
+/// The coin-fly effect: each call copies the hidden pattern (a UI object), places its start and end markers on
+/// the screen and shows it.
 class FX_Controller : public Behaviour<FX_Controller> {
 public:
   Ref<Object> fx_coin;

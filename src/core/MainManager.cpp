@@ -122,6 +122,7 @@ void MainManager::InitMainManager() {
   CallApiManager& api = child.Add<CallApiManager>();
   // The team's stat sheets live with the child managers, so they outlast every scene.
   HolderDPS& holder = child.Child("HolderDPS").Add<HolderDPS>();
+  holder.FillCatalogue();
   holderPassives_ = std::make_shared<HolderPassives>(holder);
   callApiManager = &api;
   LoadContent();

@@ -27,6 +27,15 @@ public:
   virtual void ShowRestrictedArea(bool shown) { (void)shown; }
 };
 
+/// A guard a member carries among its weapons: while it is up, an enemy's contact attack on the member lands on
+/// the guard instead and deals no damage.
+class ContactGuard {
+public:
+  virtual ~ContactGuard() = default;
+  /// True when the guard took the attack.
+  virtual bool TakeContact(Enemy& attacker) = 0;
+};
+
 /// The kinds of pick-up a drop can place.
 enum class DropKind { Box = 0, Coin = 1, Diamond = 2, Empty = 3, HealthPickup = 4, Magnet = 5, Gold50 = 6 };
 
@@ -83,6 +92,13 @@ class QuestChase {
 public:
   virtual ~QuestChase() = default;
   virtual Object* ChaseTarget() const = 0;
+};
+
+/// The intro story's run: it keeps the parent of the intro boss's shots, to clear them at one of its steps.
+class IntroBossShots {
+public:
+  virtual ~IntroBossShots() = default;
+  virtual void SetBossBullet(Object& bulletParent) = 0;
 };
 
 /// Finds one of the battle's parts in the world and keeps it until it is destroyed. A miss is not searched

@@ -12,6 +12,7 @@
 #include "enemies/LimitedArea.h"
 #include "enemies/SpawmShapeHoder.h"
 #include "enemies/UtilityTools.h"
+#include "enemies/skills/MultiSpawn.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -98,9 +99,13 @@ void EnemiesManager::ProcessSpawn() {
       enemiesSpawnGroupList.erase(enemiesSpawnGroupList.begin());
       continue;
     }
-    bossCount = 0;  // one enemy per entry: no template here spawns several at once
     const EnemiesSpawnGroup group = head;
-    SpawnEnemy(*group.enemyData, group.isBoss, group.normalMonsStat);
+    // A kind that comes as a pack puts all of it on the field for one entry.
+    const Object* look = group.enemyData->animatedTemplate.Get();
+    const MultiSpawn* pack = look ? look->GetInChildren<MultiSpawn>(true) : nullptr;
+    bossCount = pack ? pack->spawnCount : 0;
+    for (int i = 0; i < (pack ? pack->spawnCount : 1); ++i)
+      SpawnEnemy(*group.enemyData, group.isBoss, group.normalMonsStat);
     // The spawn may have queued more; find the head again.
     EnemiesSpawnGroup& again = enemiesSpawnGroupList.front();
     if (--again.count < 1) enemiesSpawnGroupList.erase(enemiesSpawnGroupList.begin());
@@ -207,11 +212,7 @@ Enemy& EnemiesManager::SummonMinion(const EnemyData& kind, glm::vec2 position, c
 
 void EnemiesManager::MakeVisual(Enemy& target, const EnemyData& data) {
   if (!data.animatedTemplate) return;
-  Object& look = GetWorld().Instantiate(*data.animatedTemplate, &target.Owner());
-  look.SetLocalPosition({0, 0});
-  look.SetActive(true);
-  if (auto* sprite = look.GetInChildren<SpriteRenderer>()) sprite->sortingOrder = 1;
-  target.SetVisual(look);
+  target.WearLook(*data.animatedTemplate);
   target.stats.moveSpeed = data.stats.moveSpeed;
   target.currentSpeed = data.stats.moveSpeed;
   target.isInTornado = false;
@@ -302,7 +303,7 @@ void EnemiesManager::SpawnBossEnemy(Enemy& newBoss) {
     if (boss) totalBossHealth += boss->stats.hp;
   if (auto* hud = BattleLink<EnemyCounterDisplay>(GetWorld())) hud->EnableMessage_Boss(true);
   ShowBossBar(true);
-  if (Slider* bar = bossHealthBar.Get()) bar->SetRange(0, float(std::max(totalBossHealth, 1)));
+  SetBossBarMaximum(totalBossHealth);
   if (LimitedArea* zone = safeZone.Get()) {
     const Object* centre = CentreMember();
     zone->ResizeMoveZone(zone->safeZoneX * 0.5f, zone->safeZoneY * 0.5f,
@@ -315,6 +316,10 @@ void EnemiesManager::ShowBossBar(bool shown) {
   if (!bar) return;
   auto* marker = bar->Owner().GetInParent<BossHPBar>(true);
   (marker ? marker->Owner() : bar->Owner()).SetActive(shown);
+}
+
+void EnemiesManager::SetBossBarMaximum(int total) {
+  if (Slider* bar = bossHealthBar.Get()) bar->SetRange(0, float(std::max(total, 1)));
 }
 
 void EnemiesManager::UpdateBossHealth() {
@@ -391,6 +396,41 @@ void EnemiesManager::SpawnDragon(int num) {
     dragon->enemyTypeState = Enemy::EnemyType::Glider;
     dragon->direction = glm::normalize(centre + 4.0f * offset - dragon->Position());
   }
+}
+
+NormalMonsStat EnemiesManager::NormalStatsFor(const EnemyData& kind) {
+  if (!stageData) return {};
+  auto* state = BattleLink<EnemyBattleState>(GetWorld());
+  return stageData->ServerNormalMonster_MultiplyStat(kind.stats.moveSpeed, state ? state->Moment() : StageMoment{});
+}
+
+Enemy* EnemiesManager::SummonCreature(const EnemyData& kind, glm::vec2 position, float speed) {
+  Enemy* minion = nullptr;
+  for (const Ref<Enemy>& pooled : enemyPool)
+    if (Enemy* free = pooled.Get(); free && !free->Owner().ActiveSelf()) {
+      minion = free;
+      break;
+    }
+  if (!minion) {
+    if (!enemy) return nullptr;
+    Object& made = GetWorld().Instantiate(*enemy, enemyObjectPool.Get());
+    made.SetName("AddEnemyClone");
+    minion = made.Get<Enemy>();
+    enemyPool.push_back(minion);
+  }
+  Object& object = minion->Owner();
+  object.SetActive(true);
+  object.SetPosition(position);
+  minion->SetTarget(CentreMember());
+  minion->enemyTypeState = Enemy::EnemyType::Creature;
+  minion->SetNormalMonsStats(NormalStatsFor(kind));
+  object.SetParent(&Owner());
+  if (auto* capsule = object.Get<CapsuleCollider>()) capsule->SetSize(collSize);
+  MakeVisual(*minion, kind);
+  minion->stats.moveSpeed = minion->currentSpeed = speed;
+  minion->StartLife();
+  CountOnField();
+  return minion;
 }
 
 Enemy* EnemiesManager::GetDragon() {

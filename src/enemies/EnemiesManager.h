@@ -91,12 +91,20 @@ public:
   Enemy& SummonMinion(const EnemyData& kind, glm::vec2 position, const NormalMonsStat& normalMonsStat, float speed);
   void SpawnBossEnemy(Enemy& newBoss);
   void UpdateBossHealth();
+  void ShowBossBar(bool shown);
+  /// The boss bar's full length, at least 1.
+  void SetBossBarMaximum(int total);
   /// A death puff standing on the visual, switched off; the caller shows it.
   Object& GetDieEffect(const Object& visual);
   Enemy* GetDragon();
   void SpawnDragon(int num);
   int EnemyLifeListCount();
   void ReSpawnEnemy(Object& enemyObject);
+  /// A boss's summon at `position`: a pooled enemy of kind `kind` with the stage's stats for it, walking at
+  /// `speed` after the team, counted on the field and never refused by the cap. Nullptr without a template.
+  Enemy* SummonCreature(const EnemyData& kind, glm::vec2 position, float speed);
+  /// The stage's stats for a normal enemy of that kind at this moment of the battle.
+  NormalMonsStat NormalStatsFor(const EnemyData& kind);
   /// Whether the cap lets one more normal enemy on: refused only above it, so the count can reach cap + 1.
   bool UnderCap() const;
 
@@ -108,7 +116,6 @@ private:
   void CountOnField();
   void ProcessSpawn();
   void ProcessRepeatedSpawnGroups();
-  void ShowBossBar(bool shown);
   Routine DragonClock();
   Routine SummonDragon();
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "battle/Character.h"
 #include "battle/EventContent.h"
 #include "battle/GameManager.h"
 #include "battle/HolderDPS.h"
@@ -12,11 +13,18 @@
 #include "enemies/EffectSound.h"
 #include "enemies/EnemiesManager.h"
 #include "enemies/EnemyMarkers.h"
+#include "enemies/skills/Boomer.h"
+#include "enemies/skills/Boss13Minion.h"
+#include "enemies/skills/BossSkill13.h"
+#include "enemies/skills/EnemyShooting.h"
+#include "enemies/skills/Invincible.h"
+#include "enemies/skills/Resurrection.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Numbers.h"
+#include "quests/minigames/EscapeGoblin.h"
 
 namespace ember {
 namespace {
@@ -93,6 +101,14 @@ void Enemy::StartLife() {
     stats.hp = stats.hp > 0 ? std::max(scaled, 1) : scaled;
   }
   maxHp = stats.hp;
+  // The opponent mode's hitbox lives under the character it stands for and keeps 1 HP of its own.
+  enemyPlayer.Reset();
+  if (enemyTypeState == EnemyType::EnemyPlayer)
+    if (Character* rival = Owner().GetInParent<Character>(true)) {
+      enemyPlayer = *rival;
+      rival->charEnemy = *this;
+      stats.hp = maxHp = 1;
+    }
 }
 
 void Enemy::SetNormalMonsStats(const NormalMonsStat& normalMons) {
@@ -115,6 +131,15 @@ void Enemy::SetVisual(Object& look) {
   animator = look.GetInChildren<Animator>(true);
 }
 
+Object& Enemy::WearLook(const Object& lookTemplate) {
+  Object& look = GetWorld().Instantiate(lookTemplate, &Owner());
+  look.SetLocalPosition({0, 0});
+  look.SetActive(true);
+  if (auto* sprite = look.GetInChildren<SpriteRenderer>()) sprite->sortingOrder = 1;
+  SetVisual(look);
+  return look;
+}
+
 bool Enemy::IsCounted() const {
   switch (enemyTypeState) {
     case EnemyType::Normal:
@@ -126,7 +151,11 @@ bool Enemy::IsCounted() const {
   }
 }
 
-int Enemy::DamageAfterDefense(int damage) const { return std::max(damage - stats.defensive, 1); }
+int Enemy::DamageAfterDefense(int damage) const {
+  if (isInvincible)
+    if (auto* shield = Owner().GetInChildren<Invincible>(true); shield && shield->isInvincible) return 0;
+  return std::max(damage - stats.defensive, 1);
+}
 
 void Enemy::TickClocks(float deltaTime) {
   auto tick = [&](float& clock, bool& ready) {
@@ -223,12 +252,20 @@ void Enemy::OnTriggerStay(Collider& other) {
 void Enemy::Attack(EnemyTarget& member) {
   if (!isPossibleAttack || enemyTypeState == EnemyType::EnemyPlayer) return;
   if (TimeStopped() && IsBossLike()) return;
-  member.TakeDamage(std::max(stats.damage, shootDamage));
+  if (!GuardedAgainst(member)) member.TakeDamage(std::max(stats.damage, shootDamage));
   // The attack effect is the first child of the look, marked as such; a look without children has none.
   if (Object* look = visual.Get(); look && look->ChildCount() > 0 && look->ChildAt(0).Get<EnemyAttack>())
     look->ChildAt(0).SetActive(true);
   curentWaitingAttackTime = 0;
   isPossibleAttack = false;
+}
+
+bool Enemy::GuardedAgainst(EnemyTarget& member) {
+  auto* target = dynamic_cast<Component*>(&member);
+  if (!target) return false;
+  for (ContactGuard* guard : target->Owner().GetAllInChildren<ContactGuard>())
+    if (guard->TakeContact(*this)) return true;
+  return false;
 }
 
 bool Enemy::CanBeHurt() const {
@@ -248,17 +285,52 @@ void Enemy::ShowHit(int dealt, platform::Color color) {
 void Enemy::TakeDamage(int damage, platform::Color damageColor) {
   StartLife();
   if (!CanBeHurt()) return;
+  TellGoblin();
   const int dealt = DamageAfterDefense(damage);
   PlayEffectSound(hitSound);
+  if (Relay(dealt)) return;
   stats.hp -= dealt;
   ShowHit(dealt, damageColor);
+  HoldAtThresholds();
   if (stats.hp > 0) return;
+  if (Resurrect(false)) return;
   Die();
+}
+
+void Enemy::HoldAtThresholds() {
+  if (!isBoss13) return;
+  auto* skill = Owner().GetInChildren<BossSkill13>(true);
+  if (!skill) return;
+  if (!skill->spawn1 && stats.hp < RoundHalfEven(0.9f * float(maxHp))) {
+    stats.hp = RoundHalfEven(0.7f * float(maxHp));
+    skill->Hp70();
+  }
+  if (!skill->spawn2 && stats.hp < RoundHalfEven(0.3f * float(maxHp))) {
+    stats.hp = RoundHalfEven(0.3f * float(maxHp));
+    skill->Hp30();
+  }
+}
+
+bool Enemy::Resurrect(bool byDamageZone) {
+  auto* revive = Owner().GetInChildren<Resurrection>(true);
+  if (!revive || !revive->isCanResurrection) return false;
+  stats.hp = 1;
+  currentSpeed = 0;
+  // Its body would slide on at the speed it fell with while it waits.
+  if (Body* body = rgdbd2d.Get(); body && body->Type() != BodyType::Static) body->SetVelocity({0, 0});
+  Object& root = Owner();
+  for (size_t i = 0; i < root.ChildCount(); ++i)
+    if (!root.ChildAt(i).Get<Resurrection>()) root.ChildAt(i).SetActive(false);
+  if (byDamageZone)
+    if (auto* collider = Get<Collider>()) collider->SetEnabled(false);
+  revive->ReRise();
+  return true;
 }
 
 void Enemy::TakeDamage(int damage, SpecialWeapon specialWeaponType, platform::Color damageColor) {
   StartLife();
   if (!CanBeHurt()) return;
+  TellGoblin();
   if (specialWeaponType == SpecialWeapon::RocketFireMissile) {
     if (!isRocketAttack) return;
     isRocketAttack = false;
@@ -269,10 +341,31 @@ void Enemy::TakeDamage(int damage, SpecialWeapon specialWeaponType, platform::Co
     currentPossibleMeteorDamageTime = 0;
   }
   const int dealt = DamageAfterDefense(damage);
+  if (Relay(dealt)) {
+    PlayEffectSound(hitSound);
+    return;
+  }
   stats.hp -= dealt;
   ShowHit(dealt, damageColor);
-  if (stats.hp < 1) Kill(true);
+  HoldAtThresholds();
+  if (stats.hp < 1) {
+    isCanMove = true;
+    if (Resurrect(true)) return;
+    Kill(true);
+  }
   PlayEffectSound(hitSound);
+}
+
+bool Enemy::Relay(int dealt) {
+  if (enemyTypeState != EnemyType::EnemyPlayer) return false;
+  Character* rival = enemyPlayer.Get();
+  if (!rival) return false;
+  rival->TakeDamage(dealt);
+  return true;
+}
+
+void Enemy::TellGoblin() {
+  if (EscapeGoblin* goblin = escapeGoblin.Get()) goblin->AttackEscapeGoblin();
 }
 
 void Enemy::Kill(bool byDamageZone) {
@@ -283,6 +376,7 @@ void Enemy::Kill(bool byDamageZone) {
     isCanMove = true;
   else
     stats.hp = 0;
+  if (auto* guardian = Get<Boss13Minion>()) guardian->OffInvincible();
   if (IsCounted()) {
     if (GameManager* gm = Battle()) {
       ++gm->slainedEnemyValue;
@@ -299,6 +393,10 @@ void Enemy::Kill(bool byDamageZone) {
       if (!byDamageZone) PlayEffectSound(boss_DeadSound, 0.8f);
       hook->Invoke();
     }
+  if (enemyTypeState == EnemyType::Boomer || byDamageZone)
+    if (auto* boomer = Owner().GetInChildren<Boomer>(true)) boomer->Boom();
+  if (byDamageZone || stats.damage == 0)
+    if (auto* shooting = Owner().GetInChildren<EnemyShooting>(true)) shooting->ReleaseBullet();
   if (Object* parent = Owner().Parent())
     if (Object* grandparent = parent->Parent())
       for (auto* quest : grandparent->GetAll<EnemyDeathListener>()) quest->OnEnemyDied(*this, byDamageZone);
@@ -330,6 +428,9 @@ void Enemy::Disappear() {
 void Enemy::EndLife() {
   if (auto* collider = Get<Collider>()) collider->SetTrigger(false);
   isCanMove = true;
+  ++endedLives_;
+  // A carrier that did not go off goes back to its pool rather than into the next life.
+  if (auto* boomer = Owner().GetInChildren<Boomer>(true)) boomer->Return();
   if (IsBossLike()) {
     GetWorld().Destroy(Owner());
     return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -10,8 +11,10 @@
 namespace ember {
 
 class Animator;
+class Character;
 class Body;
 class EnemyTarget;
+class EscapeGoblin;
 class SpriteRenderer;
 
 /// One enemy on the field: a pooled normal enemy, a dragon, a boss, a minion or a quest object. It carries
@@ -53,6 +56,8 @@ public:
   bool isShooting = false;
   bool isInTornado = false;
   bool isCanMove = true;
+  Ref<Character> enemyPlayer;      // the opponent mode's hitbox passes its hits to this character
+  Ref<EscapeGoblin> escapeGoblin;  // the cow mode's goblin flees when it is hit
   EnemyType enemyTypeState = EnemyType::Normal;
   int shootDamage = 0;
   glm::vec2 direction{0, 0};  // flight or chase direction, unit length
@@ -60,6 +65,8 @@ public:
   std::string hitSound = "hit";
   std::string monKillSound = "enemy_death";
   std::string boss_DeadSound = "explosion";
+  bool isBoss13 = false;      // holds its HP at its shield minions' thresholds
+  bool isInvincible = false;  // has a shield, which may be up or down
 
   static constexpr float kHitTintSeconds = 0.2f;
 
@@ -69,6 +76,8 @@ public:
   void UpdateStatsForProgress(float) {}
   /// This life's look, made by the spawner as a child at the enemy's origin.
   void SetVisual(Object& look);
+  /// Makes a copy of a look template this life's look: a child at the enemy's origin, switched on.
+  Object& WearLook(const Object& lookTemplate);
   /// The first-frame step of a life: gates closed, the leader's debuffs, `maxHp`. Spawners call it once they
   /// have set stats and look; otherwise it runs before the life's first step, frame or hit.
   void StartLife();
@@ -87,10 +96,15 @@ public:
   /// Takes the enemy off the field without a kill.
   void Disappear();
 
+  /// What the enemy's attacks carry: its contact damage, or its shots' once a skill has taken that over.
+  int Harm() const { return stats.damage != 0 ? stats.damage : shootDamage; }
   bool IsCounted() const;
   bool IsBossLike() const { return enemyTypeState == EnemyType::Boss || enemyTypeState == EnemyType::CreatureBoss; }
-  /// Damage after defense: at least 1.
+  /// Damage after defense: at least 1, and 0 while the enemy's shield is up.
   int DamageAfterDefense(int damage) const;
+  /// Lives that have ended on this object. A pooled enemy's next life is a new enemy to whoever kept a
+  /// reference to the old one.
+  uint32_t EndedLives() const { return endedLives_; }
 
   void OnCreate() override;
   void OnEnable() override;
@@ -102,14 +116,22 @@ public:
 
 private:
   void Kill(bool byDamageZone);
+  void HoldAtThresholds();
+  bool Resurrect(bool byDamageZone);
   void ShowHit(int dealt, platform::Color color);
   bool CanBeHurt() const;
+  void TellGoblin();
+  /// A hitbox of the opponent mode passes the hit on; whether it did.
+  bool Relay(int dealt);
+  /// Whether a guard the member carries takes this contact attack in its place.
+  bool GuardedAgainst(EnemyTarget& member);
   void EndLife();
   void TickClocks(float deltaTime);
   Routine TornadoPush(int strength);
   static EnemyTarget* MemberOf(Collider& other);
 
   bool lifePending_ = true;
+  uint32_t endedLives_ = 0;
   float tornadoStrength_ = 0;
 };
 

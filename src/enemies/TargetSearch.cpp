@@ -6,6 +6,7 @@
 #include "enemies/Enemy.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/World.h"
 
 namespace ember {
 namespace {
@@ -35,6 +36,19 @@ std::vector<Enemy*> TargetSearch::EnemiesInCircle(World& world, glm::vec2 centre
   for (Collider* collider : PhysicsWorld::Of(world).OverlapCircle(centre, radius))
     if (Enemy* enemy = collider->Owner().Get<Enemy>()) found.push_back(enemy);
   return found;
+}
+
+std::vector<Enemy*> TargetSearch::EnemiesOnField(World& world) {
+  std::vector<Enemy*> found;
+  for (Enemy* enemy : world.FindObjectsOfType<Enemy>(false))
+    if (Alive(*enemy)) found.push_back(enemy);
+  return found;
+}
+
+Enemy* TargetSearch::NearestOnField(World& world, glm::vec2 from) {
+  std::vector<Ref<Enemy>> all;
+  for (Enemy* enemy : EnemiesOnField(world)) all.push_back(enemy);
+  return NearestEnemy(all, from);
 }
 
 Enemy* TargetSearch::NearestInCircle(World& world, glm::vec2 centre, float radius) {

@@ -17,6 +17,10 @@ struct TargetSearch {
   /// Every live enemy whose collider overlaps the circle, in the physics' order; an enemy with two colliders
   /// inside comes twice.
   static std::vector<Enemy*> EnemiesInCircle(World& world, glm::vec2 centre, float radius);
+  /// Every live enemy in the loaded scenes, however far.
+  static std::vector<Enemy*> EnemiesOnField(World& world);
+  /// The nearest live enemy in the loaded scenes, or nullptr.
+  static Enemy* NearestOnField(World& world, glm::vec2 from);
   /// The nearest live enemy within the circle, or nullptr.
   static Enemy* NearestInCircle(World& world, glm::vec2 centre, float radius);
 };

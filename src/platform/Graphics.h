@@ -93,6 +93,10 @@ public:
 
   virtual Typeface& Fonts() = 0;
 
+  /// Draw calls in this frame so far, or in the last one after EndFrame: runs of draws from one texture (or of
+  /// plain shapes) that the renderer can send together. What a benchmark counts; 0 where nobody counts.
+  virtual int Batches() const { return 0; }
+
   /// The pixels drawn so far in this frame (call before EndFrame).
   virtual Image ReadPixels() = 0;
 };

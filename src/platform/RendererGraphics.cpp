@@ -72,6 +72,8 @@ public:
 
   void BeginFrame(Color background) override {
     ++frame_;
+    batches_ = 0;
+    batchKey_ = nullptr;
     UpdateView();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -111,6 +113,7 @@ public:
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_SetTextureColorMod(entry.texture, Byte(sprite.tint.r), Byte(sprite.tint.g), Byte(sprite.tint.b));
     SDL_SetTextureAlphaMod(entry.texture, Byte(sprite.tint.a * sprite.opacity));
+    Batch(entry.texture);
     SDL_RenderCopyExF(renderer_, entry.texture, &from, &to, sprite.rotation, &centre,
                       static_cast<SDL_RendererFlip>(flip));
   }
@@ -119,6 +122,7 @@ public:
     glm::vec2 at = view_.ToPixels(rect.Position());
     SDL_FRect pixels{at.x, at.y, rect.width * view_.scale, rect.height * view_.scale};
     SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+    Batch(&kShapes);
     SDL_RenderFillRectF(renderer_, &pixels);
   }
 
@@ -134,6 +138,7 @@ public:
     auto vertex = [&](glm::vec2 p) { return SDL_Vertex{{p.x, p.y}, tint, {0, 0}}; };
     SDL_Vertex corners[4] = {vertex(a + across), vertex(b + across), vertex(b - across), vertex(a - across)};
     int order[6] = {0, 1, 2, 0, 2, 3};
+    Batch(&kShapes);
     SDL_RenderGeometry(renderer_, nullptr, corners, 4, order, 6);
   }
 
@@ -168,6 +173,16 @@ public:
       pixels = {-2, -2, 1, 1};
     }
     SDL_RenderSetClipRect(renderer_, &pixels);
+    batchKey_ = nullptr;  // a new clip ends the run
+  }
+
+  int Batches() const override { return batches_; }
+
+  /// Counts a new draw call whenever the texture (or the switch between textures and shapes) changes.
+  void Batch(const void* key) {
+    if (key == batchKey_) return;
+    batchKey_ = key;
+    ++batches_;
   }
 
   Typeface& Fonts() override { return typeface_; }
@@ -277,6 +292,7 @@ private:
     SDL_FRect to{std::round(at.x), std::round(at.y), static_cast<float>(width), static_cast<float>(height)};
     SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(texture, Byte(color.a));
+    Batch(texture);
     SDL_RenderCopyF(renderer_, texture, nullptr, &to);
   }
 
@@ -293,6 +309,9 @@ private:
   std::unordered_map<std::string, CachedText> texts_;
   std::uint32_t lastId_ = 0;
   std::uint64_t frame_ = 0;
+  static constexpr char kShapes = 0;  // the key of untextured shapes
+  const void* batchKey_ = nullptr;
+  int batches_ = 0;
 };
 
 }  // namespace

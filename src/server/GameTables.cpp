@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -93,7 +94,12 @@ void ReadWeapons(const json& t, std::string& entry, GameTables& tables) {
       weapon.stats.emplace_back(stat, values.get<std::vector<double>>());
       Require(weapon.stats.back().second.size() == 8, fmt::format("{} needs eight values", stat));
     }
-    Require(weapon.code > 2000, "weapon codes lie above 2000");
+    // A hero's level perk names a weapon by a code of four digits; the opponent mode deals the cards, the
+    // leading run of codes up to 2000, so no card may follow a perk skill or a starting weapon.
+    Require(weapon.code > 1000 && weapon.code < 10000, "weapon codes have four digits");
+    Require(
+        weapon.code > 2000 || std::ranges::none_of(tables.weapons, [](const WeaponRow& w) { return w.code > 2000; }),
+        "the cards come first");
     tables.weapons.push_back(std::move(weapon));
   }
 }

@@ -79,9 +79,10 @@ private:
   bool clockRunning_ = false;
 };
 
-/// The base of a concrete weapon class: supplies the copy that the engine makes of it.
-template <class T>
-class WeaponBehaviour : public WeaponBase {
+/// The base of a concrete weapon class: supplies the copy that the engine makes of it. A family with a shell of
+/// its own names that shell as the base.
+template <class T, class Base = WeaponBase>
+class WeaponBehaviour : public Base {
 public:
   std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };

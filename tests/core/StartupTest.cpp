@@ -77,10 +77,10 @@ TEST_F(Startup, FromTheLogoToTheLobbyWithEveryTable) {
              R"({"result":0,"token":"tok-secret-9","createUserId":"id-1","secureCode":""})",
              R"({"result":0,"nickname":"Kim","representChar":"1","itemTicket":"0|0|0","mainEventStatus":"0"})",
              R"({"result":0,"serverTime":"","data1":"1|2","data2":"","data3":"1_1"})",
-             R"({"result":0,"commonList":[{"data":"2001|Ember Shot|attack|1.0"}]})",
+             R"({"result":0,"commonList":[{"data":"1001|Twin Pistols|attack|-0.5"}]})",
              R"({"result":0})",
              R"({"result":0,"listInfo":[]})",
-             R"({"result":0,"commonList":[{"data":"Ash|1|125|33|620|3000|4|0.05|10|1|2001_1"}]})",
+             R"({"result":0,"commonList":[{"data":"Ash|1|125|33|620|3000|4|0.05|10|1|2101_1"}]})",
              R"({"result":0,"commonList":[{"data":"Gold Sack|421|1_1000|0_0"}]})",
              R"({"result":0,"commonList":[{"data":"3001|Whetstone|1|0.05"}]})",
          }) {

@@ -13,6 +13,7 @@
 #include "content/enemies/EnemyKinds.h"
 #include "enemies/EnemiesManager.h"
 #include "enemies/Enemy.h"
+#include "enemies/SpecialWeapon.h"
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
@@ -32,7 +33,8 @@ int TeamHp(World& world) {
 
 /// Each boss of the enemy table met in the running battle of its stage (the endless ones in the last stage's):
 /// set down beside the team, left to attack until it has hurt the team, shot in mid-attack
-/// (boss_<art>.png in the test's folder), then killed by plain hits. The battle must go on without an engine
+/// (boss_<art>.png in the test's folder), then killed by plain hits (the middle bosses) or a damage zone's (the
+/// final ones), whatever it summoned or revived. The battle must go on without an engine
 /// error, and nothing the boss left may go on hurting or rooting the team.
 /// One stage at a time, so that the stages run side by side.
 class BossBattle : public ::testing::TestWithParam<int> {};
@@ -54,6 +56,8 @@ TEST_P(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
     const bool endless = stage == 0;
     std::vector<std::string> bosses{table.Stage(stage)->middleBoss, table.Stage(stage)->finalBoss};
     if (endless) bosses = {"Storm Roc", "Mirror Wraith", "Thunder Drake", "Iron Widow"};
+    // The intro story's boss is met in the first stage's battle.
+    if (stage == 1) bosses.insert(bosses.begin(), "Ember Gatekeeper");
     BattleRun::Current().gameMode = endless ? game_mode::kInfinite : game_mode::kMission;
     BattleRun::Current().selectedStage = endless ? 1 : stage;
     if (endless) {
@@ -89,18 +93,32 @@ TEST_P(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
       for (int frame = 0; frame < 60 * 4; ++frame) app.Frame();
       EXPECT_LT(TeamHp(world), before) << "the boss never hurt the team";
       ASSERT_TRUE(bossObject);
-      for (int hit = 0; hit < 400 && bossObject; ++hit) {
-        boss->TakeDamage(1000);
+      // The middle boss falls to plain hits, the final one to a damage zone's; a guardian that shields its
+      // boss is hit alike.
+      const bool byZone = name == table.Stage(stage)->finalBoss || name == "Thunder Drake" || name == "Iron Widow";
+      auto hit = [byZone](Enemy& enemy) {
+        if (byZone)
+          enemy.TakeDamage(5000, SpecialWeapon::None, platform::Color::White());
+        else
+          enemy.TakeDamage(5000);
+      };
+      for (int blow = 0; blow < 900 && bossObject; ++blow) {
+        hit(*boss);
+        for (Enemy* enemy : world.FindObjectsOfType<Enemy>(false))
+          if (enemy != boss && enemy->enemyTypeState == Enemy::EnemyType::CreatureBoss) hit(*enemy);
         app.Frame();
       }
       app.Frame();
-      EXPECT_FALSE(bossObject) << "plain hits did not kill it";
+      EXPECT_FALSE(bossObject) << (byZone ? "a zone's hits" : "plain hits") << " did not kill it";
       // What was already in the air lands; then, with the waves held off, nothing of the boss hurts or holds
       // the team.
       manager->isStopSpawn = true;
       for (int frame = 0; frame < 60 * 3; ++frame) {
-        for (const Ref<Enemy>& enemy : std::vector<Ref<Enemy>>(manager->EnemyLifeList))
-          if (enemy && enemy->Owner().ActiveSelf()) enemy->Disappear();
+        // Its summons are enemies like any other: they go with the waves.
+        using Type = Enemy::EnemyType;
+        for (Enemy* enemy : world.FindObjectsOfType<Enemy>(false))
+          for (Type summoned : {Type::Normal, Type::Creature, Type::CreatureBoss, Type::Glider, Type::Boomer})
+            if (enemy->enemyTypeState == summoned) enemy->Disappear();
         app.Frame();
       }
       const int after = TeamHp(world);
@@ -125,6 +143,59 @@ TEST_P(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
 
 // Stage 0 is the endless map, whose bosses are met in its own mode.
 INSTANTIATE_TEST_SUITE_P(Stages, BossBattle, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0));
+
+/// The other way down for each stage's pair: the middle boss to a damage zone's hits, with the battle going on,
+/// and the final boss to plain hits, which wins the stage.
+class BossFallsEitherWay : public ::testing::TestWithParam<int> {};
+
+TEST_P(BossFallsEitherWay, TheMiddleBossToAZoneAndTheFinalBossToPlainHits) {
+  const int stage = GetParam();
+  Errors::Reset();
+  platform::VirtualClock clock;
+  AppOptions options;
+  options.headless = true;
+  options.seed = 4;
+  options.dataDir = std::filesystem::temp_directory_path() / fmt::format("emberguard-boss-falls-{}", stage);
+  App app(options, clock);
+  app.Frame();
+  World& world = app.GetWorld();
+  const content::EnemyTable table = content::EnemyTable::Load(platform::Files::FindAssets() / "data/enemies.json");
+  BattleRun::Current().gameMode = game_mode::kMission;
+  BattleRun::Current().selectedStage = stage;
+  content::LoadBattle(world, stage);
+  for (int frame = 0; frame < 60; ++frame) app.Frame();
+  for (Character* member : world.FindObjectsOfType<Character>(false)) member->maxHp = member->currentHp = 50000000;
+  auto* manager = world.FindObjectOfType<EnemiesManager>();
+  auto* catalogue = world.FindObjectOfType<content::EnemyCatalogue>();
+  ASSERT_NE(manager, nullptr);
+  ASSERT_NE(catalogue, nullptr);
+  for (const bool final : {false, true}) {
+    const std::string& name = final ? table.Stage(stage)->finalBoss : table.Stage(stage)->middleBoss;
+    SCOPED_TRACE(name);
+    Enemy* boss = manager->SpawnEnemy(*catalogue->Find(name), true, {30, 0, 200000, 1});
+    ASSERT_NE(boss, nullptr);
+    Ref<Object> bossObject = boss->Owner();
+    for (int frame = 0; frame < 30; ++frame) app.Frame();
+    for (int blow = 0; blow < 900 && bossObject; ++blow) {
+      for (Enemy* enemy : world.FindObjectsOfType<Enemy>(false)) {
+        if (enemy != boss && enemy->enemyTypeState != Enemy::EnemyType::CreatureBoss) continue;
+        if (final)
+          enemy->TakeDamage(5000);
+        else
+          enemy->TakeDamage(5000, SpecialWeapon::None, platform::Color::White());
+      }
+      app.Frame();
+    }
+    app.Frame();
+    EXPECT_FALSE(bossObject) << (final ? "plain hits" : "a zone's hits") << " did not kill it";
+    for (int frame = 0; frame < 60 * 2; ++frame) app.Frame();
+    ASSERT_TRUE(LevelMainGame::Current());
+    EXPECT_EQ(LevelMainGame::Current()->isWin, final);
+  }
+  EXPECT_EQ(Errors::Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, BossFallsEitherWay, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
 
 TEST(BossRoster, TwelveMiddleAndTwelveFinalBossesEachOfTheirOwn) {
   const content::EnemyTable table = content::EnemyTable::Load(platform::Files::FindAssets() / "data/enemies.json");

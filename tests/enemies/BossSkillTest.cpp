@@ -4,34 +4,17 @@
 #include <numeric>
 
 #include "content/stages/BossSkills.h"
-#include "enemies/EnemyFixture.h"
+#include "enemies/BossFixture.h"
 #include "enemies/skills/BossAttackAni.h"
 #include "enemies/skills/BossSkill4.h"
 #include "enemies/skills/Bullet.h"
 #include "enemies/skills/EnemyShooting.h"
 #include "enemies/skills/Laser.h"
+#include "enemies/skills/SectorRange.h"
+#include "engine/physics/PolygonCollider.h"
 
 namespace ember::test {
 namespace {
-
-class BossSkillTest : public EnemyFixture {
-protected:
-  /// A boss kind whose look carries the named skills, as the stages build them.
-  EnemyData BossKind(const std::vector<std::string>& skills) {
-    Object& templates = world.Create("BossTemplates");
-    templates.SetActive(false);
-    EnemyData kind = Kind(templates, "Boss", 1);
-    content::AddBossSkills(*kind.animatedTemplate, {"enemy_sporeling", 2, "fx_enemy_bullet", true}, skills);
-    return kind;
-  }
-  Enemy& SpawnBoss(const EnemyData& kind, glm::vec2 at, int attack = 40, int hp = 100000) {
-    Enemy* boss = manager->SpawnEnemy(kind, true, Stats(hp, 0, attack));
-    if (!boss) throw std::runtime_error("spawn refused");
-    boss->Owner().SetPosition(at);
-    return *boss;
-  }
-  int Taken() const { return std::accumulate(member->hits.begin(), member->hits.end(), 0); }
-};
 
 struct SkillCase {
   std::vector<std::string> skills;
@@ -43,8 +26,18 @@ struct SkillCase {
 // never before the boss has wound up (0.6 s after its first start at 3 s, or on entering range).
 TEST_F(BossSkillTest, EverySkillWindsUpAndThenHurts) {
   const std::vector<SkillCase> cases{
-      {{"stoneFan"}, {5, 0}, 40},     {{"quake"}, {1.5f, 0}, 40}, {{"fireRing"}, {3, 0}, 40},
-      {{"meteorShower"}, {6, 0}, 40}, {{"shooter"}, {5, 0}, 40},
+      {{"stoneFan"}, {5, 0}, 40},
+      {{"quake"}, {1.5f, 0}, 40},
+      {{"fireRing"}, {3, 0}, 40},
+      {{"meteorShower"}, {6, 0}, 40},
+      {{"shooter"}, {5, 0}, 40},
+      {{"swing"}, {1.5f, 0}, 40},
+      {{"wideSwing"}, {0, 1.5f}, 40},
+      {{"mothBurst"}, {5, 0}, 40},
+      {{"bats"}, {4, 0}, 20},
+      // Beside a skill that takes the boss's harm onto itself, the others still carry it.
+      {{"beam", "stoneFan"}, {5, 0}, 40},
+      {{"fireRing", "stoneFan"}, {3, 0}, 40},
   };
   for (const SkillCase& skillCase : cases) {
     SCOPED_TRACE(skillCase.skills.front());
@@ -118,6 +111,31 @@ TEST_F(BossSkillTest, ShotsCarryTheShootersAttack) {
   }
 }
 
+// A fallen shooter's bullet, out in the shared pool, is gone 3 s after the fall, on either death.
+TEST_F(BossSkillTest, AFallenShootersBulletGoesThreeSecondsLater) {
+  for (bool byZone : {false, true}) {
+    SCOPED_TRACE(byZone);
+    Object& templates = world.Create("ShooterTemplates");
+    templates.SetActive(false);
+    EnemyData kind = Kind(templates, "Spitter", 1);
+    content::AddBossSkills(*kind.animatedTemplate, {"enemy_sporeling", 1, "fx_enemy_bullet", false}, {"shooter"});
+    Enemy* shooter = manager->SpawnEnemy(kind, false, Stats(10, 0, 20));
+    ASSERT_NE(shooter, nullptr);
+    shooter->Owner().SetPosition({20, 0});
+    Frames(2);
+    Ref<Object> bullet = shooter->Owner().GetInChildren<EnemyShooting>(true)->bulletTemplate;
+    ASSERT_TRUE(bullet);
+    if (byZone)
+      shooter->TakeDamage(100, SpecialWeapon::None, platform::Color::White());
+    else
+      shooter->TakeDamage(100);
+    Seconds(2.9f);
+    EXPECT_TRUE(bullet);
+    Seconds(0.2f);
+    EXPECT_FALSE(bullet);
+  }
+}
+
 // Only the latest wind-up strikes: a second request before the strike takes the place of the first.
 TEST_F(BossSkillTest, TheLatestWindUpCancelsTheEarlier) {
   const EnemyData kind = BossKind({"thirdHp", "fireRing"});
@@ -178,6 +196,107 @@ TEST_F(BossSkillTest, ABeamBurnsOnceASecond) {
   member->Owner().SetPosition({0, 0});
   Seconds(2);
   EXPECT_EQ(member->hits, (std::vector<int>{7, 7, 7}));
+}
+
+}  // namespace
+}  // namespace ember::test
+
+namespace ember::test {
+namespace {
+
+struct FallCase {
+  const char* path;
+  bool byZone;
+};
+
+// A boss with a second life falls, lies still where it fell for 3 s with its beam dark, stands up at its
+// starting HP, and falls for good to the next killing blow; on either path.
+TEST_F(BossSkillTest, ARevivingBossLiesStillThenStandsOnce) {
+  for (const FallCase& fall : {FallCase{"plain", false}, FallCase{"zone", true}}) {
+    SCOPED_TRACE(fall.path);
+    const EnemyData kind = BossKind({"beam", "revive"});
+    Enemy& boss = SpawnBoss(kind, {6, 0}, 40, 500);
+    Ref<Object> bossObject = boss.Owner();
+    Seconds(1);
+    auto blow = [&] {
+      if (fall.byZone)
+        boss.TakeDamage(100000, SpecialWeapon::None, platform::Color::White());
+      else
+        boss.TakeDamage(100000);
+    };
+    boss.rgdbd2d->SetVelocity({3, 0});
+    blow();
+    ASSERT_TRUE(bossObject);
+    EXPECT_EQ(boss.stats.hp, 1);
+    const glm::vec2 fellAt = boss.Position();
+    Seconds(2.5f);
+    EXPECT_NEAR(glm::length(boss.Position() - fellAt), 0, 0.01f) << "it slid on while it lay fallen";
+    EXPECT_FALSE(boss.visual->ActiveSelf());
+    blow();
+    EXPECT_EQ(boss.stats.hp, 1) << "a fallen boss took a hit";
+    Seconds(0.6f);
+    EXPECT_EQ(boss.stats.hp, 500);
+    EXPECT_TRUE(boss.visual->ActiveSelf());
+    Frames(1);
+    for (Laser* beam : boss.Owner().GetAllInChildren<Laser>(true)) EXPECT_FALSE(beam->Owner().ActiveInHierarchy());
+    Object* mark = boss.Owner().Find("BeamWarning");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_FALSE(mark->ActiveSelf());
+    blow();
+    Frames(1);
+    EXPECT_FALSE(bossObject);
+  }
+}
+
+// The intro boss stands while a member is in range and fires five shots 15 degrees apart every 0.3 s, with
+// no wind-up; its shots fly on through a time stop.
+TEST_F(BossSkillTest, TheIntroBossFansFiveShotsEveryThirdOfASecond) {
+  const EnemyData kind = BossKind({"introFan"});
+  Enemy& boss = SpawnBoss(kind, {5, 0});
+  Frames(2);
+  EXPECT_FALSE(boss.isCanMove);
+  Seconds(0.95f);
+  std::vector<Bullet*> shots = world.FindObjectsOfType<Bullet>(false);
+  EXPECT_EQ(shots.size() + member->hits.size(), 20u);
+  battle->isTimeStop = true;
+  Frames(10);
+  for (Bullet* shot : world.FindObjectsOfType<Bullet>(false)) EXPECT_GT(glm::length(shot->rb->Velocity()), 4.9f);
+  battle->isTimeStop = false;
+  member->Owner().SetPosition({0, 40});
+  Seconds(0.5f);
+  EXPECT_TRUE(boss.isCanMove);
+}
+
+struct FanCase {
+  float angle;
+  float stored;       // the angle kept after clamping
+  float edgeDegrees;  // the first collider point, from +y towards +x
+  float masksY;       // the edge marks' parent's y scale
+};
+
+// A fan trigger spans its angle about +y, clamps it to a full turn, and flips its edge marks past a half.
+TEST_F(BossSkillTest, AFanTriggerSpansItsAngle) {
+  for (const FanCase& c : std::vector<FanCase>{{90, 90, -45, 1}, {270, 270, -135, -1}, {400, 360, -180, -1}}) {
+    SCOPED_TRACE(c.angle);
+    Object& fanObject = world.Create("Fan");
+    auto& collider = fanObject.Add<PolygonCollider>();
+    auto& fan = fanObject.Add<SectorRange>();
+    fan.angle = c.angle;
+    fan.radius = 2;
+    fan.polygonCollider = collider;
+    fan.masks = fanObject.Child("Masks");
+    fan.mask1 = fan.masks->Child("Left");
+    world.Tick();
+    EXPECT_FLOAT_EQ(fan.angle, c.stored);
+    ASSERT_EQ(collider.Points().size(), 34u);
+    const glm::vec2 edge = collider.Points().front();
+    EXPECT_NEAR(std::remainder(glm::degrees(std::atan2(edge.x, edge.y)) - c.edgeDegrees, 360.0f), 0, 0.01f);
+    EXPECT_NEAR(glm::length(edge), 2, 1e-4f);
+    EXPECT_EQ(collider.Points().back(), glm::vec2(0, 0));
+    EXPECT_FLOAT_EQ(fan.mask1->LocalRotation(), c.stored / 2);
+    EXPECT_FLOAT_EQ(fan.masks->LocalScale().y, c.masksY);
+    world.Destroy(fanObject);
+  }
 }
 
 }  // namespace

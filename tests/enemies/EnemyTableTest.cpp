@@ -35,6 +35,18 @@ TEST(EnemyTable, FaultsNameTheFileAndTheEntry) {
       {R"({"kinds": [)" + kind +
            R"(], "stages": [], "hitColor": [1, 0, 0, 1], "drops": {"rows": [], "fallback": "Gem"}})",
        "enemies.json: drops.fallback: no pick-up named Gem"},
+      {R"({"kinds": [{"name": "B", "art": "b", "size": 3, "moveSpeed": 1, "role": "finalBoss",
+                      "skills": ["shieldMinions"], "minions": ["A"]}])" +
+           tail,
+       "enemies.json: kinds[0]: shieldMinions needs 2 minion kinds"},
+      {R"({"kinds": [{"name": "B", "art": "b", "size": 3, "moveSpeed": 1, "role": "finalBoss",
+                      "skills": ["minions"], "minions": ["Ghost"]}])" +
+           tail,
+       "enemies.json: kinds[0]: no kind named Ghost"},
+      {R"({"kinds": [{"name": "B", "art": "b", "size": 3, "moveSpeed": 1, "role": "finalBoss",
+                      "skills": ["bats", "stoneFan"]}])" +
+           tail,
+       "enemies.json: kinds[0]: a skill would read the boss's harm after another took it"},
   };
   for (const auto& [text, message] : cases) {
     try {
@@ -81,7 +93,7 @@ TEST(WeaponLevelTable, CardsTakeTheirNamesAndTipsFromTheTextsInEitherLanguage) {
     NameWeaponCards(weapons, table, names, tips);
     const WeaponData& launcher = *weapons.Find("rocket_launcher");
     for (const auto& card : launcher.upgrades) {
-      EXPECT_EQ(card->Name, names.GetText(2, language));
+      EXPECT_EQ(card->Name, names.GetText(table.Find("rocket_launcher")->textIndex, language));
       EXPECT_FALSE(card->itemInfo.empty()) << card->upgradeLevel;
     }
     EXPECT_NE(launcher.upgrades[0]->itemInfo, launcher.upgrades[7]->itemInfo);

@@ -23,6 +23,7 @@
 #include "ui/lobby/community/Rank.h"
 #include "ui/lobby/community/RankingPopup.h"
 #include "ui/lobby/community/UI_ChattingPanel.h"
+#include "ui/lobby/community/UI_MailBox.h"
 #include "ui/lobby/community/UI_Ranking.h"
 #include "ui/lobby/community/UI_SettingPanel.h"
 
@@ -215,6 +216,49 @@ TEST_F(ChatRealServer, ASaveCodeCarriesTheAccountToAFreshDataFolderOnce) {
   ASSERT_TRUE(Play([&] { return settings->popup_Load->ActiveSelf(); }, 10));
   EXPECT_FALSE(settings->isLoadSuccess);
   EXPECT_FALSE(MainManager::Instance().popupServerError->shown);
+}
+
+TEST_F(ChatRealServer, MailIsReceivedSinglyAndAllAtOnceButNeverTwice) {
+  LogIn();
+  MainManager& mm = MainManager::Instance();
+  // Two more gifts beside the welcome, as the server sends its own mail.
+  {
+    SQLite::Database db(store.folder / "server.db", SQLite::OPEN_READWRITE);
+    for (const char* rewards : {"1_300", "1_40"})
+      db.exec(
+          fmt::format("INSERT INTO mail (user_id, template, rewards, state, created) SELECT user_id, template, "
+                      "'{}', 1, created FROM mail LIMIT 1",
+                      rewards));
+  }
+  const auto gold = [&] { return std::stoi(mm.records().userInfo.goldPoint); };
+  const auto settled = [&] { return Play([&] { return http.Running() == 0; }, 10); };
+  UI_MailBox& box = *screens.mail;
+  box.Open();
+  ASSERT_TRUE(Play([&] { return mm.records().mailList.listInfo.size() == 3; }, 10));
+  ASSERT_TRUE(settled());
+  const int start = gold();
+
+  // The newest first: the 40 gold, received alone from its detail.
+  ASSERT_EQ(box.mailInfoList[0]->row.rewardItem, "1_40");
+  box.OnClick_Mail(*box.mailInfoList[0]);
+  box.popMailDetail->OnClick_ReceiveBtn();
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(gold(), start + 40);
+  EXPECT_FALSE(box.popMailDetail->receiveBtn->ActiveSelf());
+  box.popMailDetail->OnClick_CloseBtn();
+
+  // The rest at once: the 300 and the welcome's 1,000, and the 40 not again.
+  box.OnClick_ReceiveAll();
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(gold(), start + 40 + 300 + 1000);
+  box.OnClick_ReceiveAll();
+  ASSERT_TRUE(settled());
+  EXPECT_EQ(gold(), start + 40 + 300 + 1000);
+  box.Open();
+  ASSERT_TRUE(settled());
+  for (const api::MailListInfo& mail : mm.records().mailList.listInfo) EXPECT_EQ(mail.rewardItemYN, "2") << mail.title;
+  EXPECT_FALSE(mm.popupServerError->shown);
+  EXPECT_EQ(Errors::Count(), 0);
 }
 
 }  // namespace

@@ -71,7 +71,10 @@ struct TroopFixture : HeroScreenFixture {
                                         .stat_Attack = "1250",
                                         .stat_Defense = "33",
                                         .stat_Life = "12000",
-                                        .tier = std::to_string((hero - 1) % 4 + 1)});
+                                        .tier = std::to_string((hero - 1) % 4 + 1),
+                                        .weaponSkillCode = "2001_1",
+                                        .levelCodeList = {"9_0.03", "19_0.03", "2001_2", "22_0.05", "11_0.05", "2001_3",
+                                                          "23_0.05", "2_0.05", "2001_4"}});
     }
     data.pocketCharacters = {Record(11, 1, "1000", "3", "5", "a"), Record(12, 2, "0000", "10", "40"),
                              Record(13, 3, "0000", "1", "1"),      Record(14, 4, "0000", "2", "9"),
@@ -94,6 +97,7 @@ struct TroopFixture : HeroScreenFixture {
 
 TEST_F(TroopFixture, FillsTheSlotsAndTheAttackTeam) {
   screen->Start_UI_TroopSetting();
+  for (const Ref<Object>& lock : screen->tabLocks) EXPECT_FALSE(lock->ActiveSelf());  // level 5: all open
   EXPECT_EQ(screen->teamSlots[0]->Owner().Name(), "hero_0");
   EXPECT_EQ(screen->teamSlots[1]->Owner().Name(), "hero_4");
   EXPECT_EQ(screen->teamSlots[2]->Owner().Name(), "empty");
@@ -117,6 +121,9 @@ TEST_F(TroopFixture, ALowLevelPlayerHasOneSlot) {
   screen->Start_UI_TroopSetting();
   EXPECT_EQ(screen->maxTeamChar, 1);
   EXPECT_TRUE(screen->slotLocks[1]->ActiveSelf());
+  ASSERT_EQ(screen->tabLocks.size(), 2u);
+  for (const Ref<Object>& lock : screen->tabLocks) EXPECT_TRUE(lock->ActiveSelf());
+  EXPECT_FALSE(screen->Button_Employ->Interactable());
   screen->ClickButton_MyCharacter(Owned(13));
   EXPECT_FALSE(screen->button_On->Interactable());  // the one slot is taken
 }
@@ -147,6 +154,46 @@ TEST_F(TroopFixture, TheCollectionShowsEveryHeroAndSortsBackToNumbers) {
   EXPECT_TRUE(screen->popup_Collection->ActiveSelf());
 }
 
+TEST_F(TroopFixture, TheHeroPopUpGreysThePerksNotReachedAndNamesTheWeaponCard) {
+  screen->Start_UI_TroopSetting();
+  screen->ClickButton_MyCharacter(Owned(14));  // level 2
+  const auto& lines = screen->text_MyChrSkillTextList;
+  ASSERT_GE(lines.size(), 10u);
+  EXPECT_TRUE(lines[0]->text.starts_with("Lv 2: ")) << lines[0]->text;
+  EXPECT_EQ(lines[0]->color.r, 1.0f);
+  EXPECT_EQ(lines[1]->color.r, 0.5f);  // level 3 is not reached
+  // Level 4 gives the first weapon's second card: its name, and the card's words in brackets below.
+  const std::string& weapon = lines[2]->text;
+  EXPECT_TRUE(weapon.starts_with("Lv 4: ")) << weapon;
+  EXPECT_NE(weapon.find(" Lv 2\n("), std::string::npos) << weapon;
+  EXPECT_EQ(weapon.back(), ')');
+  EXPECT_FALSE(lines[9]->Owner().ActiveSelf());  // nine perks, nine lines
+  for (size_t i = 0; i < 9; ++i) EXPECT_EQ(lines[i]->text.find("Error"), std::string::npos) << lines[i]->text;
+  screen->ClickButton_Collection();
+  screen->ClickButton_CollectionChr(*screen->myCharacter_Btns.at(0));
+  EXPECT_EQ(screen->text_CollectionMyChrSkillTextList[1]->color.r, 1.0f);  // the collection greys nothing
+}
+
+TEST_F(TroopFixture, TheWeaponPageShowsTheWeaponOfTheLastPerkReached) {
+  const struct {
+    const char* heroLevel;
+    const char* weapon;
+  } cases[] = {{"1", " Lv 1"}, {"3", " Lv 1"}, {"4", " Lv 2"}, {"9", " Lv 3"}, {"10", " Lv 4"}};
+  for (const auto& c : cases) {
+    MainManager::Instance().dataContainer().pocketCharacters[0].charLevel = c.heroLevel;
+    screen->Start_UI_TroopSetting();
+    screen->ClickButton_Weapon();
+    const auto& slot = screen->content_MyTeamWeapon.at(0);
+    EXPECT_TRUE(slot.weapon->ActiveSelf());
+    EXPECT_TRUE(slot.weaponName->text.ends_with(c.weapon)) << c.heroLevel << ": " << slot.weaponName->text;
+    EXPECT_FALSE(slot.weaponInfo->text.empty());
+  }
+  const auto& empty = screen->content_MyTeamWeapon.at(2);  // two members: the third slot is empty
+  EXPECT_FALSE(empty.weapon->ActiveSelf());
+  EXPECT_TRUE(empty.emptyText->ActiveSelf());
+  EXPECT_EQ(empty.hero->Owner().Name(), "empty");
+}
+
 TEST_F(TroopFixture, LooksRightInBothLanguages) {
   auto graphics = platform::Graphics::Offscreen(540, 960);
   Services::Get().graphics = graphics.get();
@@ -170,10 +217,21 @@ TEST_F(TroopFixture, LooksRightInBothLanguages) {
     Tick(5);
     drawing.DrawFrame();
     EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_collection_" + tag + ".png")));
+    screen->ClickButton_CollectionChr(*screen->myCharacter_Btns.at(1));
+    Tick(20);
+    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
+    drawing.DrawFrame();
+    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_collection_hero_" + tag + ".png")));
+    screen->ClickButton_CloseCollPopup();
     screen->ClickButton_Fomation();
     Tick(5);
     drawing.DrawFrame();
     EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_formation_" + tag + ".png")));
+    screen->ClickButton_Weapon();
+    Tick(5);
+    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
+    drawing.DrawFrame();
+    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_weapons_" + tag + ".png")));
   }
   SetCurrentLanguage(0);
 }

@@ -4,6 +4,7 @@
 #include "battle/StageData.h"
 #include "core/LevelMain.h"
 #include "core/UIManager.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "platform/Preferences.h"
@@ -199,6 +200,7 @@ TEST(LobbyMenuBar, TabsOpenAtTheirLevels) {
     }
     Object& tab = *lobby.world.FindObjectOfType<UI_MenuBar>()->Owner().Find(std::string("Panel/Bottom/") + c.tab);
     EXPECT_EQ(tab.Find("Lock")->ActiveSelf(), !c.opens);
+    EXPECT_EQ(tab.Find("Icon")->Get<Image>()->color.r < 1, !c.opens);  // a locked tab's picture is dimmed
     ASSERT_TRUE(lobby.Tap(std::string("Bottom/") + c.tab));
     EXPECT_EQ(opened, c.opens ? 1 : 0);
     EXPECT_EQ(screens.uI_MainHome->stage->ActiveSelf(), !c.opens);
@@ -291,6 +293,16 @@ TEST(LobbyPopups, TheServerClientFindsThePromotionThanksInTheLobby) {
   lobby.Frames(1);
   EXPECT_TRUE(lobby.Shows("홍보 이벤트 참여를 완료했습니다."));
   EXPECT_TRUE(lobby.probe.CanTap("Message/Sheet/Ok"));
+}
+
+TEST(LobbyPopups, AnEnglishPlayerReadsThePopUpsOwnMessagesInEnglish) {
+  test::LobbyFixture lobby({}, 1);
+  ASSERT_TRUE(lobby.Tap("Bottom/Shop"));
+  EXPECT_TRUE(lobby.Shows("This opens at level 3."));
+  ASSERT_TRUE(lobby.Tap("Message/Sheet/Ok"));
+  MainManager::Instance().uiManager->Event()->EnableEventMessageGoods();
+  lobby.Frames(1);
+  EXPECT_TRUE(lobby.Shows("You have joined the promotion."));
 }
 
 }  // namespace

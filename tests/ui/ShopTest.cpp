@@ -16,7 +16,9 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Image.h"
+#include "ui/lobby/heroes/Character_Btn.h"
 #include "ui/lobby/heroes/ShopRules.h"
+#include "ui/lobby/heroes/UI_PurchasePopup.h"
 #include "ui/lobby/heroes/UI_Shop.h"
 #include "ui/lobby/heroes/UI_Shop_Goods.h"
 
@@ -148,6 +150,20 @@ TEST_F(ShopFixture, CoversRestingAdGoodsAndForgetsAnUnreadableStart) {
 
 TEST_F(ShopFixture, LooksRightInBothLanguages) {
   prefs.store.SetString(prefs::AdCoolTimeKey("421"), "2026-12-29 10:00:00");
+  DataContainer& data = MainManager::Instance().dataContainer();
+  for (int hero = 1; hero <= 12; ++hero) {
+    data.characterInfoList.push_back({.objName = "hero_" + std::to_string(hero - 1),
+                                      .chrSprite = fmt::format("hero_{:02}", hero - 1),
+                                      .chrName = data.characterLangData.GetText(hero - 1),
+                                      .chrNum = std::to_string(hero),
+                                      .stat_Attack = "125",
+                                      .stat_Defense = "33",
+                                      .stat_Life = "620",
+                                      .chrPrice = hero > 8 ? "50000" : "3000",
+                                      .skillNum = "2",
+                                      .skillStat = "0.05",
+                                      .tier = std::to_string((hero - 1) / 3 + 1)});
+  }
   auto graphics = platform::Graphics::Offscreen(540, 960);
   Services::Get().graphics = graphics.get();
   Drawing drawing(world, *graphics);
@@ -160,13 +176,91 @@ TEST_F(ShopFixture, LooksRightInBothLanguages) {
     Tick(20);
     for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
     drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / (std::string("shop_") + (language ? "en" : "ko") + ".png")));
+    const std::string tag = language ? "en" : "ko";
+    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("shop_" + tag + ".png")));
+    shop->ClickButton_CharacterShop();
+    Tick(5);
+    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
+    drawing.DrawFrame();
+    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("shop_heroes_" + tag + ".png")));
+    shop->ClickItem_Character(*shop->characterBtns.at(10));
+    Tick(20);
+    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
+    drawing.DrawFrame();
+    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("shop_hire_" + tag + ".png")));
+    shop->purchasePopup->ClickButton_Cancel();
   }
   shop->FailedPurchase();
   Tick(20);
   drawing.DrawFrame();
   EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / "shop_failed_en.png"));
   SetCurrentLanguage(0);
+}
+
+TEST_F(ShopFixture, OnlyTheGoldAdGoodsSendsCoinsFlying) {
+  const struct {
+    const char* code;
+    int flights;
+  } cases[] = {{"421", 1}, {"422", 0}, {"423", 0}};
+  for (const auto& c : cases) {
+    int flights = 0;
+    shop->coinFlight = [&flights] { ++flights; };
+    prefs.store.SetString(prefs::AdCoolTimeKey(c.code), "");
+    shop->Start_UI_Shop();
+    Goods(c.code).OnClick_BuyGoods();
+    Tick();
+    transport.Answer(transport.Open(), R"({"result":0})");
+    Tick(2);
+    EXPECT_EQ(flights, c.flights) << c.code;
+    transport.Answer(transport.Open(), "{}");  // the user record that follows
+    Tick(2);
+  }
+}
+
+TEST_F(ShopFixture, AHeroIsSoldOnlyToAPlayerWithItsPriceInGold) {
+  DataContainer& data = MainManager::Instance().dataContainer();
+  data.characterInfoList = {{.objName = "hero_0",
+                             .chrSprite = "hero_00",
+                             .chrName = "Ash",
+                             .chrNum = "1",
+                             .stat_Attack = "1250",
+                             .stat_Defense = "33",
+                             .stat_Life = "620",
+                             .chrPrice = "12000",
+                             .skillNum = "2",
+                             .skillStat = "0.05",
+                             .tier = "2"}};
+  shop->Start_UI_Shop();
+  shop->ClickButton_CharacterShop();
+  ASSERT_EQ(shop->characterBtns.size(), 1u);
+  Character_Btn& entry = *shop->characterBtns[0];
+  EXPECT_EQ(entry.price->text, "12,000");
+  EXPECT_TRUE(entry.stars[1]->ActiveSelf());
+  EXPECT_FALSE(entry.stars[2]->ActiveSelf());
+  UI_PurchasePopup& popup = *shop->purchasePopup;
+  const struct {
+    const char* gold;
+    bool sells;
+  } cases[] = {{"11999", false}, {"12000", true}, {"500000", true}};
+  for (const auto& c : cases) {
+    MainManager::Instance().records().userInfo.goldPoint = c.gold;
+    shop->ClickItem_Character(entry);
+    EXPECT_TRUE(popup.all_PurchasePopupPanel->ActiveSelf());
+    EXPECT_EQ(popup.text_ChrPrice->text, "12,000");
+    EXPECT_EQ(popup.text_ChrStat->text, "1,250\n33\n620");
+    EXPECT_EQ(popup.button_Buy->Interactable(), c.sells) << c.gold;
+    EXPECT_EQ(popup.text_NoGold->ActiveSelf(), !c.sells) << c.gold;
+    popup.ClickButton_Cancel();
+    EXPECT_FALSE(popup.all_PurchasePopupPanel->ActiveSelf());
+  }
+  shop->ClickItem_Character(entry);
+  popup.ClickButton_Purchase();
+  Tick();
+  const auto& sent = transport.Open();
+  EXPECT_NE(sent.url.find("SetCharacter"), std::string::npos);
+  EXPECT_NE(sent.body.find("\"actionType\":1"), std::string::npos) << sent.body;
+  EXPECT_NE(sent.body.find("\"charType\":1"), std::string::npos) << sent.body;
+  EXPECT_FALSE(popup.all_PurchasePopupPanel->ActiveSelf());  // closed before the reply
 }
 
 }  // namespace

@@ -103,9 +103,9 @@ TEST_F(FamilyTest, TheWhipsClockRunsButItsShotMakesNothing) {
 /// Every weapon against the same crowd, walking in from all sides, at its first and its last level.
 TEST_F(FamilyTest, EveryWeaponDoesItsJobAndIsStrongerAtItsLastLevel) {
   stand->aim = {1, 0};  // shots without a target fly left
-  for (const char* name :
-       {"basic_shot", "rocket_fire", "rocket_launcher", "dual_pistols", "card_fan", "boomerang", "fireball",
-        "chain_lightning", "rhino_stampede", "spin_shield", "guided_missile", "icicle_ring", "tsunami"}) {
+  for (const char* name : {"basic_shot", "rocket_fire", "rocket_launcher", "dual_pistols", "card_fan", "boomerang",
+                           "fireball", "chain_lightning", "rhino_stampede", "spin_shield", "guided_missile",
+                           "icicle_ring", "tsunami", "throwing_ball", "throwing_shuriken", "bomb_monster"}) {
     int dealt[2] = {0, 0};
     for (int pass = 0; pass < 2; ++pass) {
       const int level = pass == 0 ? 1 : 8;

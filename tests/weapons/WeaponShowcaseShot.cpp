@@ -15,8 +15,11 @@ namespace {
 /// Each new card weapon alone on the showcase hero at level 5, left to fire into the crowd for a few seconds:
 /// weapon_<name>_1.png to _3.png in the test's folder, to judge its look by eye. It must run without an engine error.
 TEST(WeaponShowcase, EachWeaponFiresCleanAndLeavesAScreenshot) {
-  for (const char* name : {"dual_pistols", "card_fan", "boomerang", "fireball", "chain_lightning", "rhino_stampede",
-                           "spin_shield", "guided_missile", "icicle_ring", "tsunami"}) {
+  for (const char* name :
+       {"dual_pistols", "card_fan",       "boomerang",   "fireball",   "chain_lightning", "rhino_stampede",
+        "spin_shield",  "guided_missile", "icicle_ring", "tsunami",    "reaper_scythe",   "cross_blade",
+        "laser",        "poison_area",    "blizzard",    "black_hole", "light_sword",     "meteor",
+        "ice_pick",     "meteor_shower",  "sam_launcher"}) {
     Errors::Reset();
     platform::VirtualClock clock;
     AppOptions options;

@@ -56,10 +56,12 @@ void AddCharms(AssetSet& set);
 void AddStages(AssetSet& set);
 void AddBossRoster(AssetSet& set);
 void AddTelegraphs(AssetSet& set);
+void AddSummons(AssetSet& set);
 void AddWeaponFamilies(AssetSet& set);
 void AddQuests(AssetSet& set);
 void AddQuestActors(AssetSet& set);
 void AddStory(AssetSet& set);
+void AddCowMode(AssetSet& set);
 void AddRelics(AssetSet& set);
 
 }  // namespace artgen

@@ -445,6 +445,8 @@ const std::vector<Boss>& Roster() {
       {"star_devourer", Frame::kMaw, Top::kHalo, Arms::kClaws, Hex("#2a2450"), Hex("#ffc93c"), Hex("#ff5e7a")},
       {"thunder_drake", Frame::kSerpent, Top::kHorns, Arms::kWings, Hex("#e0a03a"), Hex("#5a4a86"), Hex("#7fe8ff")},
       {"iron_widow", Frame::kSpider, Top::kCrown, Arms::kBlades, Hex("#4a4a5a"), Hex("#d9453d"), Hex("#ffb347")},
+      // The boss of the intro story.
+      {"ember_gatekeeper", Frame::kDome, Top::kCrown, Arms::kClaws, Hex("#b8583a"), Hex("#ffc93c"), Hex("#fff07a")},
   };
   return bosses;
 }

@@ -118,28 +118,69 @@ Svg Stumpling(bool step) {
   return s;
 }
 
-// A young wyvern that crosses the field in flocks: head forward, tail behind, wings beating.
-Svg Wyvern(bool step) {
-  const Colour scale = Colour::Hex("#e0663a"), belly = Colour::Hex("#ffd08a"), wing = Colour::Hex("#b8385a");
+// The flocks that cross the field: a young wyvern of each stage's own colours, head forward, tail behind,
+// wings beating, with a crest of its own on its head and back.
+enum class Crest { kHorn, kFin, kSpines, kFlame, kCrystal, kBone, kLeaf, kStar };
+
+struct DrakeLook {
+  const char* name;
+  Colour scale, belly, wing;
+  Crest crest;
+};
+
+void DrawCrest(Svg& s, const DrakeLook& d) {
+  const Colour c = d.belly;
+  switch (d.crest) {
+    case Crest::kHorn: s.Path("M34 30 L40 16 L44 32 Z", Ink(c)); break;
+    case Crest::kFin:
+      s.Path("M30 30 Q36 12 48 22 Q44 28 44 34 Z", Ink(d.wing));
+      s.Path("M58 52 Q66 36 80 44 Q74 50 74 56 Z", Ink(d.wing));
+      break;
+    case Crest::kSpines:
+      s.Path("M30 30 l4 -12 l6 10 l4 -10 l4 12 Z", Ink(c));
+      s.Path("M56 52 l4 -10 l5 8 l5 -9 l5 9 l4 -8 l3 10 Z", Ink(c));
+      break;
+    case Crest::kFlame:
+      s.Path("M30 32 Q26 16 38 8 Q36 18 44 16 Q40 24 46 32 Z", Ink(Colour::Hex("#ffb347")));
+      s.Path("M34 30 Q34 22 39 18 Q40 26 42 30 Z", Paint::Flat(Colour::Hex("#fff07a")));
+      break;
+    case Crest::kCrystal:
+      s.Path("M32 30 L36 12 L42 30 Z M40 30 L48 16 L48 32 Z", Ink(Colour::Hex("#35c8f0")));
+      s.Path("M60 52 L66 36 L70 52 Z", Ink(Colour::Hex("#35c8f0")));
+      break;
+    case Crest::kBone:
+      s.Path("M30 32 Q24 20 30 10 Q34 22 40 30 Z M40 30 Q42 18 52 14 Q48 24 46 32 Z", Ink(ink::kPaper));
+      break;
+    case Crest::kLeaf:
+      s.Path("M32 30 Q30 12 48 10 Q46 26 40 32 Z", Ink(Colour::Hex("#8ad05a")));
+      s.Path("M36 28 Q40 20 46 14", Paint::Line(ink::kInk, 2.5));
+      break;
+    case Crest::kStar:
+      s.Path("M38 6 L41 16 L51 16 L43 22 L46 32 L38 26 L30 32 L33 22 L25 16 L35 16 Z", Ink(ink::kGold));
+      break;
+  }
+}
+
+Svg Drake(const DrakeLook& d, bool step) {
   Svg s(128, 128);
   s.Shadow(64, 120, 30, 5, 0.18);
   s.Open(step ? "translate(0 4)" : "translate(0 0)");
   s.Path(step ? "M66 62 Q86 92 112 96 Q104 86 108 76 Q96 76 90 62 Z"
               : "M64 56 Q78 14 112 8 Q104 20 112 32 Q98 32 98 46 Q84 44 80 58 Z",
-         Ink(wing.Shade(0.15)));
-  s.Path("M84 72 Q104 70 122 84 Q108 84 104 94 Q94 82 80 84 Z", Ink(scale));
-  s.Path("M44 66 Q48 50 66 50 Q90 52 90 72 Q88 92 64 92 Q46 90 44 66 Z", Ink(scale));
-  s.Path("M50 76 Q62 90 82 80 Q76 90 64 90 Q52 88 50 76 Z", Paint::Flat(belly));
+         Ink(d.wing.Shade(0.15)));
+  s.Path("M84 72 Q104 70 122 84 Q108 84 104 94 Q94 82 80 84 Z", Ink(d.scale));
+  s.Path("M44 66 Q48 50 66 50 Q90 52 90 72 Q88 92 64 92 Q46 90 44 66 Z", Ink(d.scale));
+  s.Path("M50 76 Q62 90 82 80 Q76 90 64 90 Q52 88 50 76 Z", Paint::Flat(d.belly));
   s.Path("M60 94 v8 M74 92 v8", Paint::Line(ink::kInk, 6));
   s.Path(step ? "M56 64 Q50 96 26 104 Q32 92 28 84 Q40 84 44 68 Z"
               : "M56 56 Q46 16 14 12 Q24 24 18 36 Q32 36 32 50 Q44 48 48 60 Z",
-         Ink(wing));
+         Ink(d.wing));
   // Neck and head last, so the wings never hide the face.
   s.Path("M48 66 Q36 52 30 42", Paint::Line(ink::kInk, 20));
-  s.Path("M48 66 Q36 52 30 42", Paint::Line(scale, 11));
-  s.Path("M34 30 L40 16 L44 32 Z", Ink(belly));
-  s.Path("M12 44 Q12 28 30 28 Q46 28 46 42 Q46 56 30 56 Q20 56 6 52 Q2 48 12 44 Z", Ink(scale));
-  s.Path("M6 52 Q20 54 30 54 Q40 54 44 48 Q42 58 28 58 Q16 58 6 52 Z", Paint::Flat(scale.Shade()));
+  s.Path("M48 66 Q36 52 30 42", Paint::Line(d.scale, 11));
+  DrawCrest(s, d);
+  s.Path("M12 44 Q12 28 30 28 Q46 28 46 42 Q46 56 30 56 Q20 56 6 52 Q2 48 12 44 Z", Ink(d.scale));
+  s.Path("M6 52 Q20 54 30 54 Q40 54 44 48 Q42 58 28 58 Q16 58 6 52 Z", Paint::Flat(d.scale.Shade()));
   s.Circle(24, 40, 4.5, Paint::Flat(ink::kInk));
   s.Path("M17 33 l12 4", Paint::Line(ink::kInk, 4));
   s.Path("M8 50 l3 -4 3 4", Paint{ink::kWhite.Str(), "", 0, 1});
@@ -147,20 +188,32 @@ Svg Wyvern(bool step) {
   return s;
 }
 
+const DrakeLook kDrakes[] = {
+    {"wyvern", Colour::Hex("#e0663a"), Colour::Hex("#ffd08a"), Colour::Hex("#b8385a"), Crest::kHorn},
+    {"mire_drake", Colour::Hex("#4a9a6a"), Colour::Hex("#d9d36a"), Colour::Hex("#2f6a5a"), Crest::kFin},
+    {"dune_drake", Colour::Hex("#d9a04a"), Colour::Hex("#fff0c0"), Colour::Hex("#a8562a"), Crest::kSpines},
+    {"frost_drake", Colour::Hex("#a8d0f0"), Colour::Hex("#ffffff"), Colour::Hex("#3f7fe0"), Crest::kHorn},
+    {"cinder_drake", Colour::Hex("#5a3a40"), Colour::Hex("#ff8a2a"), Colour::Hex("#d9453d"), Crest::kFlame},
+    {"glimmer_drake", Colour::Hex("#7a5ad0"), Colour::Hex("#c8f0ff"), Colour::Hex("#4a3a90"), Crest::kCrystal},
+    {"tide_drake", Colour::Hex("#3a8ac0"), Colour::Hex("#c8f0e0"), Colour::Hex("#2a5a8a"), Crest::kFin},
+    {"bone_drake", Colour::Hex("#8a8aa0"), Colour::Hex("#e8e0d0"), Colour::Hex("#4a4a5a"), Crest::kBone},
+    {"grove_drake", Colour::Hex("#6aa04a"), Colour::Hex("#f0e8a0"), Colour::Hex("#9b7fe0"), Crest::kLeaf},
+    {"void_drake", Colour::Hex("#3a3266"), Colour::Hex("#ffc93c"), Colour::Hex("#ff5e7a"), Crest::kStar},
+};
+
 }  // namespace
 
 namespace {
-const std::pair<const char*, Svg (*)(bool)> kKinds[] = {{"sporeling", Sporeling},
-                                                        {"duskwing", Duskwing},
-                                                        {"bogblob", Bogblob},
-                                                        {"stumpling", Stumpling},
-                                                        {"wyvern", Wyvern}};
+const std::pair<const char*, Svg (*)(bool)> kKinds[] = {
+    {"sporeling", Sporeling}, {"duskwing", Duskwing}, {"bogblob", Bogblob}, {"stumpling", Stumpling}};
 }  // namespace
 
 Svg EnemyFigure(const std::string& kind, bool step) {
   for (const auto& [name, draw] : kKinds) {
     if (kind == name) return draw(step);
   }
+  for (const DrakeLook& drake : kDrakes)
+    if (kind == drake.name) return Drake(drake, step);
   throw std::invalid_argument("no enemy " + kind);
 }
 
@@ -168,6 +221,10 @@ void AddEnemies(AssetSet& set) {
   for (const auto& [name, draw] : kKinds) {
     set.Add("enemies", fmt::format("enemy_{}", name), draw(false));
     set.Add("enemies", fmt::format("enemy_{}_step", name), draw(true));
+  }
+  for (const DrakeLook& drake : kDrakes) {
+    set.Add("enemies", fmt::format("enemy_{}", drake.name), Drake(drake, false));
+    set.Add("enemies", fmt::format("enemy_{}_step", drake.name), Drake(drake, true));
   }
 }
 

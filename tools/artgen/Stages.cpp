@@ -549,6 +549,10 @@ void AddStages(AssetSet& set) {
   const Colour endless = Hex("#7d9a78");
   set.Add("infinite", "ground_endless_a", Ground(endless, Mark::kClover, 401));
   set.Add("infinite", "ground_endless_b", Ground(endless, Mark::kClover, 733));
+  // The cow pasture: a lusher, yellower green than any stage.
+  const Colour pasture = Hex("#8fb35a");
+  set.Add("cow", "ground_pasture_a", Ground(pasture, Mark::kClover, 907));
+  set.Add("cow", "ground_pasture_b", Ground(pasture, Mark::kClover, 1213));
   // Its banner gathers creatures of every stage on one field under a sky that does not end.
   const std::vector<Stage> all = Stages();
   Stage field{11,

@@ -501,6 +501,94 @@ Svg GiantStomp() {
   return s;
 }
 
+// The perk skills and the thrown weapons. Area skills fill their canvas edge to edge, drawn as wide as
+// their reach; the team skills' auras sit round a member.
+Svg ShoutRing() {
+  Svg s(256, 256);
+  s.Circle(128, 128, 126, Paint{s.Radial(128, 128, 126, ink::kRed, ink::kRed, 0, 0.35)});
+  s.Path(Star(128, 128, 16, 126, 108), Paint::Line(ink::kRed.Light(0.3), 6, 0.9));
+  Ring(s, 128, 128, 84, ink::kWhite, 4, 0.5);
+  return s;
+}
+
+Svg CurseRing() {
+  Svg s(256, 256);
+  s.Circle(128, 128, 126, Paint{s.Radial(128, 128, 126, ink::kPurple, ink::kInk, 0.1, 0.55)});
+  Ring(s, 128, 128, 120, ink::kPurple.Light(0.3), 6, 0.9);
+  for (int i = 0; i < 6; ++i) {
+    const double a = i * M_PI / 3 + 0.5, x = 128 + 96 * std::cos(a), y = 128 + 96 * std::sin(a);
+    s.Circle(x, y - 3, 11, Paint::Inked(ink::kPaper, 3));
+    s.Circle(x - 4, y - 4, 3, Paint::Flat(ink::kInk));
+    s.Circle(x + 4, y - 4, 3, Paint::Flat(ink::kInk));
+  }
+  return s;
+}
+
+// Drawn across the whole view: a hot glow with falling streaks, no ink, so that it stays soft when large.
+Svg FireRain() {
+  Svg s(256, 256);
+  s.Circle(128, 128, 126, Paint{s.Radial(128, 128, 126, kYolk, ink::kRed, 0.55, 0.15)});
+  for (auto [x, y] : {std::pair{60.0, 50.0},
+                      {150.0, 30.0},
+                      {200.0, 110.0},
+                      {90.0, 150.0},
+                      {160.0, 170.0},
+                      {40.0, 120.0},
+                      {120.0, 90.0},
+                      {210.0, 190.0}}) {
+    s.Path(fmt::format("M{0} {1} l-26 -34 l6 -3 Z", x, y), Paint::Flat(kFlame, 0.55));
+    s.Circle(x, y, 7, Paint::Flat(kYolk, 0.9));
+  }
+  return s;
+}
+
+Svg ClockFace() {
+  Svg s(256, 256);
+  s.Circle(128, 128, 126, Paint{s.Radial(128, 128, 126, ink::kSteel, ink::kBlue, 0.15, 0.45)});
+  Ring(s, 128, 128, 118, ink::kWhite, 6, 0.85);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * M_PI / 6;
+    s.Path(fmt::format("M{:.1f} {:.1f} L{:.1f} {:.1f}", 128 + 96 * std::cos(a), 128 + 96 * std::sin(a),
+                       128 + 110 * std::cos(a), 128 + 110 * std::sin(a)),
+           Paint::Line(ink::kWhite, 5, 0.8));
+  }
+  s.Path("M128 128 V56 M128 128 L176 152", Paint::Line(ink::kWhite, 8, 0.85));
+  return s;
+}
+
+// A boost's aura in its colour, with three chevrons rising round its member.
+Svg Aura(Colour c) {
+  Svg s(256, 256);
+  s.Circle(128, 128, 126, Paint{s.Radial(128, 128, 126, c, c, 0, 0.4)});
+  Ring(s, 128, 128, 122, c, 6, 0.9);
+  for (auto [x, y] : {std::pair{64.0, 150.0}, {128.0, 110.0}, {190.0, 150.0}})
+    s.Path(fmt::format("M{0} {1} l-20 20 l8 6 l12 -12 l12 12 l8 -6 Z", x, y - 24), Paint::Inked(c.Light(0.4), 4));
+  return s;
+}
+
+void Ball(Svg& s, double w, double cx, double cy, double r) {
+  s.Circle(cx, cy, r, Paint{s.Radial(cx - r / 3, cy - r / 3, r, ink::kPaper, ink::kRed), ink::kInk.Str(), w});
+  s.Path(fmt::format("M{:.1f} {:.1f} Q{:.1f} {:.1f} {:.1f} {:.1f}", cx - r, cy, cx, cy + r / 2, cx + r, cy),
+         Paint::Line(ink::kInk, w * 0.6));
+}
+
+void Shuriken(Svg& s, double w, double cx, double cy, double r) {
+  s.Path(Star(cx, cy, 4, r, r * 0.3, M_PI / 4), Paint::Inked(ink::kSteel, w));
+  s.Circle(cx, cy, r * 0.18, Paint::Inked(ink::kInk, w * 0.5));
+}
+
+Svg BallFx() {
+  Svg s(64, 64);
+  Ball(s, 4, 32, 32, 26);
+  return s;
+}
+
+Svg ShurikenFx() {
+  Svg s(64, 64);
+  Shuriken(s, 4, 32, 32, 30);
+  return s;
+}
+
 Svg BasicShotFx() {
   Svg s(64, 32);
   Ember(s, 3, 48, 16, 11);
@@ -555,6 +643,19 @@ Svg LightSwordFx() {
   s.Path("M44 32 H236", Paint::Line(ink::kGold, 3));
   s.Rect(28, 10, 12, 44, 4, Paint::Inked(ink::kGold, 4));
   s.Rect(4, 26, 26, 12, 4, Paint::Inked(kWood, 4));
+  return s;
+}
+
+/// The light sword standing on its hilt, for the blade that a range stretches upward.
+Svg LightSwordBladeFx() {
+  Svg s(64, 256);
+  s.Open("translate(0 256) rotate(-90)");
+  s.Path("M40 32 L236 14 L254 32 L236 50 Z", Paint::Flat(ink::kGold.Light(0.5), 0.5));
+  s.Path("M40 24 L232 20 L248 32 L232 44 L40 40 Z", Paint::Inked(ink::kPaper, 4));
+  s.Path("M44 32 H236", Paint::Line(ink::kGold, 3));
+  s.Rect(28, 10, 12, 44, 4, Paint::Inked(ink::kGold, 4));
+  s.Rect(4, 26, 26, 12, 4, Paint::Inked(kWood, 4));
+  s.Close();
   return s;
 }
 
@@ -628,6 +729,16 @@ void AddWeaponFamilies(AssetSet& set) {
     s.Open("rotate(35 64 64)");
     Meteor(s, w);
     s.Close();
+  });
+  icon("meteor_shower", Hex("#6a3a5a"), [&](Svg& s) {
+    // Three meteors coming down together: a shower, not a single strike.
+    const double at[][3] = {{18, -10, 0.55}, {-22, 14, 0.5}, {6, 26, 0.62}};
+    for (const auto& m : at) {
+      s.Open(fmt::format("translate({} {}) scale({}) rotate(55 64 64)", 64 + m[0] - 64 * m[2], 64 + m[1] - 64 * m[2],
+                         m[2]));
+      Meteor(s, w / m[2]);
+      s.Close();
+    }
   });
   icon("sam_launcher", ink::kSteel.Shade(0.3), [&](Svg& s) {
     s.Open("rotate(-50 64 64)");
@@ -728,12 +839,63 @@ void AddWeaponFamilies(AssetSet& set) {
     s.Path("M14 100 l-8 -8 M114 100 l8 -8 M10 112 h-8 M118 112 h8", Paint::Line(ink::kPaper, 5));
   });
 
+  icon("intimidate", ink::kRed.Shade(0.1), [&](Svg& s) {
+    s.Path(Star(64, 64, 10, 46, 30), Paint::Inked(ink::kRed.Light(0.3), w));
+    s.Path("M58 40 h12 l-3 34 h-6 Z", Paint::Inked(ink::kPaper, 4));
+    s.Circle(64, 86, 6, Paint::Inked(ink::kPaper, 4));
+  });
+  icon("curse_of_death", ink::kPurple.Shade(0.3), [&](Svg& s) {
+    s.Path("M30 60 Q30 22 64 22 Q98 22 98 60 Q98 78 86 84 V100 H42 V84 Q30 78 30 60 Z", Paint::Inked(ink::kPaper, w));
+    s.Circle(50, 60, 10, Paint::Flat(ink::kInk));
+    s.Circle(78, 60, 10, Paint::Flat(ink::kInk));
+    s.Path("M56 100 V90 M64 100 V90 M72 100 V90", Paint::Line(ink::kInk, 4));
+  });
+  icon("armageddon", Hex("#8a2a1a"), [&](Svg& s) {
+    s.Path("M14 100 H114", Paint::Line(ink::kInk, w));
+    s.Path("M40 100 l8 -10 l-6 -6 M84 100 l-6 -12 l8 -4", Paint::Line(ink::kInk, 4));
+    Flame(s, w, 44, 44, 20);
+    Flame(s, w, 86, 34, 24);
+    Flame(s, w, 70, 74, 16);
+  });
+  icon("time_stop", ink::kBlue.Shade(0.2), [&](Svg& s) {
+    s.Circle(64, 66, 42, Paint::Inked(ink::kPaper, w));
+    s.Path("M64 66 V38 M64 66 L84 76", Paint::Line(ink::kInk, w));
+    s.Path("M52 16 h24 M64 16 v8", Paint::Line(ink::kInk, w));
+  });
+  icon("heal", ink::kGreen.Shade(0.15), [&](Svg& s) {
+    s.Path("M50 24 h28 v26 h26 v28 h-26 v26 h-28 v-26 h-26 v-28 h26 Z", Paint::Inked(ink::kPaper, w));
+    s.Path("M58 34 v22", Paint::Line(ink::kGreen.Light(0.4), 4));
+  });
+  icon("enrage", ink::kRed.Shade(0.2), [&](Svg& s) {
+    s.Path("M36 104 V62 Q36 44 52 44 H84 Q96 44 96 58 V70 Q96 104 64 104 Z", Paint::Inked(Hex("#f0b890"), w));
+    s.Path("M52 44 V60 M68 44 V60 M84 44 V60", Paint::Line(ink::kInk, 4));
+    s.Path("M40 34 l-10 -14 M64 30 V14 M88 34 l10 -14", Paint::Line(kFlame, 6));
+  });
+  icon("sonic", ink::kGem.Shade(0.2), [&](Svg& s) {
+    Boot(s, w);
+    s.Path("M12 50 h26 M8 66 h24 M12 82 h20", Paint::Line(ink::kWhite, 5));
+  });
+  icon("throwing_ball", ink::kRed.Shade(0.3), [&](Svg& s) {
+    Ball(s, w, 64, 36, 16);
+    Ball(s, w, 64, 68, 16);
+    Ball(s, w, 64, 100, 14);
+  });
+  icon("rocket_fire", ink::kRed.Shade(0.25), [&](Svg& s) {
+    for (int i = 0; i < 3; ++i) {
+      s.Open(fmt::format("translate(19 {}) scale(0.7)", -11 + i * 30));
+      Missile(s, w, ink::kSteel, 40, 18);
+      s.Close();
+    }
+  });
+  icon("throwing_shuriken", ink::kPanel.Light(0.2), [&](Svg& s) { Shuriken(s, w, 64, 64, 46); });
+
   set.Add("effects", "fx_basic_shot", BasicShotFx());
   set.Add("effects", "fx_cross_blade", CrossBladeFx());
   set.Add("effects", "fx_laser", LaserFx(), Slice{24, 24, 24, 24});
   set.Add("effects", "fx_poison_area", PoisonAreaFx());
   set.Add("effects", "fx_blizzard", BlizzardFx());
   set.Add("effects", "fx_light_sword", LightSwordFx());
+  set.Add("effects", "fx_light_sword_blade", LightSwordBladeFx());
   set.Add("effects", "fx_fire_walk", FireWalk());
   set.Add("effects", "fx_bomb_monster", BombMonsterFx(false));
   set.Add("effects", "fx_bomb_monster_step", BombMonsterFx(true));
@@ -745,6 +907,7 @@ void AddWeaponFamilies(AssetSet& set) {
   set.Add("effects", "fx_sickle", SickleFx());
   set.Add("effects", "fx_ice_pick", IcePickFx());
   set.Add("effects", "fx_meteor", MeteorFx());
+  set.Add("effects", "fx_meteor_shower", MeteorFx());  // the shower rains the same rocks
   set.Add("effects", "fx_sam_launcher", MissileFx(ink::kPaper, 14));
   set.Add("effects", "fx_tsunami", WaveFx());
   set.Add("effects", "fx_spin_shield", ShieldFx());
@@ -763,6 +926,15 @@ void AddWeaponFamilies(AssetSet& set) {
   set.Add("effects", "fx_team_boost", BoostAura());
   set.Add("effects", "fx_ice_barrier", IceBarrier());
   set.Add("effects", "fx_giant", GiantStomp());
+  set.Add("effects", "fx_intimidate", ShoutRing());
+  set.Add("effects", "fx_curse_of_death", CurseRing());
+  set.Add("effects", "fx_armageddon", FireRain());
+  set.Add("effects", "fx_time_stop", ClockFace());
+  set.Add("effects", "fx_enrage", Aura(ink::kRed.Light(0.1)));
+  set.Add("effects", "fx_sonic", Aura(ink::kGem));
+  set.Add("effects", "fx_rocket_fire", MissileFx(ink::kRed.Light(0.2), 16));
+  set.Add("effects", "fx_throwing_ball", BallFx());
+  set.Add("effects", "fx_throwing_shuriken", ShurikenFx());
 }
 
 }  // namespace artgen

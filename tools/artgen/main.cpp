@@ -47,10 +47,12 @@ int main(int argc, char** argv) {
       artgen::AddStages(set);
       artgen::AddBossRoster(set);
       artgen::AddTelegraphs(set);
+      artgen::AddSummons(set);
       artgen::AddWeaponFamilies(set);
       artgen::AddQuests(set);
       artgen::AddQuestActors(set);
       artgen::AddStory(set);
+      artgen::AddCowMode(set);
       artgen::AddRelics(set);
       set.Write(argv[2]);
       std::printf("wrote %zu images to %s\n", set.Entries().size(), argv[2]);

@@ -31,7 +31,9 @@ std::vector<Probe::Control> Probe::Controls() const {
 
 bool Probe::FindControl(const std::string& what, bool byText, Control& found) const {
   for (const Control& control : Controls()) {
-    bool match = !byText && control.name == what;
+    // A name with a "/" is the end of a path: "Ranking/Button" is the button under the object "Ranking".
+    const bool byPath = !byText && what.find('/') != std::string::npos;
+    bool match = !byText && (byPath ? ("/" + control.path).ends_with("/" + what) : control.name == what);
     if (byText)
       for (Label* label : control.object->GetAllInChildren<Label>()) match = match || label->VisibleText() == what;
     if (match) {

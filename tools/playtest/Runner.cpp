@@ -11,7 +11,10 @@
 #include "Steering.h"
 #include "app/App.h"
 #include "battle/BattleRun.h"
+#include "battle/Character.h"
+#include "battle/GameManager.h"
 #include "battle/GetItem.h"
+#include "battle/HolderDPS.h"
 #include "battle/LevelMainGame.h"
 #include "battle/PlayerMove.h"
 #include "battle/QuestWindow.h"
@@ -38,6 +41,7 @@
 #include "quests/QuestIndicator.h"
 #include "ui/ingame/UI_GameResult.h"
 #include "ui/ingame/UI_WeaponSelect.h"
+#include "weapons/WeaponBase.h"
 
 namespace ember::playtest {
 namespace {
@@ -79,20 +83,16 @@ struct Runner::Session {
   /// Once a line names the fatal pop-up, its showing is what the script waits for, not a failure.
   bool fatalExpected = false;
 
-  explicit Session(const RunOptions& options) : monkeyRandom(options.seed * 7919 + 1) {
+  explicit Session(const RunOptions& options) : monkeyRandom(options.seed * 7919 + 1), options_(options) {
     ownsData = !options.dataDir;
     data = ownsData ? FreshFolder() : *options.dataDir;
-    AppOptions appOptions;
-    appOptions.headless = true;
-    appOptions.dataDir = data;
-    appOptions.server = options.server;
-    appOptions.seed = options.seed;
-    appOptions.language = options.language;
-    app = std::make_unique<App>(appOptions, clock);
-    Services::Get().http->SetLockstep(true);
-    Services::Get().http->DelayReplies(options.latency);
-    Errors::Reset();
-    platform::Log::ResetErrorCount();
+    Start();
+  }
+  /// Quits the game as a player would and starts it again on the same data folder, clock and server.
+  void Restart() {
+    app->Shutdown();
+    app.reset();
+    Start();
   }
   ~Session() {
     app.reset();
@@ -101,6 +101,25 @@ struct Runner::Session {
   }
 
   World& GetWorld() { return app->GetWorld(); }
+
+private:
+  void Start() {
+    AppOptions appOptions;
+    appOptions.headless = true;
+    appOptions.dataDir = data;
+    appOptions.server = options_.server;
+    appOptions.seed = options_.seed;
+    appOptions.language = options_.language;
+    app = std::make_unique<App>(appOptions, clock);
+    Services::Get().http->SetLockstep(true);
+    Services::Get().http->DelayReplies(options_.latency);
+    Errors::Reset();
+    platform::Log::ResetErrorCount();
+    errorsSeen = 0;
+  }
+  RunOptions options_;
+
+public:
   Probe Look() { return Probe(GetWorld()); }
 
   void Frames(int count) {
@@ -170,13 +189,43 @@ bool Shows(Session& session, const Command& command, size_t word) {
   return command.quoted.at(word) ? probe.ShowsText(what) : probe.ShowsObjectOrScene(what);
 }
 
-/// Only a new player can be had: the fresh data folder already is one, and the server has no way yet to
-/// make an account that has played.
-void Account(const Command& command) {
+void WaitForTables(Session& session, int seconds) {
+  for (int frame = 0; !TablesMissing().empty(); ++frame) {
+    if (frame >= seconds * 60) throw Failure("the lobby's tables did not come");
+    session.Frames(1);
+  }
+}
+
+/// A fresh data folder already is a new player. A veteran is one who has won the first three levels of
+/// stage 1, which lifts them past level 3 and opens every lobby screen: the wins are reported through the game's own
+/// client, as the result screen reports them, and the game starts again to show the player as the server now has them.
+void Account(Session& session, const Command& command) {
   const std::string& kind = command.words[0];
   if (kind == "fresh") return;
-  if (kind == "veteran" || kind == "maxed")
-    throw Failure(fmt::format("a {} account cannot be made: the server has no way to make one yet", kind));
+  if (kind == "veteran") {
+    WaitForTables(session, 90);
+    CallApiManager* client = MainManager::Instance().callApiManager.Get();
+    if (!client) throw Failure("the game has no server client");
+    for (const char* level : {"1", "2", "3"}) {
+      CallApiManager::ApiCallData& record = client->apiCallData;
+      record.apiType = "SetGameResult";
+      record.gameCode = "12";
+      record.stage = "1";
+      record.stageLevel = level;
+      record.winlose = "1";
+      record.gameTime = "300";
+      record.gameResource = "0";
+      record.gameData = "";
+      client->Chain();
+      session.Frames(2);
+      WaitForTables(session, 30);
+    }
+    session.Restart();
+    session.Frames(1);
+    WaitForTables(session, 90);
+    return;
+  }
+  if (kind == "maxed") throw Failure("a maxed account cannot be made: the server has no way to make one yet");
   throw Failure(fmt::format("'{}' is not an account (fresh, veteran or maxed)", kind));
 }
 
@@ -197,10 +246,16 @@ void Enter(Session& session, const Command& command) {
     // As the home screen's button: the mode changes only when the start will go ahead.
     if (data.userFood >= 1 && !data.GetAttackTeam()[0].empty()) data.gameMode = GameMode::InfiniteMode;
     lobby->StartInfiniteMode();
-  } else if (mode == "opponent" || mode == "cow") {
-    throw Failure(fmt::format("the {} mode is not in the game yet", mode));
+  } else if (mode == "cow") {
+    // No screen leads to the cow and opponent modes: the mode is set as a debug start would, then the lobby's
+    // own start runs.
+    data.gameMode = GameMode::CowMode;
+    lobby->StartCowMode();
+  } else if (mode == "opponent") {
+    data.gameMode = GameMode::PvpMode;
+    lobby->StartPvpMode();
   } else {
-    throw Failure("enter takes 'stage <stage> <level>' or 'infinite'");
+    throw Failure("enter takes 'stage <stage> <level>', 'infinite', 'opponent' or 'cow'");
   }
   for (int frame = 0; world.ActiveSceneName() != "04.MainGame"; ++frame) {
     if (lobby->popupShown) throw Failure(fmt::format("the lobby refused: \"{}\"", lobby->popupMessage));
@@ -385,6 +440,26 @@ void LookAround(Session& session, std::ostream& out) {
   for (const std::string& fault : UiProbe(session.GetWorld()).LookFaults()) out << "  look fault: " << fault << "\n";
 }
 
+/// The numbers the battle plays with, member by member: the stat sheet of its position (the heroes, their
+/// perks, the runes and the relics summed) and its weapons' cool-downs.
+void Stats(Session& session, std::ostream& out) {
+  GameManager* battle = session.GetWorld().FindObjectOfType<GameManager>();
+  if (!LevelMainGame::Current() || !battle || !battle->holderDPS) throw Failure("stats are read in a battle");
+  for (size_t i = 0; i < battle->teamMembers.size(); ++i) {
+    Object* member = battle->teamMembers[i].Get();
+    const Character* character = member ? member->Get<Character>() : nullptr;
+    if (!character || !member->ActiveInHierarchy() || i >= battle->holderDPS->dps_Members.size()) continue;
+    const DPS& sheet = battle->holderDPS->SheetAt(int(i));
+    out << fmt::format("member {}: hp {}, attack {}, defense {}, critical {:.3f}, skill cool-down {:.3f}\n", i + 1,
+                       character->maxHp, sheet.DPS_AllAttackPoint(), sheet.DPS_Defense(), sheet.allCriticalHitPercent,
+                       sheet.DPS_AttackCoolTime());
+    for (const WeaponBase* weapon : member->GetAllInChildren<WeaponBase>()) {
+      const std::string name = weapon->weaponData ? weapon->weaponData->Name : "?";
+      out << fmt::format("  weapon {}: cool-down {:.3f}\n", name, weapon->GetCooldownTime());
+    }
+  }
+}
+
 void Shot(Session& session, const Command& command) {
   if (!session.app->Screenshot().SavePng(command.words[0]))
     throw Failure(fmt::format("cannot write {}", command.words[0]));
@@ -425,7 +500,7 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
   if ((verb == "until" || verb == "expect") && !command.quoted[0] && command.words[0] == kFatalPopup)
     session.fatalExpected = true;
   if (verb == "account") {
-    Account(command);
+    Account(session, command);
   } else if (verb == "enter") {
     Enter(session, command);
   } else if (verb == "wait") {
@@ -469,6 +544,11 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
   } else if (verb == "quest") {
     StartQuest(command);
     session.Frames(1);
+  } else if (verb == "stats") {
+    Stats(session, out);
+  } else if (verb == "restart") {
+    session.Restart();
+    session.Frames(1);  // the first scene is built at the end of the first frame
   } else {
     throw Failure(fmt::format("'{}' needs parts of the game that this build does not have yet", verb));
   }

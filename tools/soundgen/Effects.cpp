@@ -331,6 +331,46 @@ void Magnet(Buffer& b) {
              .vibratoRate = 18});
 }
 
+// Weapons whose effect is not a blow: a beam, a pull and a bubbling pool.
+void Beam(Buffer& b) {
+  Render(b, {.wave = Wave::kSaw,
+             .length = 0.42,
+             .freq = 180,
+             .freqEnd = 260,
+             .volume = 0.45,
+             .attack = 0.02,
+             .release = 0.1,
+             .vibrato = 0.4,
+             .vibratoRate = 30,
+             .lowpass = 2400});
+  Render(b, {.wave = Wave::kSine, .length = 0.4, .freq = 1200, .volume = 0.15, .attack = 0.03, .release = 0.1});
+}
+
+void Vortex(Buffer& b) {
+  Render(b, {.wave = Wave::kNoise, .length = 0.6, .volume = 0.6, .attack = 0.15, .release = 0.2, .lowpass = 900});
+  Render(b, {.wave = Wave::kSine,
+             .length = 0.6,
+             .freq = 320,
+             .freqEnd = 70,
+             .volume = 0.5,
+             .attack = 0.05,
+             .release = 0.15,
+             .vibrato = 0.8,
+             .vibratoRate = 9});
+}
+
+void Bubble(Buffer& b) {
+  for (int i = 0; i < 3; ++i)
+    Render(b, {.wave = Wave::kSine,
+               .start = i * 0.09,
+               .length = 0.08,
+               .freq = 260.0 + 90 * i,
+               .freqEnd = 700.0 + 150 * i,
+               .volume = 0.5,
+               .attack = 0.005,
+               .decay = 0.03});
+}
+
 void Back(Buffer& b) {
   Render(b, {.wave = Wave::kSine,
              .length = 0.06,
@@ -357,6 +397,83 @@ void Locked(Buffer& b) {
              .decay = 0.08,
              .duty = 0.4,
              .lowpass = 1200});
+}
+
+// A low, falling drone with a hiss: a skill that strikes the crowd at once.
+void Curse(Buffer& b) {
+  Render(b, {.wave = Wave::kSaw,
+             .length = 0.7,
+             .freq = 180,
+             .freqEnd = 55,
+             .volume = 0.5,
+             .attack = 0.02,
+             .decay = 0.3,
+             .vibrato = 0.4,
+             .lowpass = 900});
+  Render(b, {.wave = Wave::kNoise, .length = 0.5, .volume = 0.3, .attack = 0.05, .decay = 0.15, .lowpass = 2500});
+}
+
+// A chime that falls and slows, then hangs: time standing still.
+void TimeStop(Buffer& b) {
+  const int notes[] = {E6, C6, G5};
+  for (int i = 0; i < 3; ++i)
+    Render(b, {.wave = Wave::kTriangle,
+               .start = i * 0.11,
+               .length = 0.5,
+               .freq = NoteFrequency(notes[i]),
+               .volume = 0.45,
+               .decay = 0.2,
+               .vibrato = 0.05});
+  Render(b, {.wave = Wave::kSine,
+             .start = 0.3,
+             .length = 0.5,
+             .freq = 220,
+             .freqEnd = 200,
+             .volume = 0.3,
+             .attack = 0.05,
+             .decay = 0.3});
+}
+
+// A quick rising surge: a boost taking hold.
+void Boost(Buffer& b) {
+  Render(b, {.wave = Wave::kSquare,
+             .length = 0.32,
+             .freq = 220,
+             .freqEnd = 880,
+             .volume = 0.35,
+             .decay = 0.2,
+             .duty = 0.3,
+             .lowpass = 3000});
+  Render(b,
+         {.wave = Wave::kSine, .start = 0.12, .length = 0.25, .freq = NoteFrequency(A5), .volume = 0.4, .decay = 0.1});
+}
+
+// A bright crackle of ice setting.
+void Freeze(Buffer& b) {
+  Render(b, {.wave = Wave::kNoise,
+             .length = 0.3,
+             .volume = 0.45,
+             .attack = 0.001,
+             .decay = 0.08,
+             .highpass = 4000,
+             .crackle = 0.6});
+  Render(b, {.wave = Wave::kSine,
+             .length = 0.35,
+             .freq = NoteFrequency(G6),
+             .freqEnd = NoteFrequency(D6),
+             .volume = 0.35,
+             .decay = 0.12});
+}
+
+// A short airy whoosh: something thrown.
+void Throw(Buffer& b) {
+  Render(b, {.wave = Wave::kNoise,
+             .length = 0.12,
+             .volume = 0.7,
+             .attack = 0.02,
+             .decay = 0.04,
+             .lowpass = 5000,
+             .highpass = 900});
 }
 
 }  // namespace
@@ -387,6 +504,14 @@ std::vector<Effect> MakeEffects() {
       {"heal", Heal},
       {"chest_open", ChestOpen},
       {"magnet", Magnet},
+      {"curse", Curse},
+      {"time_stop", TimeStop},
+      {"boost", Boost},
+      {"freeze", Freeze},
+      {"throw", Throw},
+      {"beam", Beam},
+      {"vortex", Vortex},
+      {"bubble", Bubble},
   };
   return Levelled(recipes);
 }

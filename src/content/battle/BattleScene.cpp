@@ -1,4 +1,6 @@
 #include "content/battle/BattleScene.h"
+#include "content/battle/Opponent.h"
+#include "content/weapons/WeaponTemplates.h"
 
 #include <fmt/format.h>
 #include <array>
@@ -268,6 +270,9 @@ void BuildBattleScene(World& world) {
   controller.playerMove = members[0]->Get<PlayerMove>();
   controller.character = members[0]->Get<Character>();
   BuildEnemySide(world, controller, members);
+  if (BattleRun::Current().gameMode == game_mode::kPvp)
+    if (auto* catalogue = world.FindObjectOfType<WeaponCatalogue>(true))
+      BuildOpponent(world, controller, templates, *catalogue, puff);
 
   BuildDebugTools(world, level);
   const IngameScreens screens = BuildBattleScreens(world, controller, level);

@@ -39,6 +39,8 @@ std::shared_ptr<AnimationClip> WalkClip(const std::string& art, float beat) {
   return clip;
 }
 
+}  // namespace
+
 /// The enemy object every life is spawned on: the enemy, its body and capsule, the drop table, and one child,
 /// a marker for a map that draws nothing on the field.
 Object& EnemyTemplate(Object& templates, const EnemyTable& table) {
@@ -60,7 +62,7 @@ Object& EnemyTemplate(Object& templates, const EnemyTable& table) {
 
 /// A kind's look: a hit spark as its first child (the attack effect), the figure with its walk, a hop, and
 /// the facing: walkers face what they chase, dragons their flight.
-Object& Look(Object& templates, const EnemyKindRow& row) {
+Object& EnemyLook(Object& templates, const EnemyKindRow& row, const EnemyCatalogue* catalogue) {
   Object& look = templates.Child("Look_" + row.name);
   look.SetActive(false);
   Object& spark = look.Child("AttackEffect");
@@ -83,12 +85,18 @@ Object& Look(Object& templates, const EnemyKindRow& row) {
     bob.figure = figure;
     bob.height = 0.05f * row.size;
   }
-  AddBossSkills(look, {row.art, row.size, row.bullet, row.role == "middleBoss" || row.role == "finalBoss"}, row.skills);
+  SkillLook kind{row.art, row.size, row.bullet, EnemyTable::IsBossRole(row.role)};
+  if (catalogue)
+    for (const std::string& minion : row.minions) kind.minions.push_back(catalogue->Find(minion));
+  kind.packSize = row.packSize;
+  AddBossSkills(look, kind, row.skills);
   // A boss ends its phase of the timeline when it falls.
   if (row.role == "middleBoss") look.Add<EventContent>().eventAction = EventContent::Hook::MiddleBoss;
   if (row.role == "finalBoss") look.Add<EventContent>().eventAction = EventContent::Hook::FinalBoss;
   return look;
 }
+
+namespace {
 
 Object& DeathPuffTemplate(Object& templates) {
   Object& root = templates.Child("DeathPuff");
@@ -172,15 +180,17 @@ EnemyField BuildEnemyField(World& world, const EnemyTable& table, int stage) {
   templates.SetActive(false);
   EnemyField field;
   field.catalogue = &root.Add<EnemyCatalogue>();
+  // Every kind first, then the looks, so that a boss's look can name the kinds it summons.
   for (const EnemyKindRow& row : table.kinds) {
     EnemyData data;
     data.Name = row.name;
-    data.animatedTemplate = Look(templates, row);
     data.stats.moveSpeed = row.moveSpeed;
     field.catalogue->kinds->push_back(data);
     if (row.role == "middleBoss") field.middleBosses.push_back(&field.catalogue->kinds->back());
     if (row.role == "finalBoss") field.finalBosses.push_back(&field.catalogue->kinds->back());
   }
+  for (size_t i = 0; i < table.kinds.size(); ++i)
+    (*field.catalogue->kinds)[i].animatedTemplate = EnemyLook(templates, table.kinds[i], field.catalogue);
   auto& manager = root.Add<EnemiesManager>();
   manager.enemy = EnemyTemplate(templates, table);
   manager.enemyObjectPool = root.Child("Pool");

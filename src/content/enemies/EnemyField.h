@@ -4,6 +4,7 @@
 namespace ember {
 class EnemiesManager;
 class LimitedArea;
+class Object;
 class World;
 }  // namespace ember
 
@@ -23,6 +24,11 @@ struct EnemyField {
 /// formations and the dragon flocks, from the enemy table.
 EnemyField BuildEnemyField(World& world, const EnemyTable& table, int stage);
 
+/// The object every enemy life is spawned on: the enemy, its body and capsule, the drop table and a marker.
+Object& EnemyTemplate(Object& templates, const EnemyTable& table);
+/// A kind's look: its figure with a two-frame walk, a hop, its facing, its hit spark and its skills; the
+/// catalogue names the kinds its summons call.
+Object& EnemyLook(Object& templates, const EnemyKindRow& row, const EnemyCatalogue* catalogue = nullptr);
 /// The battle's safe zone: a trigger rectangle with its outline and four corner towers.
 LimitedArea& BuildSafeZone(World& world);
 

@@ -60,7 +60,7 @@ EnemyTable EnemyTable::Parse(std::string_view text, const std::string& file) {
     row.size = Number(kinds[i], "size", file, entry, 0.1f, 10);
     row.moveSpeed = Number(kinds[i], "moveSpeed", file, entry, 0, 20);
     row.role = Text(kinds[i], "role", file, entry);
-    if (row.role != "walker" && row.role != "dragon" && row.role != "middleBoss" && row.role != "finalBoss")
+    if (row.role != "walker" && row.role != "dragon" && !IsBossRole(row.role))
       Fault(file, entry, "unknown role " + row.role);
     if (kinds[i].contains("skills"))
       for (const json& skill : kinds[i].at("skills")) {
@@ -68,12 +68,26 @@ EnemyTable EnemyTable::Parse(std::string_view text, const std::string& file) {
           Fault(file, entry, "unknown skill " + skill.dump());
         row.skills.push_back(skill.get<std::string>());
       }
-    if (std::count_if(row.skills.begin(), row.skills.end(), CarriesBossHarm) > 1)
-      Fault(file, entry, "two skills would carry the boss's harm");
+    const auto carriers = std::count_if(row.skills.begin(), row.skills.end(), CarriesBossHarm);
+    if (carriers > 1) Fault(file, entry, "two skills would carry the boss's harm");
+    if (carriers > 0 && std::any_of(row.skills.begin(), row.skills.end(), ReadsBossHarmLater))
+      Fault(file, entry, "a skill would read the boss's harm after another took it");
+    if (kinds[i].contains("minions"))
+      for (const json& minion : kinds[i].at("minions")) {
+        if (!minion.is_string()) Fault(file, entry, "a minion is no name");
+        row.minions.push_back(minion.get<std::string>());
+      }
+    for (const std::string& skill : row.skills)
+      if (int(row.minions.size()) < MinionKindsNeeded(skill))
+        Fault(file, entry, skill + " needs " + std::to_string(MinionKindsNeeded(skill)) + " minion kinds");
+    if (kinds[i].contains("packSize")) row.packSize = int(Number(kinds[i], "packSize", file, entry, 1, 6));
     if (kinds[i].contains("bullet")) row.bullet = Text(kinds[i], "bullet", file, entry);
     if (table.Kind(row.name)) Fault(file, entry, "a second kind named " + row.name);
     table.kinds.push_back(row);
   }
+  for (size_t i = 0; i < table.kinds.size(); ++i)
+    for (const std::string& minion : table.kinds[i].minions)
+      if (!table.Kind(minion)) Fault(file, "kinds[" + std::to_string(i) + "]", "no kind named " + minion);
   const json& stages = Field(root, "stages", file, "file");
   for (size_t i = 0; i < stages.size(); ++i) {
     const std::string entry = "stages[" + std::to_string(i) + "]";
@@ -115,6 +129,10 @@ const EnemyKindRow* EnemyTable::Kind(std::string_view name) const {
   for (const EnemyKindRow& row : kinds)
     if (row.name == name) return &row;
   return nullptr;
+}
+
+bool EnemyTable::IsBossRole(const std::string& role) {
+  return role == "middleBoss" || role == "finalBoss" || role == "introBoss";
 }
 
 const StageCast* EnemyTable::Stage(int stage) const {

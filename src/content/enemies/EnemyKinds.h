@@ -17,8 +17,10 @@ struct EnemyKindRow {
   std::string art;
   float size = 1;
   float moveSpeed = 1;
-  std::string role;                        // "walker", "dragon", "middleBoss" or "finalBoss"
+  std::string role;                        // "walker", "dragon", "middleBoss", "finalBoss" or "introBoss"
   std::vector<std::string> skills;         // what the kind does besides walking at the team
+  std::vector<std::string> minions;        // the kinds its summoning skills call
+  int packSize = 3;                        // how many come together, with the "pack" skill
   std::string bullet = "fx_enemy_bullet";  // the art of its shots
 };
 
@@ -44,6 +46,8 @@ struct EnemyTable {
   static EnemyTable Parse(std::string_view text, const std::string& fileName);
   const EnemyKindRow* Kind(std::string_view name) const;
   const StageCast* Stage(int stage) const;
+  /// Whether a kind of that role is a boss.
+  static bool IsBossRole(const std::string& role);
 };
 
 /// The battle's enemy kinds with their look templates; the stage and the manager point into it, so it lives

@@ -5,6 +5,7 @@
 #include "battle/BattleLayers.h"
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
+#include "battle/CharacterUpgradeHolder.h"
 #include "battle/FirstFrameOrder.h"
 #include "battle/GameManager.h"
 #include "battle/Level.h"
@@ -110,6 +111,27 @@ void OnLayer(Object& object, int layer) {
   for (size_t i = 0; i < object.ChildCount(); ++i) OnLayer(object.ChildAt(i), layer);
 }
 
+/// Each member's starting weapon is its hero's, and the heroes' level perks wait for the battle's first frame.
+/// A battle started without a lobby arms the stand-in heroes by their place in the team.
+void GiveHeroWeapons(World& world, WeaponCatalogue& weapons, const std::vector<Ref<Object>>& members,
+                     const std::vector<CharacterLevelInfo>& team) {
+  const char* standIns[] = {"basic_shot", "rocket_fire", "throwing_shuriken"};
+  for (size_t slot = 0; slot < members.size() && slot < std::size(standIns); ++slot) {
+    WeaponManager* arms = members[slot] ? members[slot]->Get<WeaponManager>() : nullptr;
+    if (!arms) continue;
+    WeaponData* hero = slot < team.size() ? weapons.FindCode(ParseInt(team[slot].basicWeaponSkillCode)) : nullptr;
+    arms->startingWeapon = hero ? hero : weapons.Find(standIns[slot]);
+  }
+  auto& perks = world.Create("HeroPerks").Add<CharacterUpgradeHolder>();
+  perks.currentAttackApplySpotList = team;
+  perks.characterLevelCodeSearch.weaponCardOf = [catalogue = Ref<WeaponCatalogue>(weapons)](int code,
+                                                                                            int level) -> CardPtr {
+    WeaponData* weapon = catalogue ? catalogue->FindCode(code) : nullptr;
+    if (!weapon || level < 1 || level > int(weapon->upgrades.size())) return nullptr;
+    return weapon->upgrades[size_t(level - 1)];
+  };
+}
+
 }  // namespace
 
 void MakeEnemyTarget(Object& member) {
@@ -142,19 +164,13 @@ void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<R
 
   const WeaponLevelTable levels = WeaponLevelTable::Load(files.Asset("data/weapon_levels.json"));
   WeaponCatalogue& weapons = BuildWeapons(world, levels);
+  NumberWeapons(weapons, files.Asset("data/weapons.json"));
   const ContentFiles texts(files.Assets());
   NameWeaponCards(weapons, levels, texts.Texts("weapons.json"), texts.Texts("weapon_tips.json"));
   if (Object* templates = weapons.Owner().Find("Templates")) OnLayer(*templates, WeaponLayers::weapon);
-  const char* starting[] = {"basic_shot", "rocket_fire", "basic_shot"};
-  for (size_t slot = 0; slot < members.size() && slot < std::size(starting); ++slot)
-    if (members[slot])
-      if (auto* arms = members[slot]->Get<WeaponManager>()) arms->startingWeapon = weapons.Find(starting[slot]);
+  GiveHeroWeapons(world, weapons, members, run.teamPerks);
   if (GameManager* battle = GameManager::instance.Get())
-    if (Level* level = battle->Owner().Get<Level>())
-      for (const char* card :
-           {"rocket_launcher", "dual_pistols", "card_fan", "boomerang", "fireball", "chain_lightning", "rhino_stampede",
-            "spin_shield", "guided_missile", "icicle_ring", "tsunami"})
-        level->BaseWeaponList.push_back(weapons.Find(card));
+    if (Level* level = battle->Owner().Get<Level>()) level->BaseWeaponList = weapons.Cards();
 }
 
 }  // namespace ember::content

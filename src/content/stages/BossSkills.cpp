@@ -1,5 +1,8 @@
 #include "content/stages/BossSkills.h"
 
+#include "content/stages/BossSkillKit.h"
+#include "content/stages/SkillBuilders.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,6 +24,9 @@
 #include "enemies/skills/IceDrop.h"
 #include "enemies/skills/Laser.h"
 #include "enemies/skills/MeteorDamage.h"
+#include "enemies/skills/Resurrection.h"
+#include "enemies/skills/SectorLine.h"
+#include "enemies/skills/SectorRange.h"
 #include "enemies/skills/SkillRange.h"
 #include "enemies/skills/Snare.h"
 #include "engine/animation/Animator.h"
@@ -34,47 +40,8 @@
 namespace ember::content {
 namespace {
 
-const platform::Color kWarm{1, 0.45f, 0.3f, 1};
-
-SpriteRenderer& Picture(Object& object, std::string art, glm::vec2 size, int order) {
-  auto& sprite = object.Add<SpriteRenderer>();
-  sprite.sprite = std::move(art);
-  sprite.size = size;
-  sprite.sortingOrder = order;
-  return sprite;
-}
-
-/// A trigger with a body of its own, so that what enters it is the skill's business and never the boss's
-/// contact attack.
-CircleCollider& Trigger(Object& object, float radius) {
-  object.Add<Body>(BodyType::Kinematic);
-  auto& circle = object.Add<CircleCollider>(radius);
-  circle.SetTrigger(true);
-  return circle;
-}
-
-/// The wind-up: the boss swells into its attack pose with a warm flush and a ring at its feet, strikes at
-/// 0.6 s and is itself again at 0.9 s.
-void WindUp(Object& look, const std::string& art, float size) {
-  Object& windUp = look.Child("WindUp");
-  auto& pose = Picture(windUp, art + "_step", {size, size}, 1);
-  Object& ring = windUp.Child("Ring");
-  auto& ringPicture = Picture(ring, "warn_circle", {size * 0.9f, size * 0.45f}, -5);
-  ring.SetLocalPosition({0, -size * 0.4f});
-  ring.SetActive(false);
-  (void)ringPicture;
-  auto clip = std::make_shared<AnimationClip>("attack");
-  clip->Scale("", {{0, {1, 1}}, {0.5f, {1.12f, 0.9f}}, {0.6f, {0.92f, 1.1f}}, {0.9f, {1, 1}}}, Ease::Smooth);
-  clip->Tint("", {{0, platform::Color::White()}, {0.5f, kWarm}, {0.9f, platform::Color::White()}});
-  clip->Active("Ring", {{0, true}, {0.6f, false}});
-  clip->Event(0.6f, "Attack").Event(0.9f, "EndAni");
-  auto& animator = windUp.Add<Animator>();
-  animator.AddState(clip);
-  animator.defaultState = "attack";
-  auto& telegraph = windUp.Add<BossAttackAni>();
-  telegraph.sprite = pose;
-  telegraph.animator = animator;
-}
+using namespace skill_kit;
+using namespace skill_builders;
 
 void StoneFan(Object& look, const SkillLook& kind) {
   Object& skill = look.Child("StoneFan");
@@ -186,15 +153,11 @@ void IceFall(Object& look, const SkillLook&) {
   ice.icePool = pool;
 }
 
-/// The swing's cone: 60 degrees wide, as the warning art draws it.
-std::vector<glm::vec2> Cone(float radius) {
-  std::vector<glm::vec2> points{{0, 0}};
-  for (int k = 0; k <= 6; ++k) points.push_back(BossSkillTools::Heading(-30 + 10.0f * float(k)) * radius);
-  return points;
-}
-
-void Swing(Object& look, const SkillLook& kind) {
-  Object& skill = look.Child("Swing");
+/// A swing `angle` degrees wide: its cone is a fan trigger, its warning the fan's art (60 degrees a piece) with
+/// the fan's outline round it, both exactly the cone.
+template <class Fan>
+void SwingOf(Object& look, const SkillLook& kind, const char* name, float angle) {
+  Object& skill = look.Child(name);
   const float radius = kind.size * 1.1f;
   Trigger(skill, radius * 1.1f);
   auto& swing = skill.Add<BossSkill9>();
@@ -203,15 +166,51 @@ void Swing(Object& look, const SkillLook& kind) {
   Picture(sweep, "fx_slash", {radius, radius}, 7).tint = {1, 0.6f, 0.4f, 1};
   sweep.SetLocalPosition({radius * 0.55f, 0});
   sweep.SetLocalRotation(-90);
+  sweep.SetLocalScale({angle / 60, 1, 1});
   Object& cone = attack.Child("Cone");
+  cone.SetLocalRotation(-90);  // the fan opens about +y; the swing aims along +x
   cone.Add<Body>(BodyType::Kinematic);
-  cone.Add<PolygonCollider>(Cone(radius)).SetTrigger(true);
+  auto& collider = cone.Add<PolygonCollider>(SectorRange::FanPoints(radius, angle));
+  collider.SetTrigger(true);
+  auto& fan = cone.Add<Fan>();
+  fan.radius = radius;
+  fan.angle = angle;
+  fan.polygonCollider = collider;
   cone.Add<BossSkill9_Damage>();
   Object& warning = skill.Child("SwingWarning");
-  auto& mark = Picture(warning.Child("Cone"), "warn_cone", {radius * 256 / 248, radius * 256 / 248}, -6);
-  mark.pivot = {4.0f / 256, 0.5f};
+  const int pieces = std::max(1, int(angle / 60 + 0.5f));
+  for (int i = 0; i < pieces; ++i) {
+    Object& piece = warning.Child("Cone");
+    auto& mark = Picture(piece, "warn_cone", {radius * 256 / 248, radius * 256 / 248}, -6);
+    mark.pivot = {4.0f / 256, 0.5f};
+    piece.SetLocalRotation(-angle / 2 + 30 + 60.0f * float(i));
+  }
+  Object& rim = warning.Child("Rim");
+  auto& outline = rim.Add<SectorLine>();
+  outline.angle = angle;
+  outline.radius = radius;
+  outline.fan = rim;
   swing.attack = attack;
   swing.warning = warning;
+}
+
+void Swing(Object& look, const SkillLook& kind) { SwingOf<SectorRange>(look, kind, "Swing", 60); }
+/// The wide sweep's cone is rebuilt each frame, so a designer may widen it while it plays.
+void WideSwing(Object& look, const SkillLook& kind) { SwingOf<FanCollider>(look, kind, "WideSwing", 120); }
+
+/// A second life: the boss falls, lies still for 3 s with a glow where it lies, and stands up again.
+void Revive(Object& look, const SkillLook& kind) {
+  Object& part = look.Child("Revive");
+  auto& revive = part.Add<Resurrection>();
+  Object& glow = part.Child("Glow");
+  Picture(glow, "fx_resurrection", {kind.size, kind.size}, 6);
+  auto pulse = std::make_shared<AnimationClip>("pulse", true);
+  pulse->Opacity("", {{0, 0.4f}, {0.5f, 1}, {1, 0.4f}});
+  auto& animator = glow.Add<Animator>();
+  animator.AddState(pulse);
+  animator.defaultState = "pulse";
+  glow.SetActive(false);
+  revive.fallenMark = glow;
 }
 
 void Root(Object& look, const SkillLook&) {
@@ -240,30 +239,33 @@ using Builder = std::function<void(Object&, const SkillLook&)>;
 const std::map<std::string, std::pair<Builder, bool>>& Builders() {
   // Each skill, and whether it winds up first.
   static const std::map<std::string, std::pair<Builder, bool>> builders{
-      {"stoneFan", {StoneFan, true}}, {"fireRing", {FireRing, true}},
-      {"quake", {Quake, true}},       {"meteorShower", {MeteorShower, true}},
-      {"thirdHp", {ThirdHp, false}},  {"shooter", {Shooter, true}},
-      {"beam", {Beam, true}},         {"iceFall", {IceFall, true}},
-      {"swing", {Swing, true}},       {"root", {Root, true}},
+      {"stoneFan", {StoneFan, true}},
+      {"fireRing", {FireRing, true}},
+      {"quake", {Quake, true}},
+      {"meteorShower", {MeteorShower, true}},
+      {"thirdHp", {ThirdHp, false}},
+      {"shooter", {Shooter, true}},
+      {"beam", {Beam, true}},
+      {"iceFall", {IceFall, true}},
+      {"swing", {Swing, true}},
+      {"wideSwing", {WideSwing, true}},
+      {"root", {Root, true}},
+      {"minions", {Minions, false}},
+      {"boomers", {Boomers, true}},
+      {"bats", {Bats, true}},
+      {"shieldMinions", {ShieldMinions, true}},
+      {"pack", {Pack, false}},
+      {"mothBurst", {MothBurst, true}},
+      {"revive", {Revive, false}},
+      {"introFan", {IntroFan, false}},
   };
   return builders;
 }
 
 }  // namespace
 
-Object& Projectile(Object& parent, const char* name, const std::string& art, float radius, float turn) {
-  Object& shot = parent.Child(name);
-  shot.Add<Body>(BodyType::Kinematic);
-  Trigger(shot, radius);
-  shot.Add<Bullet>();
-  Object& figure = shot.Child("Figure");
-  Picture(figure, art, {radius * 2.6f, radius * 2.6f}, 4);
-  figure.SetLocalRotation(turn);  // the art's own forward onto the bullet's
-  shot.SetActive(false);
-  return shot;
-}
-
 Object& MeteorRange(Object& parent, int count, float distance) {
+  using namespace skill_kit;
   Object& range = parent.Child("MeteorRange");
   auto& shower = range.Add<BossMeteor>();
   shower.meteorCount = count;
@@ -291,12 +293,29 @@ Object& MeteorRange(Object& parent, int count, float distance) {
 
 bool IsBossSkill(const std::string& name) { return Builders().count(name) > 0; }
 
-bool CarriesBossHarm(const std::string& name) { return name == "stoneFan" || name == "shooter" || name == "swing"; }
+bool CarriesBossHarm(const std::string& name) {
+  for (const char* carrier : {"stoneFan", "shooter", "swing", "wideSwing", "mothBurst", "introFan"})
+    if (name == carrier) return true;
+  return false;
+}
+
+bool ReadsBossHarmLater(const std::string& name) { return name == "bats" || name == "shieldMinions"; }
+
+int MinionKindsNeeded(const std::string& name) {
+  if (name == "minions" || name == "boomers") return 1;
+  if (name == "shieldMinions") return 2;
+  return 0;
+}
 
 void AddBossSkills(Object& look, const SkillLook& kind, const std::vector<std::string>& skills) {
-  bool windUp = false;
-  for (const std::string& name : skills) windUp = windUp || Builders().at(name).second;
-  if (windUp && kind.boss) WindUp(look, kind.art, kind.size);
+  bool windUp = false, answersAtOnce = false;
+  for (const std::string& name : skills) {
+    windUp = windUp || Builders().at(name).second;
+    // A shield boss is hit every step while its guardian is called; its strike must come before the next hit
+    // starts the wind-up over.
+    answersAtOnce = answersAtOnce || name == "shieldMinions";
+  }
+  if (windUp && kind.boss) WindUp(look, kind.art, kind.size, answersAtOnce ? 0.01f : 0.6f);
   for (bool carriers : {false, true})
     for (const std::string& name : skills)
       if (CarriesBossHarm(name) == carriers) Builders().at(name).first(look, kind);

@@ -18,6 +18,7 @@
 #include "content/battle/BattleParts.h"
 #include "content/battle/BattleScene.h"
 #include "content/quests/StageQuests.h"
+#include "content/stages/CowMap.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -102,6 +103,11 @@ const std::vector<StageLook>& Looks() {
        {{"prop_starstone", {1.3f, 1.3f}, 0.4f, false},
         {"prop_meteorite", {1.8f, 1.6f}, 0.3f, true},
         {"prop_skyobelisk", {1.5f, 3.4f}, 0.2f, true}}},
+      {kPastureLook,
+       "pasture",
+       {{"prop_flowers", {1, 1}, 0.55f, false},
+        {"prop_bush", {1.4f, 1.4f}, 0.4f, false},
+        {"prop_log", {1.8f, 1.8f}, 0.2f, false}}},
       {0,
        "endless",
        {{"prop_flowers", {1, 1}, 0.5f, false},
@@ -188,7 +194,9 @@ void BuildStageMap(World& world, int stage) {
   templates.SetActive(false);
   BuildGround(world, templates, look);
 
-  Object& map = world.Create(stage > 0 ? fmt::format("Map_Stage{}", stage) : std::string("Map_Infinite"));
+  const std::string name =
+      stage > 0 ? fmt::format("Map_Stage{}", stage) : std::string(stage == kPastureLook ? "Map_Cow" : "Map_Infinite");
+  Object& map = world.Create(name);
   auto& progress = map.Add<StageProgress>();
   Object& events = world.Create("StageEventManager");
   auto& clock = events.Add<StageTime>();
@@ -213,6 +221,7 @@ void RegisterStageMaps(World& world) {
     world.RegisterScene(kFirstStageMap + stage - 1, fmt::format("Stage{}", stage),
                         [stage](World& into) { BuildStageMap(into, stage); });
   world.RegisterScene(kInfiniteMap, "Infinite", [](World& into) { BuildStageMap(into, 0); });
+  world.RegisterScene(kCowMap, "CowMode", BuildCowMap);
 }
 
 }  // namespace ember::content

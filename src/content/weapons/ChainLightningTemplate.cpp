@@ -14,11 +14,11 @@ Object& ChainLightningTemplate(Object& templates, const WeaponLevelRow& row) {
   Object& line = parts.attack->Child("Line");
   auto& drawn = line.Add<LineRenderer>();
   drawn.worldSpace = true;
-  drawn.width = 0.16f;
+  drawn.width = 0.3f;  // a bolt that reads at a glance, not a hairline
   drawn.color = {1, 0.93f, 0.45f, 1};
   drawn.sortingOrder = 5;
   bolt.lightning = drawn;
-  Sprite(*parts.attack, row.effect, {1.1f, 1.1f}, 6);
+  Sprite(*parts.attack, row.effect, {1.5f, 1.5f}, 6);
   return *parts.root;
 }
 

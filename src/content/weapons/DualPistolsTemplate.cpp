@@ -12,8 +12,8 @@ Object& DualPistolsTemplate(Object& templates, const WeaponLevelRow& row) {
   bullet.rb = *parts.body;
   Object& point = parts.attack->Child("BulletPoint");
   point.Add<CircleCollider>(0.14f).SetTrigger(true);
-  point.SetLocalRotation(180);  // the picture faces right, the flight its left
-  Sprite(point, row.effect, {0.6f, 0.6f}, 3);
+  point.SetLocalRotation(180);                   // the picture faces right, the flight its left
+  Sprite(point, row.effect, {0.95f, 0.95f}, 3);  // large enough to follow in a crowd
   bullet.bulletPoint = point;
   return *parts.root;
 }

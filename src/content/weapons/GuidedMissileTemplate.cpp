@@ -13,7 +13,7 @@ Object& GuidedMissileTemplate(Object& templates, const WeaponLevelRow& row) {
   parts.attack->Add<CircleCollider>(0.2f).SetTrigger(true);
   Object& look = parts.attack->Child("Look");
   look.SetLocalRotation(180);  // the picture faces right, the flight its left
-  Sprite(look, row.effect, {0.6f, 0.6f}, 3);
+  Sprite(look, row.effect, {1.0f, 1.0f}, 3);
   return *parts.root;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/weapons/WeaponTemplates.h"
+#include "enemies/DeathPuff.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,6 +18,16 @@ inline SpriteRenderer& Sprite(Object& object, std::string art, glm::vec2 size, i
   sprite.size = size;
   sprite.sortingOrder = order;
   return sprite;
+}
+
+/// A burst that swells, fades and hides itself, as wide as the unit circle it stands for: explosions and the
+/// skills' icons.
+inline Object& Burst(Object& parent, const char* name, const std::string& art, float seconds = 0.4f) {
+  Object& burst = parent.Child(name);
+  Object& fire = burst.Child("Fire");
+  burst.Add<DeathPuff>().sprite = Sprite(fire, art, {0.85f, 0.85f}, 4);
+  burst.Get<DeathPuff>()->duration = seconds;
+  return burst;
 }
 
 /// The pieces every projectile family's template has: the inactive root with the weapon, the system with its
@@ -62,5 +73,24 @@ Object& RotaryShieldTemplate(Object& templates, const WeaponLevelRow& row);
 Object& GuidedMissileTemplate(Object& templates, const WeaponLevelRow& row);
 Object& IcicleRingTemplate(Object& templates, const WeaponLevelRow& row);
 Object& TsunamiTemplate(Object& templates, const WeaponLevelRow& row);
+Object& PoisonAreaTemplate(Object& templates, const WeaponLevelRow& row);
+Object& CrossBladeTemplate(Object& templates, const WeaponLevelRow& row);
+Object& LightSwordTemplate(Object& templates, const WeaponLevelRow& row);
+Object& LaserTemplate(Object& templates, const WeaponLevelRow& row);
+Object& BlizzardTemplate(Object& templates, const WeaponLevelRow& row);
+Object& MeteorShowerTemplate(Object& templates, const WeaponLevelRow& row);
+Object& BlackHoleTemplate(Object& templates, const WeaponLevelRow& row);
+Object& ReaperScytheTemplate(Object& templates, const WeaponLevelRow& row);
+Object& IcePickTemplate(Object& templates, const WeaponLevelRow& row);
+Object& MeteorTemplate(Object& templates, const WeaponLevelRow& row);
+Object& SamLauncherTemplate(Object& templates, const WeaponLevelRow& row);
+/// The timed skills and the giant, by template name.
+Object& SkillTemplate(Object& templates, const WeaponLevelRow& row);
+Object& FireWalkTemplate(Object& templates, const WeaponLevelRow& row);
+Object& BombMonsterTemplate(Object& templates, const WeaponLevelRow& row);
+Object& MineTemplate(Object& templates, const WeaponLevelRow& row);
+Object& EagleTemplate(Object& templates, const WeaponLevelRow& row);
+Object& ThrowingBallTemplate(Object& templates, const WeaponLevelRow& row);
+Object& ThrowingShurikenTemplate(Object& templates, const WeaponLevelRow& row);
 
 }  // namespace ember::content

@@ -2,6 +2,7 @@
 
 #include "content/weapons/TemplateParts.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -42,13 +43,11 @@ std::string Text(const json& object, const char* key, const std::string& file, c
   return object.at(key).get<std::string>();
 }
 
-/// A fiery burst that swells and fades, as wide as the unit circle it stands for.
-Object& Burst(Object& parent, const char* name, const std::string& art) {
-  Object& burst = parent.Child(name);
-  Object& fire = burst.Child("Fire");
-  burst.Add<DeathPuff>().sprite = Sprite(fire, art, {0.85f, 0.85f}, 4);
-  burst.Get<DeathPuff>()->duration = 0.4f;
-  return burst;
+bool IsSkill(const std::string& name) {
+  for (const char* skill : {"intimidate", "curse_of_death", "armageddon", "time_stop", "heal", "resurrection", "enrage",
+                            "sonic", "giant", "ice_barrier"})
+    if (name == skill) return true;
+  return false;
 }
 
 /// A volley template: the holder that carries it and its shot template as child 0.
@@ -186,6 +185,7 @@ WeaponLevelTable WeaponLevelTable::Parse(std::string_view text, const std::strin
       made.range = Number(stats, "range", file, where, 0.1f, 30);
       made.durationTimeAttack = Number(stats, "durationTimeAttack", file, where, 0.05f, 60);
       made.projectileSpeed = Number(stats, "projectileSpeed", file, where, 0, 720);  // the shield turns in degrees
+      if (stats.contains("lifePercent")) made.lifePercent = Number(stats, "lifePercent", file, where, 0, 10);
       row.levels.push_back(made);
     }
     if (table.Find(row.templateName)) Fault(file, entry, "listed twice");
@@ -204,6 +204,40 @@ WeaponData* WeaponCatalogue::Find(std::string_view name) const {
   for (WeaponData& data : *weapons)
     if (data.Name == name) return &data;
   return nullptr;
+}
+
+WeaponData* WeaponCatalogue::FindCode(int code) const {
+  if (code == 0) return nullptr;
+  for (WeaponData& data : *weapons)
+    if (data.serverCode == code) return &data;
+  return nullptr;
+}
+
+std::vector<WeaponData*> WeaponCatalogue::Cards() const {
+  std::vector<WeaponData*> cards;
+  for (WeaponData& data : *weapons)
+    if (data.isWeapon) cards.push_back(&data);
+  std::ranges::sort(cards, {}, &WeaponData::serverCode);
+  return cards;
+}
+
+void NumberWeapons(WeaponCatalogue& catalogue, const std::filesystem::path& weaponList) {
+  std::ifstream in(weaponList);
+  const json root = json::parse(in, nullptr, false);
+  const std::string file = weaponList.filename().string();
+  if (root.is_discarded() || !root.contains("weapons") || !root["weapons"].is_array())
+    Fault(file, "file", "no weapon list");
+  for (WeaponData& data : *catalogue.weapons) {
+    data.serverCode = 0;
+    data.isWeapon = false;
+  }
+  for (const json& at : root["weapons"]) {
+    const std::string name = Text(at, "template", file, "weapon");
+    WeaponData* data = catalogue.Find(name);
+    if (!data) continue;  // listed for the lobby, not built in this game yet
+    data->serverCode = int(Number(at, "code", file, name, 1, 9999));
+    data->isWeapon = at.value("isWeapon", false);
+  }
 }
 
 void NameWeaponCards(WeaponCatalogue& catalogue, const WeaponLevelTable& table, const LanguageData& names,
@@ -239,6 +273,24 @@ WeaponCatalogue& BuildWeapons(World& world, const WeaponLevelTable& table) {
     if (row.templateName == "guided_missile") made = &GuidedMissileTemplate(templates, row);
     if (row.templateName == "icicle_ring") made = &IcicleRingTemplate(templates, row);
     if (row.templateName == "tsunami") made = &TsunamiTemplate(templates, row);
+    if (row.templateName == "poison_area") made = &PoisonAreaTemplate(templates, row);
+    if (row.templateName == "cross_blade") made = &CrossBladeTemplate(templates, row);
+    if (row.templateName == "light_sword") made = &LightSwordTemplate(templates, row);
+    if (row.templateName == "laser") made = &LaserTemplate(templates, row);
+    if (row.templateName == "blizzard") made = &BlizzardTemplate(templates, row);
+    if (row.templateName == "meteor_shower") made = &MeteorShowerTemplate(templates, row);
+    if (row.templateName == "black_hole") made = &BlackHoleTemplate(templates, row);
+    if (row.templateName == "reaper_scythe") made = &ReaperScytheTemplate(templates, row);
+    if (row.templateName == "ice_pick") made = &IcePickTemplate(templates, row);
+    if (row.templateName == "meteor") made = &MeteorTemplate(templates, row);
+    if (row.templateName == "sam_launcher") made = &SamLauncherTemplate(templates, row);
+    if (IsSkill(row.templateName)) made = &SkillTemplate(templates, row);
+    if (row.templateName == "fire_walk") made = &FireWalkTemplate(templates, row);
+    if (row.templateName == "bomb_monster") made = &BombMonsterTemplate(templates, row);
+    if (row.templateName == "mines") made = &MineTemplate(templates, row);
+    if (row.templateName == "eagles") made = &EagleTemplate(templates, row);
+    if (row.templateName == "throwing_ball") made = &ThrowingBallTemplate(templates, row);
+    if (row.templateName == "throwing_shuriken") made = &ThrowingShurikenTemplate(templates, row);
     if (!made) throw std::runtime_error("weapon_levels.json: no template is built for " + row.templateName);
     WeaponData& data = catalogue.weapons->emplace_back();
     data.Name = row.templateName;

@@ -40,7 +40,16 @@ class WeaponCatalogue : public Behaviour<WeaponCatalogue> {
 public:
   std::shared_ptr<std::deque<WeaponData>> weapons = std::make_shared<std::deque<WeaponData>>();
   WeaponData* Find(std::string_view name) const;
+  /// The weapon of a server code, or nullptr.
+  WeaponData* FindCode(int code) const;
+  /// The weapons a level-up may offer: those that pass to a new leader, in the order of their codes.
+  std::vector<WeaponData*> Cards() const;
 };
+
+/// Gives the built weapons their server codes and says which pass to a new leader, from the weapon list of
+/// `assets/data/weapons.json`: the level-up cards (codes up to 2000) do; perk skills and starting weapons stay
+/// with their member. A template the list leaves out keeps code 0 and stays too.
+void NumberWeapons(WeaponCatalogue& catalogue, const std::filesystem::path& weaponList);
 
 /// Names the cards in the current language from the weapon name and tip texts: card k of the weapon in text
 /// row r takes tip 8r + k.

@@ -6,12 +6,14 @@
 
 #include "enemies/Enemy.h"
 #include "enemies/skills/BossAttackAni.h"
+#include "enemies/skills/Laser.h"
 #include "engine/physics/Collider.h"
 
 namespace ember {
 
 void Boss6Laser::OnFirstFrame() {
   enemy = BossSkillTools::BossOf(*this);
+  if (auto* beam = laser ? laser->GetInChildren<Laser>(true) : nullptr; beam && enemy) beam->damage = enemy->Harm();
   Object* parent = Owner().Parent();
   Object* bossObject = parent ? parent->Parent() : nullptr;
   for (Object* part : {laser.Get(), warning.Get()})
@@ -81,6 +83,8 @@ void Boss6Laser::Skill() {
 
 void Boss6Laser::OnFrame() {
   Object* beam = laser.Get();
+  // The mark belongs to a wind-up; a boss that stands up again switches it on with the rest of itself.
+  if (Object* line = warning.Get(); line && !StartAttack && line->ActiveSelf()) line->SetActive(false);
   if (!StartAttack || !nearestChar || !beam) return;
   if (Object* line = warning.Get(); line && line->ActiveSelf()) line->SetRotation(AngleToTarget(*line));
   if (!beam->ActiveSelf()) return;

@@ -18,6 +18,7 @@ void BossSkill2::OnFirstFrame() {
   if (Enemy* boss = enemy.Get()) {
     enemyMoveSpeed = boss->currentSpeed;
     damage = boss->stats.damage;
+    boss->shootDamage = damage;  // for the skills that read the boss's harm after this one took it
     boss->stats.damage = 0;
   }
 }

@@ -42,7 +42,7 @@ void BossSkill7::Shoot() {
       // The heading is the turned +y axis.
       bullet->SetVelocity(BossSkillTools::Heading(turn + 90) * fireBallSpeed);
       bullet->Shoot();
-      bullet->damage = boss->stats.damage != 0 ? boss->stats.damage : boss->shootDamage;
+      bullet->damage = boss->Harm();
     }
   }
   ++fireNum;

@@ -24,7 +24,8 @@ void BossSkill9::OnFirstFrame() {
   }
   if (BossSkill9_Damage* cone = attackRange.Get(); cone && enemy) {
     cone->damage = enemy->stats.damage;
-    enemy->stats.damage = 0;  // its harm is the swing's
+    enemy->shootDamage = cone->damage;  // for the skills that read the boss's harm after this one took it
+    enemy->stats.damage = 0;            // its harm is the swing's
   }
   if (Object* cone = warning.Get()) cone->SetActive(false);
   // One level up: the swing turns with the boss but not with its look's squash.

@@ -89,6 +89,11 @@ Routine EnemyShooting::Attack() {
   }
 }
 
+void EnemyShooting::ReleaseBullet() {
+  if (Object* bullet = bulletTemplate.Get())
+    if (auto* shot = bullet->Get<Bullet>()) shot->Shoot();
+}
+
 void EnemyShooting::Shoot() {
   Object* bullet = bulletTemplate.Get();
   Object* target = nearestChar.Get();

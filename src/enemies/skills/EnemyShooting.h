@@ -22,6 +22,8 @@ public:
   float cool = 0;  // above 0, the pause in seconds instead
 
   void Shoot();
+  /// At the shooter's death: its bullet, out in the battle's shared pool, goes 3 s later.
+  void ReleaseBullet();
 
   void OnFirstFrame() override;
   void OnFrame() override;

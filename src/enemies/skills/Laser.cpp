@@ -6,7 +6,8 @@
 namespace ember {
 
 void Laser::OnFirstFrame() {
-  if (Enemy* owner = BossSkillTools::BossOf(*this)) damage = owner->stats.damage;
+  // A beam whose boss gave its harm to another skill keeps what its own skill handed it.
+  if (Enemy* owner = BossSkillTools::BossOf(*this); owner && owner->Harm() != 0) damage = owner->Harm();
 }
 
 void Laser::OnTriggerEnter(Collider& other) {

@@ -19,6 +19,8 @@ public:
   float movingSpeed = 0.2f;  // world units per second above which the object counts as moving
 
   bool IsMoving() const { return moving_; }
+  /// The figure grows or shrinks for good: its rest scale, which the hop squashes, changes with it.
+  void ScaleRest(float factor) { restScale_ *= factor; }
 
   void OnFirstFrame() override;
   void OnFrame() override;

@@ -378,6 +378,10 @@ void World::Destroy(Object& object) {
   destroyQueue_.push_back(object.handle_);
 }
 
+void World::DestroyImmediate(Object& object) {
+  if (!object.pendingDestroy_) DestroyNow(object);
+}
+
 void World::Destroy(Component& component) {
   if (component.pendingDestroy_) return;
   component.pendingDestroy_ = true;

@@ -43,6 +43,9 @@ public:
   /// Both happen at the end of the frame; searches skip what waits for it.
   void Destroy(Object& object);
   void Destroy(Component& component);
+  /// Destroys at once rather than at the end of the frame: for layout tools that lay a fresh set over the
+  /// old one. Not for an object whose own callback is running. One already queued waits for its turn.
+  void DestroyImmediate(Object& object);
   /// Keeps a root object (and its subtree) across scene loads.
   void KeepAcrossLoads(Object& object);
 

@@ -60,7 +60,7 @@ public:
   void UpdateSliderTime(float seconds) override;
   void ShowRushMessage() override;
   void EnableMessage_Boss(bool isOn) override;
-  void ClickButton_Pause();
+  void ClickButton_Pause() override;
   void ActionOffPauseGame();
   std::string GetTimerText() const { return timerText ? timerText->text : std::string(); }
 

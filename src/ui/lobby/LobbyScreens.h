@@ -32,6 +32,9 @@ public:
 
   /// Each hides one of the other screens, in the order the lobby switches them off.
   std::vector<Action> hideScreens;
+  /// Asked in turn when the lobby pop-up's message closes: the first screen that is shown takes the back key
+  /// again and answers true.
+  std::vector<std::function<bool()>> popupClosed;
   /// The ways into the other screens; an empty one does nothing.
   Action startShop, startTroopSetting, startDungeon, startRunePanel, startRanking, startBattlepass, openMail,
       openAchieve, openSettings, openChatting, openProfile, quitApplication;

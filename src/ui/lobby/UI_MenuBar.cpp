@@ -20,6 +20,8 @@ using lobby_ui::ClickSound;
 namespace {
 
 constexpr platform::Color kLockedTint{0.2f, 0.2f, 0.2f, 1};
+// The picture of a locked tab stays a shape the player can tell, under the lock.
+constexpr platform::Color kLockedIcon{0.25f, 0.25f, 0.3f, 1};
 
 }  // namespace
 
@@ -65,6 +67,7 @@ void UI_MenuBar::LockBtns() {
     const bool locked = tab != &button_MainHome && level <= tab->lockedUpTo;
     if (tab->lockIcon) tab->lockIcon->SetActive(locked);
     if (tab->button->image) tab->button->image->color = locked ? kLockedTint : platform::Color::White();
+    if (tab->icon) tab->icon->color = locked ? kLockedIcon : platform::Color::White();
   }
 }
 

@@ -23,6 +23,8 @@ public:
   struct Tab {
     Ref<Button> button;
     Ref<Object> lockIcon;
+    /// The tab's picture, which a lock dims as well.
+    Ref<Image> icon;
     int lockedUpTo = 0;  ///< the locked look while the level is at most this
   };
 

@@ -3,6 +3,7 @@
 #include "core/BackButton.h"
 #include "core/LevelMain.h"
 #include "core/MainManager.h"
+#include "data/LanguageData.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
@@ -50,16 +51,33 @@ void UI_Popup::ClickButtonPopup() {
   if (!noTeam.empty() && messageLabel->text == noTeam && lobby->uI_MenuBar) {
     lobby->uI_MenuBar->ClickButton_TroopSetting();
   }
+  for (const auto& restore : lobby->popupClosed) {
+    if (restore && restore()) break;
+  }
 }
 
 void UI_Popup::EnableMessageLevel(int noticeMent) {
-  ShowMessage("해당 컨텐츠는 " + std::to_string(noticeMent) + "레벨에 오픈됩니다.");
+  const std::string level = std::to_string(noticeMent);
+  ShowMessage(InLanguage("해당 컨텐츠는 " + level + "레벨에 오픈됩니다.", "This opens at level " + level + "."));
 }
 
-void UI_Popup::EnableEventMessageGoods() { ShowMessage("홍보 이벤트 참여를 완료했습니다.\n감사합니다."); }
-void UI_Popup::EnableMessageAttackTeam() { ShowMessage("공격팀을 설정해 주세요."); }
-void UI_Popup::EnableMessageGoods() { ShowMessage("해당 상품의 구매 횟수가\n초과 되었습니다."); }
-void UI_Popup::EnableMessageLater() { ShowMessage("해당 컨텐츠는 추후에\n열립니다."); }
+void UI_Popup::EnableEventMessageGoods() {
+  ShowMessage(
+      InLanguage("홍보 이벤트 참여를 완료했습니다.\n감사합니다.", "You have joined the promotion.\nThank you!"));
+}
+void UI_Popup::EnableMessageAttackTeam() {
+  ShowMessage(InLanguage("공격팀을 설정해 주세요.", "Please set up your attack team."));
+}
+void UI_Popup::EnableMessageGoods() {
+  ShowMessage(InLanguage("해당 상품의 구매 횟수가\n초과 되었습니다.", "This item cannot be bought\nany more times."));
+}
+void UI_Popup::EnableMessageLater() {
+  ShowMessage(InLanguage("해당 컨텐츠는 추후에\n열립니다.", "This will open\nlater."));
+}
+
+std::string UI_Popup::InLanguage(std::string korean, std::string english) {
+  return CurrentLanguage() == 1 ? std::move(english) : std::move(korean);
+}
 
 void UI_Popup::EnableExitPopup() {
   Show(popUp_exit, true);

@@ -42,6 +42,8 @@ public:
 
 private:
   void SetBack(void (UI_Popup::*action)());
+  /// The pop-up's own messages: Korean as they have always read, English for English players.
+  static std::string InLanguage(std::string korean, std::string english);
 };
 
 }  // namespace ember

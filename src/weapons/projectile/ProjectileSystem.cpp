@@ -9,6 +9,8 @@
 #include "enemies/TargetSearch.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/util/Random.h"
+#include "weapons/Aiming.h"
 #include "weapons/WeaponBase.h"
 
 namespace ember {
@@ -30,6 +32,7 @@ void ProjectileSystem::Restart() {
 }
 
 Routine ProjectileSystem::Firing() {
+  if (waitFirst && weapon) co_await Seconds(weapon->GetCooldownTime());
   while (Owner().ActiveInHierarchy()) {
     const float wait = Cycle();
     co_await Seconds(wait);
@@ -50,16 +53,20 @@ void ProjectileSystem::OnTriggerExit(Collider& other) {
 
 Enemy* ProjectileSystem::NearestEnemy() const { return TargetSearch::NearestEnemy(enemyList, Position()); }
 
-glm::vec2 ProjectileSystem::AimWithoutTarget() const {
-  auto* state = BattleLink<EnemyBattleState>(GetWorld());
-  return state ? -state->AttackWeaponDir() : glm::vec2{0, 0};
+glm::vec2 ProjectileSystem::AimWithoutTarget() const { return Aiming::NoTargetDirection(GetWorld()); }
+
+glm::vec2 ProjectileSystem::RandomHeading() {
+  glm::vec2 drawn;
+  do {
+    drawn = {Random::Shared().Range(-1.0f, 1.0f), Random::Shared().Range(-1.0f, 1.0f)};
+  } while (glm::dot(drawn, drawn) > 1);
+  return glm::length(drawn) > 1e-5f ? glm::normalize(drawn) : glm::vec2{0, 0};
 }
 
 void ProjectileSystem::Launch(Object& attack, glm::vec2 aim, float speed) {
   // A zero aim leaves the object unturned, flying the way its art faces.
-  const glm::vec2 along = glm::length(aim) > 1e-6f ? glm::normalize(aim) : glm::vec2{-1, 0};
-  attack.SetRotation(std::atan2(along.y, along.x) * 180.0f / 3.14159265f - 180.0f);
-  if (auto* body = attack.Get<Body>()) body->SetVelocity(along * speed);
+  attack.SetRotation(Aiming::FacingAngle(aim));
+  if (auto* body = attack.Get<Body>()) body->SetVelocity(Aiming::Along(aim) * speed);
 }
 
 Object& ProjectileSystem::TakeFromPool(const std::function<bool(const Object&)>& reusable) {

@@ -20,6 +20,8 @@ public:
   Ref<Object> attackTemplate;  // hidden; new attack objects are copied from it
   std::vector<Ref<Enemy>> enemyList;
   std::vector<Ref<Object>> attacks;
+  /// The skill families fire their first cycle one cool-down after the weapon is made, not at once.
+  bool waitFirst = false;
 
   void OnFirstFrame() override;
   /// The weapons moved to a new leader: one firing routine again, on the new carrier.
@@ -31,6 +33,8 @@ public:
   Enemy* NearestEnemy() const;
   /// Opposite the joystick's aim.
   glm::vec2 AimWithoutTarget() const;
+  /// A random direction of unit length in the plane, drawn from the unit disc; zero for a draw at its centre.
+  static glm::vec2 RandomHeading();
   /// Turns an attack object (art facing left) to face the aim and sends its body along it.
   static void Launch(Object& attack, glm::vec2 aim, float speed);
 

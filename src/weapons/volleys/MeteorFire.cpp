@@ -5,6 +5,7 @@
 
 #include "enemies/EffectSound.h"
 #include "enemies/Enemy.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/Operations.h"
 #include "engine/physics/Collider.h"
 #include "engine/util/Numbers.h"
@@ -20,6 +21,11 @@ const bool kRegistered = [] {
 }();
 
 }  // namespace
+
+void MeteorWeaponDamage::OnEnable() {
+  if (auto* animator = Owner().Get<Animator>(); animator && !animator->defaultState.empty())
+    animator->Play(animator->defaultState);
+}
 
 void MeteorWeaponDamage::OnTriggerEnter(Collider& other) {
   if (Enemy* enemy = other.Owner().Get<Enemy>()) enemyList.push_back(enemy);

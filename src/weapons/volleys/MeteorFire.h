@@ -17,6 +17,8 @@ public:
   int damage = 0;
   std::vector<Ref<Enemy>> enemyList;
 
+  /// Each showing plays the impact's fall from its start.
+  void OnEnable() override;
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
   void Attack();

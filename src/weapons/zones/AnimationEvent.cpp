@@ -8,6 +8,11 @@
 
 namespace ember {
 
+void AnimationEvent::OnEnable() {
+  isOne = false;
+  if (Animator* clips = animator.Get()) clips->Restart();
+}
+
 void AnimationEvent::OnFrame() {
   if (isOne || !animator || !triggerRange) return;
   if (animator->NormalizedTime() < kStrikeAt) return;

@@ -7,7 +7,7 @@ class Animator;
 class TriggerRange;
 
 /// Switches a damage zone on once its effect's animation is 80% through, once per showing: the strike lands
-/// when the picture says it does.
+/// when the picture says it does. Each showing plays the animation from its start.
 class AnimationEvent : public Behaviour<AnimationEvent> {
 public:
   static constexpr float kStrikeAt = 0.8f;
@@ -15,7 +15,7 @@ public:
   Ref<TriggerRange> triggerRange;
   bool isOne = false;
 
-  void OnEnable() override { isOne = false; }
+  void OnEnable() override;
   void OnFrame() override;
 };
 

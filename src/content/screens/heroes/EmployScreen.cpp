@@ -3,10 +3,12 @@
 #include "core/MainManager.h"
 #include "core/UIManager.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
+#include "ui/lobby/heroes/DrawBurst.h"
 #include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_EmployPage.h"
 
@@ -68,6 +70,13 @@ UI_EmployPage& BuildEmployPage(Object& canvas, Object& popupLayer) {
     RectTransform::Of(portrait.Owner()).Anchor({0.5f, 0}, {240, 240}, {0, 28});
     portrait.preserveAspect = true;
     candidate.charImg = portrait;
+    // The frame's name plate, below the portrait.
+    Label& name = ui::Caption(card, "Name", "", Type::kSmall);
+    RectTransform::Of(name.Owner()).Anchor({0.5f, 1}, {kCard.x - 56, 56}, {0, -30});
+    name.color = UiTheme::Colors::kInk;
+    name.minFontSize = 22;
+    candidate.charName = name;
+    card.Add<Button>().onClick.Add([s = Ref<UI_EmployPage>(screen), i] { s->ClickButton_Card(size_t(i)); });
     Image& gained = ui::Picture(card, "Gained", "recruit_gained_mark", {160, 160});
     gained.Owner().SetActive(false);
     candidate.getObj = gained.Owner();
@@ -85,11 +94,18 @@ UI_EmployPage& BuildEmployPage(Object& canvas, Object& popupLayer) {
   highlight.raycastTarget = false;
   highlight.Owner().SetActive(false);
   screen.selectOutlineObj = highlight.Owner();
-  Image& burst = ui::Picture(panel, "Effect", "chest_burst", {520, 520});
-  RectTransform::Of(burst.Owner()).Anchor({0.5f, 0}, {520, 520}, {0, 200});
-  burst.raycastTarget = false;
-  burst.Owner().SetActive(false);
-  screen.effect = burst.Owner();
+  // The flash over the won card: the chest's burst springing open, rays behind it, sparks around.
+  Object& effect = Place(panel, "Effect", {0, 0}, {0, 0});
+  DrawBurst& flash = effect.Add<DrawBurst>();
+  Image& rays = ui::Picture(effect, "Rays", "burst_rays", {620, 620});
+  rays.color = UiTheme::Colors::kGold;
+  flash.rays = rays;
+  ui::Picture(effect, "Burst", "chest_burst", {420, 420});
+  for (int i = 0; i < 10; ++i) flash.sparks.emplace_back(ui::Picture(effect, "Spark", "icon_star", {48, 48}));
+  flash.reach = 260;
+  effect.SetActive(false);
+  screen.effect = effect;
+  screen.effectBurst = flash;
 
   Label& guide = Words(panel, "Guide", Type::kBody);
   RectTransform::Of(guide.Owner()).Anchor({0.5f, 0}, {1000, 80}, {0, 760});

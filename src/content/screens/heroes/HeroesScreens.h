@@ -11,6 +11,7 @@ namespace ember {
 class LobbyScreens;
 class Object;
 class UI_Achieve;
+class UI_Dungeon;
 class UI_EmployPage;
 class UI_PassiveInfo;
 class UI_ProfilePanel;
@@ -41,6 +42,10 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer);
 UI_EmployPage& BuildEmployPage(Object& canvas, Object& popupLayer);
 /// The achievements as a layer over the home page, with its seven tabs; registered.
 UI_Achieve& BuildAchieveScreen(Object& popupLayer);
+/// The adventure page with its three ways in; the relics open inside it.
+UI_Dungeon& BuildDungeonScreen(Object& canvas);
+/// Puts the adventure page's draw flash on the relic draw's result layer, behind its sheet.
+void AddDrawFlash(UI_Dungeon& dungeon, Object& resultLayer);
 /// The lobby's passive stat panel with its rune and relic pages, on the pop-up layer.
 UI_PassiveInfo& BuildPassiveInfo(Object& popupLayer);
 
@@ -55,14 +60,15 @@ struct HeroesScreens {
   UI_TroopSetting* troop = nullptr;
   UI_EmployPage* employ = nullptr;
   UI_Achieve* achieve = nullptr;
+  UI_Dungeon* dungeon = nullptr;
 };
 /// Builds them all; the pop-up layer must lie above the lobby's bars. `goHome` is the menu bar's home action
 /// and `blockBars` the bars' blocker; either may be empty.
 HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, std::function<void()> goHome,
                                  std::function<void(bool)> blockBars);
 
-/// Builds them on the lobby's canvas and hangs them on its menu: the shop, troop, rune, adventure (the relics,
-/// for now), achievements and profile ways in, the home action, the bars' blocker and the hide-all list.
+/// Builds them on the lobby's canvas and hangs them on its menu: the shop, troop, rune, adventure,
+/// achievements and profile ways in, the home action, the bars' blocker and the hide-all list.
 HeroesScreens JoinLobby(LobbyScreens& lobby, Object& canvas, Object& popupLayer);
 
 }  // namespace content::heroes

@@ -135,7 +135,7 @@ UI_ProfilePanel& BuildProfileScreen(Object& canvas) {
   int tier = 0;
   for (const char* kind : {"normal", "magic", "epic", "legend"})
     screen.tierFrames[tier++] = std::string("recruit_frame_") + kind;
-  Button& close = ui::PrimaryButton(sheet, "Close", "", Bind(screen, &UI_ProfilePanel::ClickButton_Close));
+  Button& close = ui::SecondaryButton(sheet, "Close", "", Bind(screen, &UI_ProfilePanel::ClickButton_Close));
   words.Bind(kClose, *close.Owner().Find("Text")->Get<Label>());
 
   Object& nickname = Box(layer, "PopupChangeNickname", words, kNicknameTitle);

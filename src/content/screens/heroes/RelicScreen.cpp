@@ -94,6 +94,15 @@ Label& Ink(Object& sheet, std::string name, float height, float size = Type::kBo
 
 Label& ButtonText(Button& button) { return *button.Owner().Find("Text")->Get<Label>(); }
 
+/// A green button: a way on that leaves the one gold button on screen to the box above it (the draw's result,
+/// the upgrade's question).
+Button& GreenButton(Object& parent, std::string name, ui::Action onClick) {
+  Button& button = ui::SecondaryButton(parent, std::move(name), "", std::move(onClick));
+  button.Owner().Get<Image>()->sprite = UiTheme::Art::kConfirmButton;
+  button.pressedSprite = UiTheme::Art::kConfirmPressed;
+  return button;
+}
+
 void BuildDetail(Object& popups, UI_UmulPanel& screen, ScreenWords& words) {
   Object& sheet = Box(popups, "UpgradePanel", words, kTitle);
   screen.upgradePanel = sheet.Parent();
@@ -149,7 +158,7 @@ void BuildDetail(Object& popups, UI_UmulPanel& screen, ScreenWords& words) {
   RectTransform::Of(unequip.Owner()).SetSize({260, Space::kButtonHeight});
   words.Bind(kUnequip, ButtonText(unequip));
   screen.umulUnmountBtn = unequip;
-  Button& upgrade = ui::PrimaryButton(buttons, "Upgrade", "", [s = Ref<UI_UmulPanel>(screen)] { s->PopupOnOff(true); });
+  Button& upgrade = GreenButton(buttons, "Upgrade", [s = Ref<UI_UmulPanel>(screen)] { s->PopupOnOff(true); });
   RectTransform::Of(upgrade.Owner()).SetSize({260, Space::kButtonHeight});
   words.Bind(kUpgrade, ButtonText(upgrade));
   screen.umulUpgradeBtn = upgrade;
@@ -181,7 +190,7 @@ void BuildDraw(Object& popups, UI_UmulPanel& screen, ScreenWords& words) {
     Label& count = ui::Caption(price, "Count", "", Type::kBody);
     RectTransform::Of(count.Owner()).Anchor({0, 0.5f}, {240, 60}, {130, 0});
     count.color = Colors::kInk;
-    Button& button = main ? ui::PrimaryButton(column, "Button", "", Bind(screen, draw))
+    Button& button = main ? GreenButton(column, "Button", Bind(screen, draw))
                           : ui::SecondaryButton(column, "Button", "", Bind(screen, draw));
     RectTransform::Of(button.Owner()).Anchor({0.5f, 1}, {380, Space::kButtonHeight});
     words.Bind(word, ButtonText(button));
@@ -259,7 +268,7 @@ UI_UmulPanel& BuildRelicScreen(Object& canvas, Object& popupLayer) {
   };
   screen.myRelicBtn = tab("MyRelic", 0, kMine, &UI_UmulPanel::ClickButton_MyRelic);
   screen.dictBtn = tab("Dictionary", 336, kAll, &UI_UmulPanel::ClickButton_RelicDict);
-  Button& draw = ui::PrimaryButton(tabs, "Draw", "", [s = Ref<UI_UmulPanel>(screen)] { s->GachaPanelOnOff(true); });
+  Button& draw = GreenButton(tabs, "Draw", [s = Ref<UI_UmulPanel>(screen)] { s->GachaPanelOnOff(true); });
   RectTransform::Of(draw.Owner()).Anchor({1, 0}, {300, Space::kButtonHeight});
   words.Bind(kDraw, ButtonText(draw));
 

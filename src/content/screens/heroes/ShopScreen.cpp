@@ -4,19 +4,26 @@
 
 #include "content/screens/heroes/HeroesLayout.h"
 #include "content/screens/heroes/HeroesScreens.h"
+#include "core/BackButton.h"
 #include "core/LevelMain.h"
 #include "core/MainManager.h"
 #include "core/RewardedAdManager.h"
 #include "core/UIManager.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "ui/lobby/heroes/Character_Btn.h"
+#include "ui/lobby/heroes/LobbyCalls.h"
 #include "ui/lobby/heroes/ScreenWords.h"
+#include "ui/lobby/heroes/UI_PurchasePopup.h"
 #include "ui/lobby/heroes/UI_Shop.h"
 #include "ui/lobby/heroes/UI_Shop_Goods.h"
 
@@ -28,7 +35,28 @@ using Space = UiTheme::Space;
 using Type = UiTheme::Type;
 using Colors = UiTheme::Colors;
 
-enum Word { kTitle, kClose, kWatchAd, kFailure, kOk, kFree, kFailureTitle, kForGold, kForAd, kFirstName = 10 };
+enum Word {
+  kTitle,
+  kClose,
+  kWatchAd,
+  kFailure,
+  kOk,
+  kFree,
+  kFailureTitle,
+  kForGold,
+  kForAd,
+  kFirstName = 10,
+  kGoodsTab = 20,
+  kHeroesTab,
+  kHireTitle,
+  kStatWords,
+  kSkill,
+  kBuy,
+  kCancel,
+  kNoGold
+};
+
+constexpr float kListTop = 184;
 
 struct Good {
   int code = 0;
@@ -129,6 +157,134 @@ UI_Shop_Goods& GoodsCard(Object& grid, UI_Shop& shop, const Good& good, int inde
   return view;
 }
 
+Label& ButtonText(Button& button) { return *button.Owner().Find("Text")->Get<Label>(); }
+
+/// A hero of the list: tier frame, portrait, stars and name, and its price in gold below.
+Character_Btn& HeroEntry(Object& parent, glm::vec2 size) {
+  Object& object = parent.Child("Item_instance");
+  RectTransform::Of(object).SetSize(size);
+  Image& frame = object.Add<Image>("recruit_frame_normal");
+  Character_Btn& entry = object.Add<Character_Btn>();
+  entry.frame = frame;
+  const float side = size.x - 48;
+  Image& portrait = ui::Picture(object, "Portrait", "", {side, side});
+  RectTransform::Of(portrait.Owner()).Anchor({0.5f, 0}, {side, side}, {0, 20});
+  portrait.preserveAspect = true;
+  entry.image = portrait;
+  Object& stars = object.Child("Stars");
+  RectTransform::Of(stars).Anchor({0.5f, 0}, {4 * 30, 30}, {0, size.x - 40});
+  for (int i = 0; i < 4; ++i) {
+    Image& star = ui::Picture(stars, "Star" + std::to_string(i + 1), "icon_star", {30, 30});
+    RectTransform::Of(star.Owner()).Anchor({0, 0}, {30, 30}, {float(i) * 30, 0});
+    star.Owner().SetActive(false);
+    entry.stars[i] = star.Owner();
+  }
+  Label& name = ui::Caption(object, "Name", "", Type::kSmall);
+  RectTransform::Of(name.Owner()).Anchor({0.5f, 0}, {size.x - 24, 40}, {0, size.x - 4});
+  name.color = Colors::kInk;
+  name.minFontSize = 20;
+  entry.chrName = name;
+  Object& price = object.Child("Price");
+  RectTransform::Of(price).Anchor({0.5f, 1}, {size.x - 24, 52}, {0, -10});
+  price.Add<Image>(UiTheme::Art::kSlot).raycastTarget = false;
+  Image& coin = ui::Picture(price, "Coin", "icon_coin", {40, 40});
+  RectTransform::Of(coin.Owner()).Anchor({0, 0.5f}, {40, 40}, {8, 0});
+  Label& amount = ui::Caption(price, "Amount", "", Type::kSmall);
+  RectTransform::Of(amount.Owner()).Anchor({0, 0.5f}, {size.x - 96, 44}, {52, 0});
+  amount.color = Colors::kGold;
+  amount.minFontSize = 20;
+  entry.price = amount;
+  object.Add<Button>().onClick.Add(Bind(entry, &Character_Btn::Click));
+  return entry;
+}
+
+void BuildHeroPage(Object& panel, UI_Shop& shop) {
+  Object& page = Place(panel, "CharacterPage", {0, kListTop}, {1080, Area::kHeight - kListTop});
+  Object& view = page.Child("Scroll");
+  RectTransform::Of(view).Stretch();
+  view.Add<Image>().color = platform::Color::Clear();
+  view.Add<Mask>();
+  ScrollView& scroll = view.Add<ScrollView>();
+  Object& content = view.Child("Content");
+  auto& area = RectTransform::Of(content);
+  area.anchorMin = {0, 0};
+  area.anchorMax = {1, 0};
+  area.pivot = {0.5f, 0};
+  area.size = {0, 0};
+  constexpr glm::vec2 kEntry{184, 316};
+  Grid& grid = content.Add<Grid>();
+  grid.cellSize = kEntry;
+  grid.cellSpacing = {Space::kSmall, Space::kSmall};
+  grid.columns = 5;
+  grid.padding = Padding::All(Space::kLarge);
+  grid.fitContent = true;
+  scroll.content = area;
+  shop.characterScroll = scroll;
+  shop.characterContent = content;
+  shop.Item_instance = HeroEntry(content, kEntry);
+  shop.Item_instance->Owner().SetActive(false);
+  int tier = 0;
+  for (const char* kind : {"normal", "magic", "epic", "legend"})
+    shop.tierFrames[tier++] = std::string("recruit_frame_") + kind;
+  page.SetActive(false);
+  shop.characterPage = page;
+}
+
+UI_PurchasePopup& BuildPurchasePopup(Object& popupLayer, ScreenWords& words) {
+  Object& layer = popupLayer.Child("PurchasePopup");
+  RectTransform::Of(layer).Stretch();
+  UI_PurchasePopup& popup = layer.Add<UI_PurchasePopup>();
+  Object& panel = layer.Child("All_PurchasePopupPanel");
+  RectTransform::Of(panel).Stretch();
+  ui::Shade(panel);
+  Object& sheet = ui::Sheet(panel, "PopupChar", "");
+  words.Bind(kHireTitle, *sheet.Find("Title")->Get<Label>());
+  Object& top = ui::Row(sheet, "Top", 260, Space::kMedium);
+  popup.image_Chr = PictureWell(top, "Well", "Portrait", 260);
+  Object& facts = top.Child("Facts");
+  RectTransform::Of(facts).SetSize({520, 260});
+  Label& name = InkWords(facts, "Name", Type::kTitle, {520, 72});
+  name.minFontSize = Type::kBody;
+  popup.text_ChrName = name;
+  words.Bind(kStatWords, InkWords(facts, "StatWords", Type::kBody, {260, 160}, {0, 88}));
+  popup.text_ChrStat = InkWords(facts, "Stats", Type::kBody, {240, 160}, {270, 88}, Label::Align::End);
+  Label& skillWord = ui::Caption(sheet, "SkillWord", "", Type::kBody);
+  RectTransform::Of(skillWord.Owner()).SetSize({Space::kSheetWidth - 2 * Space::kLarge, 52});
+  skillWord.horizontal = Label::Align::Start;
+  skillWord.color = Colors::kInk;
+  words.Bind(kSkill, skillWord);
+  Object& band = sheet.Child("SkillBand");
+  RectTransform::Of(band).SetSize({Space::kSheetWidth - 2 * Space::kLarge, 120});
+  band.Add<Image>(UiTheme::Art::kSlot);
+  Label& skill = ui::Caption(band, "Skill", "", Type::kBody);
+  RectTransform::Of(skill.Owner()).Stretch(Space::kMedium);
+  skill.horizontal = Label::Align::Start;
+  skill.color = Colors::kPaper;
+  skill.minFontSize = Type::kSmall;
+  popup.text_ChrSkill = skill;
+  Label& noGold = ui::Caption(sheet, "NoGold", "", Type::kBody);
+  RectTransform::Of(noGold.Owner()).SetSize({Space::kSheetWidth - 2 * Space::kLarge, 52});
+  noGold.color = Colors::kRed;
+  words.Bind(kNoGold, noGold);
+  popup.text_NoGold = noGold.Owner();
+  Object& row = ui::Row(sheet, "Buttons", Space::kButtonHeight, Space::kMedium);
+  Button& cancel = ui::SecondaryButton(row, "CancelHero", "", Bind(popup, &UI_PurchasePopup::ClickButton_Cancel));
+  RectTransform::Of(cancel.Owner()).SetSize({360, Space::kButtonHeight});
+  words.Bind(kCancel, ButtonText(cancel));
+  Button& buy = ui::PrimaryButton(row, "BuyHero", "", Bind(popup, &UI_PurchasePopup::ClickButton_Purchase));
+  RectTransform::Of(buy.Owner()).SetSize({400, Space::kButtonHeight});
+  Label& price = ButtonText(buy);
+  RectTransform::Of(price.Owner()).Anchor({0.5f, 0.5f}, {260, 64}, {30, -6});
+  Image& coin = ui::Picture(buy.Owner(), "Coin", "icon_coin", {60, 60});
+  RectTransform::Of(coin.Owner()).Anchor({0, 0.5f}, {60, 60}, {36, -6});
+  popup.text_ChrPrice = price;
+  popup.button_Buy = buy;
+  popup.all_PurchasePopupPanel = panel;
+  popup.popupChar = sheet;
+  popup.Init_UI_PutchasePopup();
+  return popup;
+}
+
 }  // namespace
 
 UI_Shop& BuildShopScreen(Object& canvas, Object& popupLayer) {
@@ -143,14 +299,27 @@ UI_Shop& BuildShopScreen(Object& canvas, Object& popupLayer) {
   Object& header = Place(panel, "Header", {0, 0}, {1080, 160});
   header.Add<Image>(UiTheme::Art::kRaisedPanel).raycastTarget = false;
   Label& title = Words(header, "Title", Type::kTitle);
-  RectTransform::Of(title.Owner()).Anchor({0, 0.5f}, {600, 80}, {Space::kLarge, 0});
+  RectTransform::Of(title.Owner()).Anchor({0, 0.5f}, {280, 80}, {Space::kLarge, 0});
   title.horizontal = Label::Align::Start;
+  title.minFontSize = Type::kBody;
   words.Bind(kTitle, title);
+  float tabX = 320;
+  for (auto [name, word, handler, tab] :
+       {std::tuple{"Goods", kGoodsTab, &UI_Shop::ClickButton_Goods, &shop.goodsTab},
+        std::tuple{"Heroes", kHeroesTab, &UI_Shop::ClickButton_CharacterShop, &shop.characterTab}}) {
+    Button& button = ui::SecondaryButton(header, name, "", Bind(shop, handler));
+    RectTransform::Of(button.Owner()).Anchor({0, 0.5f}, {280, Space::kButtonHeight}, {tabX, 0});
+    button.disabledSprite = UiTheme::Art::kTabOn;
+    words.Bind(word, ButtonText(button));
+    *tab = button;
+    tabX += 296;
+  }
   // The gold counter opens the shop without a tab of its own, so the shop closes itself.
   Button& close = ui::IconButton(header, "Close", "icon_close", Bind(shop, &UI_Shop::ActionFromShopToMainHome));
   RectTransform::Of(close.Owner()).Anchor({1, 0.5f}, {Space::kIconButton, Space::kIconButton}, {-Space::kLarge, 0});
 
-  Object& grid = Place(panel, "Goods", {0, 184}, {1080, Area::kHeight - 184});
+  Object& grid = Place(panel, "Goods", {0, kListTop}, {1080, Area::kHeight - kListTop});
+  shop.page = grid;
   int index = 0;
   for (const Good& good : ShopGoods()) {
     UI_Shop_Goods& view = GoodsCard(grid, shop, good, index++, words);
@@ -170,12 +339,21 @@ UI_Shop& BuildShopScreen(Object& canvas, Object& popupLayer) {
   words.Bind(kOk, *ok.Owner().Find("Text")->Get<Label>());
   layer.SetActive(false);
   shop.popup = layer;
+  BuildHeroPage(panel, shop);
+  UI_PurchasePopup& purchase = BuildPurchasePopup(popupLayer, words);
+  purchase.onClosed = [s = Ref<UI_Shop>(shop)] {
+    if (BackButton* back = lobby::Back()) back->SetActionBackButton(Bind(*s, &UI_Shop::ActionFromShopToMainHome));
+  };
+  shop.purchasePopup = purchase;
   shop.resultTxt = result;
   shop.Enable_Shop(false);
 
   if (MainManager::Exists()) {
     MainManager& mm = MainManager::Instance();
-    if (UIManager* registry = mm.uiManager.Get()) registry->Register(UIManager::Slot::Shop, shop);
+    if (UIManager* registry = mm.uiManager.Get()) {
+      registry->Register(UIManager::Slot::Shop, shop);
+      registry->Register(UIManager::Slot::Purchase, purchase);
+    }
     if (RewardedAdManager* ads = mm.rewardedAdManager.Get()) {
       for (int code : {RewardedAdManager::kGoldGood, RewardedAdManager::kFoodGood}) {
         ads->RegisterReward(code, Bind(shop, &UI_Shop::ADRewardStart));

@@ -11,6 +11,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
@@ -47,8 +48,76 @@ enum Word {
   kRecruitTab = 18,
   kCollectionTab,
   kByNumber,
-  kByName
+  kByName,
+  kWeaponTab,
+  kTeamWeapons,
+  kEmptySlot,
+  kPerks
 };
+
+constexpr int kPerkLines = 12;
+
+/// The level lines on a dark band that scrolls: white where reached, grey where not.
+ScrollView& PerkList(Object& sheet, std::string name, float height, std::vector<Ref<Label>>& labels,
+                     ScreenWords& words) {
+  constexpr float kWidth = Space::kSheetWidth - 2 * Space::kLarge;
+  Label& heading = ui::Caption(sheet, name + "Heading", "", Type::kBody);
+  RectTransform::Of(heading.Owner()).SetSize({kWidth, 52});
+  heading.horizontal = Label::Align::Start;
+  heading.color = Colors::kInk;
+  words.Bind(kPerks, heading);
+  Object& band = sheet.Child(std::move(name));
+  RectTransform::Of(band).SetSize({kWidth, height});
+  band.Add<Image>(UiTheme::Art::kSlot);
+  ScrollView& scroll = ui::ScrollList(band, "Scroll", Space::kSmall);
+  Object& content = scroll.content->Owner();
+  for (int i = 0; i < kPerkLines; ++i) {
+    Label& line = ui::Caption(content, "Line_" + std::to_string(i + 2), "", Type::kSmall);
+    RectTransform::Of(line.Owner()).SetSize({kWidth - 2 * Space::kMedium, 40});
+    line.horizontal = Label::Align::Start;
+    line.fitHeight = true;
+    labels.emplace_back(line);
+  }
+  return scroll;
+}
+
+/// The weapon page: each team slot with the weapon its member fights with.
+void BuildWeaponPage(Object& panel, UI_TroopSetting& screen, ScreenWords& words, float top,
+                     MyCharacter_Btn& (*card)(Object&, std::string, glm::vec2)) {
+  Object& page = Place(panel, "Page_Weapon", {0, top}, {1080, Area::kHeight - top});
+  screen.Page_Weapon = page;
+  Object& heading = Place(page, "Heading", {Space::kLarge, 16}, {1000, 64});
+  Label& title = Words(heading, "Text", Type::kBody);
+  RectTransform::Of(title.Owner()).Stretch();
+  title.horizontal = Label::Align::Start;
+  words.Bind(kTeamWeapons, title);
+  Object& slots = Place(page, "content_MyTeamWeapon", {Space::kLarge, 96}, {1000, 3 * 340});
+  constexpr glm::vec2 kHero{220, 300};
+  for (int i = 0; i < troop::kTeamSlots; ++i) {
+    Object& row = Place(slots, "Slot_" + std::to_string(i + 1), {0, float(i) * 340}, {1000, 320});
+    row.Add<Image>(UiTheme::Art::kPaper).raycastTarget = false;
+    UI_TroopSetting::TeamWeaponSlot slot;
+    MyCharacter_Btn& hero = card(row, "Hero", kHero);
+    RectTransform::Of(hero.Owner()).Anchor({0, 0.5f}, kHero, {Space::kSmall, 0});
+    hero.frame->raycastTarget = false;  // shown, not pressed
+    slot.hero = hero;
+    Object& weapon = Place(row, "Weapon", {kHero.x + Space::kLarge, Space::kMedium}, {1000 - kHero.x - 64, 272});
+    Image& icon = PictureWell(weapon, "Well", "Icon", 140);
+    RectTransform::Of(*icon.Owner().Parent()).Anchor({0, 0}, {140, 140});
+    slot.weaponIcon = icon;
+    slot.weaponName = InkWords(weapon, "Name", Type::kTitle, {540, 72}, {164, 0});
+    slot.weaponName->minFontSize = Type::kBody;
+    Label& info = InkWords(weapon, "Info", Type::kBody, {540, 180}, {164, 84});
+    info.minFontSize = Type::kSmall;
+    slot.weaponInfo = info;
+    slot.weapon = weapon;
+    Label& empty = InkWords(row, "Empty", Type::kBody, {600, 80}, {kHero.x + Space::kLarge, 120});
+    words.Bind(kEmptySlot, empty);
+    slot.emptyText = empty.Owner();
+    screen.content_MyTeamWeapon.push_back(slot);
+  }
+  page.SetActive(false);
+}
 
 troop::UpgradeCopies ReadUpgradeCopies() {
   troop::UpgradeCopies copies;
@@ -141,6 +210,7 @@ void BuildPopup(Object& popupLayer, UI_TroopSetting& screen, ScreenWords& words)
   };
   pair("Level", 166, kLevel, screen.currentLevelText, nullptr);
   pair("Copies", 212, kCopies, screen.currentCharCountText, &screen.maxCharCountText);
+  screen.skillScrollView = PerkList(sheet, "SkillScrollView", 440, screen.text_MyChrSkillTextList, words);
   Button& upgrade = ui::PrimaryButton(sheet, "Upgrade", "", Bind(screen, &UI_TroopSetting::ClickButtonUpgrade));
   words.Bind(kUpgrade, *upgrade.Owner().Find("Text")->Get<Label>());
   screen.button_Upgrade = upgrade;
@@ -226,6 +296,8 @@ void BuildCollection(Object& panel, Object& popupLayer, UI_TroopSetting& screen,
   stats.horizontal = Label::Align::End;
   stats.color = Colors::kInk;
   screen.text_CollChrStat = stats;
+  screen.skillScrollViewCollection =
+      PerkList(sheet, "SkillScrollView", 520, screen.text_CollectionMyChrSkillTextList, words);
   Button& close = ui::PrimaryButton(sheet, "Close", "", Bind(screen, &UI_TroopSetting::ClickButton_CloseCollPopup));
   words.Bind(kClose, *close.Owner().Find("Text")->Get<Label>());
   layer.SetActive(false);
@@ -261,17 +333,26 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
        {std::tuple{"Button_Team", kTeamTab, &UI_TroopSetting::ClickButton_Team},
         std::tuple{"Button_Collection", kCollectionTab, &UI_TroopSetting::ClickButton_Collection},
         std::tuple{"Button_Fomation", kFormationTab, &UI_TroopSetting::ClickButton_Fomation},
+        std::tuple{"Button_Weapon", kWeaponTab, &UI_TroopSetting::ClickButton_Weapon},
         std::tuple{"Button_Employ", kRecruitTab, &UI_TroopSetting::OnClick_Employ}}) {
     Button& tab = ui::SecondaryButton(tabs, name, "", Bind(screen, handler));
-    RectTransform::Of(tab.Owner()).Anchor({0, 0}, {246, Space::kButtonHeight}, {x, 0});
-    x += 262;
+    RectTransform::Of(tab.Owner()).Anchor({0, 0}, {198, Space::kButtonHeight}, {x, 0});
+    x += 208;
     tab.disabledSprite = UiTheme::Art::kTabOn;
     words.Bind(word, *tab.Owner().Find("Text")->Get<Label>());
     const std::string_view id = name;
     if (id == "Button_Team") screen.Button_Team = tab;
+    if (id == "Button_Collection" || id == "Button_Employ") {
+      // Both open at level 3; until then a lock sits on the tab.
+      Image& lock = ui::Picture(tab.Owner(), "Lock", "icon_lock", {56, 56});
+      RectTransform::Of(lock.Owner()).Anchor({1, 0}, {56, 56}, {8, -8});
+      lock.Owner().SetActive(false);
+      screen.tabLocks.emplace_back(lock.Owner());
+    }
     if (id == "Button_Collection") screen.Button_Collection = tab;
     if (id == "Button_Fomation") screen.Button_Fomation = tab;
     if (id == "Button_Employ") screen.Button_Employ = tab;
+    if (id == "Button_Weapon") screen.Button_Weapon = tab;
   }
 
   Object& team = Place(panel, "Page_Team", {0, kPageTop}, {1080, Area::kHeight - kPageTop});
@@ -331,6 +412,7 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
   screen.fomationChecker = checker.Owner();
   formations.SetActive(false);
 
+  BuildWeaponPage(panel, screen, words, kPageTop, &HeroCard);
   BuildCollection(panel, popupLayer, screen, words);
   BuildPopup(popupLayer, screen, words);
   screen.Init_UI_TroopSetting();

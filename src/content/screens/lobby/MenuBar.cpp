@@ -84,7 +84,7 @@ UI_MenuBar::Tab Tab(Object& bottom, int index, const char* name, const char* ico
   Image& lock = ui::Picture(object, "Lock", "icon_lock", {64, 64});
   RectTransform::Of(lock.Owner()).Anchor({1, 0}, {64, 64}, {-10, 10});
   lock.Owner().SetActive(false);
-  return {button, lock.Owner(), lockedUpTo};
+  return {button, lock.Owner(), picture, lockedUpTo};
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include "core/BackButton.h"
 #include "core/MainManager.h"
+#include "core/SoundManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Random.h"
+#include "ui/lobby/heroes/DrawBurst.h"
 #include "ui/lobby/heroes/EmployRules.h"
 #include "ui/lobby/heroes/LobbyCalls.h"
 
@@ -62,6 +64,7 @@ void UI_EmployPage::ShowCard(size_t i, const std::string& code) {
   Show(card.newImgObj, false);
   const CharacterInfo* row = code.empty() ? nullptr : MainManager::Instance().dataContainer().FindCharacterInfo(code);
   if (card.charImg) card.charImg->sprite = row ? row->chrSprite + "_portrait" : "";
+  if (card.charName) card.charName->SetText(row ? row->chrName : "");
   if (card.frame) {
     const int tier = row ? ParseInt(row->tier) : 0;
     card.frame->sprite = tier >= 1 && tier <= 4 ? tierFrames[tier - 1] : "recruit_card_back";
@@ -238,6 +241,7 @@ Routine UI_EmployPage::Gacha(std::vector<size_t> inPlay, size_t wonIndex, bool f
       const GambleCandidate& card = gambleCandidateList[inPlay[p % inPlay.size()]];
       RectTransform::Of(*selectOutlineObj).SetParent(*card.candidateObj, false);
     }
+    if (SoundManager::Exists()) SoundManager::Instance().PlayEffectSound(gachaSound, 0.35f);
     co_await Seconds(steps[p]);
   }
   FinalEffect();
@@ -257,8 +261,14 @@ void UI_EmployPage::FinalEffect() {
     Show(selectOutlineObj, true);
     if (selectOutlineObj) RectTransform::Of(*selectOutlineObj).SetParent(*card.candidateObj, false);
     Show(card.getObj, true);
+    if (effect) RectTransform::Of(*effect).SetScreenPosition(RectTransform::Of(*card.candidateObj).ScreenCenter());
   }
-  Show(effect, true);
+  if (effectBurst) {
+    effectBurst->sound = endSound;
+    effectBurst->Play();
+  } else {
+    Show(effect, true);
+  }
   EndOfDraw();
 }
 
@@ -268,6 +278,13 @@ void UI_EmployPage::EndOfDraw() {
   awaitingReply = false;
   if (blockTouches) blockTouches(false);
   if (BackButton* back = lobby::Back()) back->isBack = true;
+}
+
+void UI_EmployPage::ClickButton_Card(size_t card) {
+  if (card >= gambleCandidateList.size() || awaitingReply || rolling) return;
+  const std::string& code = gambleCandidateList[card].charCode;
+  if (code.empty() || !openHero) return;
+  openHero(code);  // the pop-up plays the click
 }
 
 void UI_EmployPage::ShowTicketCount(const std::string& count) {

@@ -17,17 +17,26 @@ namespace ember {
 /// draw another, and the last card can then be bought. The set lives in the root, so it survives leaving the
 /// page. From the moment a draw is sent until its roulette ends, touches are blocked: a paid draw cannot be
 /// lost to a tab change, nor a second press find no card.
+class DrawBurst;
+
 class UI_EmployPage : public Behaviour<UI_EmployPage>, public EmployScreen {
 public:
   struct GambleCandidate {
     Ref<Object> candidateObj, getObj, newImgObj, arrow;
     Ref<Image> charImg, frame;
+    Ref<Label> charName;
     std::string charCode;
   };
 
   std::vector<GambleCandidate> gambleCandidateList;
   Ref<Object> page, selectOutlineObj, startTicketBtn, startGoldBtn, moreBtn, buyBtn, backBtn, skipBtn, effect;
   Ref<Label> guideTxt, text_TicketCount;
+  /// The flash over the won card; `effect` is its object.
+  Ref<DrawBurst> effectBurst;
+  std::string gachaSound = "card_pick";
+  std::string endSound = "chest_open";
+  /// Opens the collection's pop-up for a hero number; false when the collection lacks it.
+  std::function<bool(const std::string&)> openHero;
   std::string tierFrames[4];
   std::function<const std::string&(int)> text;
   /// The lobby's touch blocker; the skip button lies above it.
@@ -46,6 +55,8 @@ public:
   void OnClick_BuyByGold();
   void OnClick_Back();
   void SkipGacha();
+  /// A card: the pop-up of its hero, once the card shows one.
+  void ClickButton_Card(size_t card);
 
   void StartFirstFaze(const api::CharGambleResult& reply) override;
   void StartSecondFaze(const api::CharGambleResult& reply) override;

@@ -171,6 +171,7 @@ void UI_ProfilePanel::SetProfileCandidates() {
       avatarBundleList.emplace_back(*avatar);
       const CharacterInfo* row = data.FindCharacterInfo(std::to_string(owned.charType));
       if (!row) continue;  // a hero the table does not know: no portrait
+      copy.SetName("Avatar_" + row->objName);
       avatar->heroSprite = row->chrSprite;
       if (avatar->heroImg) avatar->heroImg->sprite = row->chrSprite + "_portrait";
       const int tier = ParseInt(row->tier);

@@ -1,11 +1,13 @@
 #include "ui/lobby/heroes/UI_Shop.h"
 
 #include "core/BackButton.h"
+#include "core/LevelMain.h"
 #include "core/MainManager.h"
 #include "core/RewardedAdManager.h"
 #include "data/PreferenceKeys.h"
 #include "engine/Services.h"
-#include "engine/scene/Object.h"
+#include "engine/scene/World.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/util/Numbers.h"
 #include "net/ApiTransport.h"
@@ -13,8 +15,10 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
+#include "ui/lobby/heroes/Character_Btn.h"
 #include "ui/lobby/heroes/LobbyCalls.h"
 #include "ui/lobby/heroes/ShopRules.h"
+#include "ui/lobby/heroes/UI_PurchasePopup.h"
 #include "ui/lobby/heroes/UI_Shop_Goods.h"
 
 namespace ember {
@@ -43,12 +47,77 @@ void UI_Shop::SetShopData() {
 void UI_Shop::Enable_Shop(bool isOn) {
   if (all_ShopPanel) all_ShopPanel->SetActive(isOn);
   if (popup) popup->SetActive(false);
+  if (!isOn && purchasePopup) purchasePopup->Enable_PurchasePopup(false);
+}
+
+void UI_Shop::ClickButton_Goods() {
+  lobby::ClickSound();
+  if (page) page->SetActive(true);
+  if (characterPage) characterPage->SetActive(false);
+  if (goodsTab) goodsTab->SetInteractable(false);
+  if (characterTab) characterTab->SetInteractable(true);
+}
+
+void UI_Shop::ClickButton_CharacterShop() {
+  lobby::ClickSound();
+  Init_CharacterShopList();
+  if (page) page->SetActive(false);
+  if (characterPage) characterPage->SetActive(true);
+  if (goodsTab) goodsTab->SetInteractable(true);
+  if (characterTab) characterTab->SetInteractable(false);
+  // The names follow the language, which may have changed since the list was made.
+  const DataContainer& data = MainManager::Instance().dataContainer();
+  for (const Ref<Character_Btn>& button : characterBtns) {
+    const CharacterInfo* row = data.FindCharacterInfo(button->chrNum);
+    if (row && button->chrName) button->chrName->SetText(row->chrName);
+  }
+  if (characterScroll) characterScroll->ScrollToTop();
+}
+
+void UI_Shop::Init_CharacterShopList() {
+  if (!characterBtns.empty() || !Item_instance || !characterContent) return;
+  const DataContainer& data = MainManager::Instance().dataContainer();
+  if (data.characterInfoList.empty()) return;
+  Item_instance->Owner().SetActive(true);
+  for (const CharacterInfo& row : data.characterInfoList) {
+    Object& copy = GetWorld().Instantiate(Item_instance->Owner(), characterContent.Get());
+    copy.SetName(row.objName);
+    Character_Btn& button = *copy.Get<Character_Btn>();
+    button.chrNum = row.chrNum;
+    button.objName = row.objName;
+    if (button.chrName) button.chrName->SetText(row.chrName);
+    if (button.image) button.image->sprite = row.chrSprite + "_portrait";
+    if (button.price) button.price->SetText(LevelMain::GoldText(ParseInt(row.chrPrice)));
+    const int tier = ParseInt(row.tier);
+    if (tier >= 1 && tier <= 4) {
+      if (button.frame) button.frame->sprite = tierFrames[tier - 1];
+      for (int star = 0; star < 4; ++star) {
+        if (button.stars[star]) button.stars[star]->SetActive(star < tier);
+      }
+    }
+    button.onClick = [self = Ref<UI_Shop>(this)](Character_Btn& b) { self->ClickItem_Character(b); };
+    characterBtns.emplace_back(button);
+  }
+  Item_instance->Owner().SetActive(false);
+}
+
+void UI_Shop::ClickItem_Character(Character_Btn& button) {
+  lobby::ClickSound();
+  const CharacterInfo* row = MainManager::Instance().dataContainer().FindCharacterInfo(button.chrNum);
+  if (!row || !purchasePopup) return;
+  purchasePopup->purchasingItem = "Character";
+  purchasePopup->SetCharInfo(*row);
+  purchasePopup->View_UI_PutchasePopup();
 }
 
 void UI_Shop::Start_UI_Shop() {
   BackButton* back = lobby::Back();
   if (back) back->mainState = BackButton::MainState::Shop;
   Enable_Shop(true);
+  if (page) page->SetActive(true);
+  if (characterPage) characterPage->SetActive(false);
+  if (goodsTab) goodsTab->SetInteractable(false);
+  if (characterTab) characterTab->SetInteractable(true);
   RefreshPackageBtn();
   if (back) back->SetActionBackButton(Bind(*this, &UI_Shop::ActionFromShopToMainHome));
 }
@@ -141,6 +210,7 @@ Routine UI_Shop::CallShopAPI() {
   if (sent.actionType == "3011") {
     InvokeRepeating("CheckMovieCoolTime", 0, 1, [self = Ref<UI_Shop>(this)] { self->CheckMovieCoolTime(); });
   }
+  if (sent.value1 == "421" && coinFlight) coinFlight();
   api::ApiCallData& next = lobby::Request();
   next.apiType = "GetUserInfo";
   next.actionType = "";

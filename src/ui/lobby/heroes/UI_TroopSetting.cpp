@@ -9,6 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/util/Numbers.h"
+#include "ui/lobby/heroes/HeroPerks.h"
 #include "ui/lobby/heroes/LobbyCalls.h"
 #include "ui/lobby/heroes/MyCharacter_Btn.h"
 
@@ -17,6 +18,25 @@ namespace ember {
 namespace {
 
 std::string Grouped(const std::string& number) { return LevelMain::GoldText(ParseInt(number)); }
+
+constexpr platform::Color kNotReached{0.5f, 0.5f, 0.5f, 1};
+
+std::vector<std::string> PerkLinesOf(const CharacterInfo& row) {
+  const GameTables& tables = *MainManager::Instance().tables;
+  return troop::PerkLines(row, tables.skillContainer, tables.weaponContainer);
+}
+
+/// Writes the lines into the labels from the first on and hides the labels left over; `colour` tints line i.
+template <class Colour>
+void WriteLines(const std::vector<Ref<Label>>& labels, const std::vector<std::string>& lines, Colour colour) {
+  for (size_t i = 0; i < labels.size(); ++i) {
+    if (!labels[i]) continue;
+    labels[i]->Owner().SetActive(i < lines.size());
+    if (i >= lines.size()) continue;
+    labels[i]->SetText(troop::PerkLine(int(i) + 2, lines[i]));
+    labels[i]->color = colour(i);
+  }
+}
 
 }  // namespace
 
@@ -47,17 +67,22 @@ void UI_TroopSetting::ActionEnable_TroopSetting() {
   if (goHome) goHome();
 }
 
+void UI_TroopSetting::ActionTroopSetting() { SetBack(Bind(*this, &UI_TroopSetting::ActionEnable_TroopSetting)); }
+
 void UI_TroopSetting::HideAllPages() {
-  for (const Ref<Object>& page : {Page_Team, Page_Fomation, Page_Collection}) {
+  for (const Ref<Object>& page : {Page_Team, Page_Fomation, Page_Collection, Page_Weapon}) {
     if (page) page->SetActive(false);
   }
-  for (const Ref<Button>& tab : {Button_Team, Button_Fomation}) {
+  for (const Ref<Button>& tab : {Button_Team, Button_Fomation, Button_Weapon}) {
     if (tab) tab->SetInteractable(true);
   }
   // The collection and recruiting open at player level 3.
   const bool open = MainManager::Instance().dataContainer().userLevel > 2;
   for (const Ref<Button>& tab : {Button_Employ, Button_Collection}) {
     if (tab) tab->SetInteractable(open);
+  }
+  for (const Ref<Object>& lock : tabLocks) {
+    if (lock) lock->SetActive(!open);
   }
 }
 
@@ -77,6 +102,46 @@ void UI_TroopSetting::ClickButton_Fomation() {
   if (Button_Fomation) Button_Fomation->SetInteractable(false);
   if (Page_Fomation) Page_Fomation->SetActive(true);
   CheckFomation();
+}
+
+void UI_TroopSetting::ClickButton_Weapon() {
+  lobby::ClickSound();
+  HideAllPages();
+  if (Button_Weapon) Button_Weapon->SetInteractable(false);
+  if (Page_Weapon) Page_Weapon->SetActive(true);
+  Set_Team_Weapon();
+}
+
+void UI_TroopSetting::Set_Team_Weapon() {
+  const DataContainer& data = MainManager::Instance().dataContainer();
+  const GameTables& tables = *MainManager::Instance().tables;
+  for (size_t i = 0; i < content_MyTeamWeapon.size(); ++i) {
+    TeamWeaponSlot& slot = content_MyTeamWeapon[i];
+    const api::CharInfoData* record = i < teamList.size() && teamList[i].charType != 0 ? &teamList[i] : nullptr;
+    const CharacterInfo* row = record ? data.FindCharacterInfo(std::to_string(record->charType)) : nullptr;
+    MyCharacter_Btn& hero = *slot.hero;
+    hero.characterInfo = row ? *row : CharacterInfo{};
+    hero.chrLevel = record ? ParseInt(record->charLevel) : 0;
+    hero.chrNum = int(i);
+    hero.Owner().SetName(row ? row->objName : "empty");
+    if (hero.image) {
+      hero.image->sprite = row ? row->chrSprite + "_portrait" : "";
+      hero.image->Owner().SetActive(row != nullptr);
+    }
+    if (hero.chrName) hero.chrName->SetText(row ? row->chrName : "");
+    if (hero.chrLevelTxt) hero.chrLevelTxt->SetText(record ? "Lv " + record->charLevel : "");
+    if (row) hero.ShowTier(tierFrames);
+    for (const Ref<Object>& star : hero.stars) {
+      if (star && !row) star->SetActive(false);
+    }
+    const UpgradeData* card = row ? troop::WeaponCard(*row, hero.chrLevel, tables.weaponContainer) : nullptr;
+    if (slot.weapon) slot.weapon->SetActive(card != nullptr);
+    if (slot.emptyText) slot.emptyText->SetActive(row == nullptr);
+    if (!card) continue;
+    if (slot.weaponIcon) slot.weaponIcon->sprite = card->icon;
+    if (slot.weaponName) slot.weaponName->SetText(card->itemName + " Lv " + std::to_string(card->upgradeLevel));
+    if (slot.weaponInfo) slot.weaponInfo->SetText(card->itemInfo);
+  }
 }
 
 void UI_TroopSetting::OnClick_Employ() {
@@ -157,6 +222,8 @@ void UI_TroopSetting::ClickButton_CollectionChr(MyCharacter_Btn& button) {
     text_CollChrStat->SetText(Grouped(row.stat_Attack) + "\n" + Grouped(row.stat_Defense) + "\n" +
                               Grouped(row.stat_Life));
   }
+  SetMyCollectionPopupSkill(button);
+  if (skillScrollViewCollection) skillScrollViewCollection->ScrollToTop();
   if (popup_Collection) popup_Collection->SetActive(true);
   if (blockBars) blockBars(true);
 }
@@ -301,13 +368,26 @@ void UI_TroopSetting::UpgradePopup() {
   if (currentLevelText) currentLevelText->SetText(std::to_string(button->chrLevel));
   if (currentCharCountText) currentCharCountText->SetText(std::to_string(held));
   if (maxCharCountText) maxCharCountText->SetText(top ? "-" : std::to_string(need));
+  SetMyCharPopupSkill(*button);
+  if (skillScrollView) skillScrollView->ScrollToTop();
   if (button_Upgrade) {
     button_Upgrade->SetInteractable(!top && held >= need);
     button_Upgrade->Owner().SetActive(!top);
   }
+  if (image_NextUpgradeInfo) image_NextUpgradeInfo->SetActive(!top);
   if (popup_MyteamInfo) popup_MyteamInfo->SetActive(true);
   if (blockBars) blockBars(true);
   if (!top) SetBack(Bind(*this, &UI_TroopSetting::CloseMyCharPopup));
+}
+
+void UI_TroopSetting::SetMyCharPopupSkill(const MyCharacter_Btn& myChar) {
+  WriteLines(text_MyChrSkillTextList, PerkLinesOf(myChar.characterInfo),
+             [&myChar](size_t i) { return int(i) + 2 > myChar.chrLevel ? kNotReached : platform::Color::White(); });
+}
+
+void UI_TroopSetting::SetMyCollectionPopupSkill(const MyCharacter_Btn& myChar) {
+  WriteLines(text_CollectionMyChrSkillTextList, PerkLinesOf(myChar.characterInfo),
+             [](size_t) { return platform::Color::White(); });
 }
 
 void UI_TroopSetting::CloseMyCharPopup() {

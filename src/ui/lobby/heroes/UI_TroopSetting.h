@@ -8,6 +8,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "net/ReplyScreens.h"
 #include "ui/lobby/heroes/TroopRules.h"
 
@@ -20,16 +21,29 @@ class MyCharacter_Btn;
 /// change is a request, and the screen is rebuilt from the user record that follows.
 class UI_TroopSetting : public Behaviour<UI_TroopSetting>, public TroopSettingScreen {
 public:
-  Ref<Object> all_TroopSettingPanel, Page_Team, Page_Fomation, NoticeText, popup_MyteamInfo;
-  Ref<Button> Button_Team, Button_Fomation, Button_Employ, Button_Collection;
+  /// One slot of the weapon page: the member and the weapon it fights with.
+  struct TeamWeaponSlot {
+    Ref<MyCharacter_Btn> hero;
+    Ref<Object> weapon, emptyText;
+    Ref<Image> weaponIcon;
+    Ref<Label> weaponName, weaponInfo;
+  };
+
+  Ref<Object> all_TroopSettingPanel, Page_Team, Page_Fomation, Page_Weapon, NoticeText, popup_MyteamInfo;
+  Ref<Button> Button_Team, Button_Fomation, Button_Employ, Button_Collection, Button_Weapon;
+  std::vector<TeamWeaponSlot> content_MyTeamWeapon;
   // The collection of every hero.
   Ref<Object> Page_Collection, content_Collection, popup_Collection;
   Ref<MyCharacter_Btn> Button_CollectionChr;
   std::vector<Ref<MyCharacter_Btn>> myCharacter_Btns;
   Ref<Image> image_CollChr;
   Ref<Label> text_CollChrName, text_CollChrStat;
+  Ref<ScrollView> skillScrollViewCollection;
+  std::vector<Ref<Label>> text_CollectionMyChrSkillTextList;
   std::vector<Ref<MyCharacter_Btn>> teamSlots;
   std::vector<Ref<Object>> slotLocks;
+  /// The locks on the collection and recruit tabs, shown below level 3.
+  std::vector<Ref<Object>> tabLocks;
   Ref<Object> content_MyCharacter;
   Ref<MyCharacter_Btn> Button_Chr;
   Ref<Object> fomationChecker;
@@ -40,6 +54,10 @@ public:
   Ref<Image> image_MyChr;
   Ref<Label> text_MyChrName, text_MyChrStat, currentLevelText, currentCharCountText, maxCharCountText;
   Ref<Button> button_Upgrade, button_On, button_Off;
+  Ref<Object> image_NextUpgradeInfo;
+  Ref<ScrollView> skillScrollView;
+  /// One label per level line, from level 2 on.
+  std::vector<Ref<Label>> text_MyChrSkillTextList;
 
   std::vector<api::CharInfoData> teamList;
   std::vector<Ref<MyCharacter_Btn>> myCharacterBtnList;
@@ -54,8 +72,11 @@ public:
   void Enable_TroopSetting(bool isOn);
   void Start_UI_TroopSetting();
   void ActionEnable_TroopSetting();
+  /// The back key leads home again, after a lobby message over the screen.
+  void ActionTroopSetting();
   void ClickButton_Team();
   void ClickButton_Fomation();
+  void ClickButton_Weapon();
   void OnClick_Employ() override;
   void ClickButton_Collection();
   void Init_Collection();
@@ -73,10 +94,14 @@ public:
   void ClickButton_Off();
   void ClickButtonUpgrade();
   void CloseMyCharPopup();
+  /// The level lines of a hero in the hero pop-up, those not reached yet in grey.
+  void SetMyCharPopupSkill(const MyCharacter_Btn& myChar);
+  /// The level lines of a hero in the collection's pop-up.
+  void SetMyCollectionPopupSkill(const MyCharacter_Btn& myChar);
 
   void Set_My_Character() override;
   void OpenPanel_My_Team() override;
-  void Set_Team_Weapon() override {}
+  void Set_Team_Weapon() override;
   void UpgradePopup() override;
   void ClearAttackTeamDPS() override;
 

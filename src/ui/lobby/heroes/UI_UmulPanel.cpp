@@ -381,6 +381,7 @@ void UI_UmulPanel::ShowDrawResult(const std::string& code) {
     if (gachaumulImage) gachaumulImage->sprite = cell->umulData.umulImage;
   }
   Show(gachaRstPanel, true);
+  if (onDrawn) onDrawn();
   SetBack([self = Ref<UI_UmulPanel>(this)] { self->GachaResultPanelOnOff(false); });
 }
 

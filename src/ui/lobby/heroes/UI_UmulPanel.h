@@ -45,7 +45,8 @@ public:
   Ref<UmulObj> selectedUmul;
   bool gachaTicketPick = false, gachaGoldPick = false;
   std::function<const std::string&(int)> text;
-  std::function<void()> openPassivePanel, onClose;
+  /// `onDrawn` plays the adventure page's flash over a drawn relic.
+  std::function<void()> openPassivePanel, onClose, onDrawn;
   std::function<void(bool)> blockBars;
 
   void Start_UI_UmulPanel();

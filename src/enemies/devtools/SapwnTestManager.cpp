@@ -1,0 +1,10 @@
+#include "enemies/devtools/SapwnTestManager.h"
+
+namespace ember {
+
+Object* SapwnTestManager::InstantiateTarget() {
+  const Object* source = spawnTarget.Get();
+  return source ? &GetWorld().Instantiate(*source) : nullptr;
+}
+
+}  // namespace ember

@@ -1,0 +1,344 @@
+// The battle held to its floor. The floor moves a crowd in bare Box2D with no game on top; the battle is the
+// real battle scene holding as many enemies, none able to die, round three heroes with six level-8 weapons and
+// 2,000 pick-ups on the ground: one physics step plus one frame, without drawing. Beside the two crowds it
+// times a bot's whole stage (the frames of its rushes against their median), the same crowd after half an hour
+// of the endless mode against after one minute, the draw calls of a frame at the enemy cap with the HUD, and
+// the resident memory after that half hour. The last line is JSON.
+// Run: build/release/battle-bench [--minutes M] (M minutes of endless mode instead of 30).
+#include <box2d/box2d.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "battle/BattleRun.h"
+#include "battle/Character.h"
+#include "battle/GameManager.h"
+#include "battle/GetItem.h"
+#include "battle/LevelMainGame.h"
+#include "battle/PickUpItemType.h"
+#include "battle/PlayerMove.h"
+#include "battle/StageData.h"
+#include "content/battle/BattleScene.h"
+#include "content/enemies/EnemyKinds.h"
+#include "content/weapons/WeaponTemplates.h"
+#include "enemies/EnemiesManager.h"
+#include "enemies/Enemy.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
+#include "platform/Clock.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "playtest/Steering.h"
+#include "ui/ingame/UI_GameResult.h"
+#include "ui/ingame/UI_WeaponSelect.h"
+#include "weapons/WeaponData.h"
+#include "weapons/WeaponManager.h"
+
+namespace {
+using namespace ember;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPickUps = 2000;
+constexpr int kWarmUp = 300, kMeasured = 600;
+constexpr int kInfiniteMap = 17;
+
+double Median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  return times.empty() ? 0 : times[times.size() / 2];
+}
+
+double Percentile(std::vector<double> times, double share) {
+  std::sort(times.begin(), times.end());
+  return times.empty() ? 0 : times[std::min(times.size() - 1, size_t(double(times.size()) * share))];
+}
+
+double Milliseconds(Clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+/// The floor, as ../shared/bench/floor.cpp measures it, in this process.
+double FloorStep(int enemyCount, int pickUpCount) {
+  enum Layer : uint16 { Hero = 1, Enemy = 2, Zone = 4, PickUp = 8 };
+  b2World world({0, 0});
+  std::mt19937 random(1);
+  auto unit = [&] { return std::uniform_real_distribution<float>(-1, 1)(random); };
+  auto circle = [&](b2BodyType type, b2Vec2 at, float radius, bool trigger, uint16 layer, uint16 meets) {
+    b2BodyDef body;
+    body.type = type, body.position = at, body.fixedRotation = true;
+    b2CircleShape shape;
+    shape.m_radius = radius;
+    b2FixtureDef fixture;
+    fixture.shape = &shape, fixture.density = 1, fixture.friction = 0, fixture.isSensor = trigger;
+    fixture.filter.categoryBits = layer, fixture.filter.maskBits = meets;
+    b2Body* made = world.CreateBody(&body);
+    made->CreateFixture(&fixture);
+    return made;
+  };
+  circle(b2_kinematicBody, {0, 0}, .4f, false, Hero, Enemy | PickUp);
+  std::vector<b2Body*> enemies, zones;
+  for (int i = 0; i < enemyCount; ++i) {
+    const float angle = unit() * b2_pi, distance = 8 + (unit() + 1) * std::sqrt(float(enemyCount)) * .4f;
+    enemies.push_back(
+        circle(b2_dynamicBody, distance * b2Vec2(cosf(angle), sinf(angle)), .4f, false, Enemy, Hero | Enemy | Zone));
+  }
+  for (int i = 0; i < 60; ++i)
+    zones.push_back(circle(b2_kinematicBody, {unit() * 6, unit() * 6}, i < 4 ? 3.f : .3f, true, Zone, Enemy));
+  for (int i = 0; i < pickUpCount; ++i) circle(b2_dynamicBody, {unit() * 40, unit() * 40}, .2f, true, PickUp, Hero);
+  std::vector<double> times;
+  for (int step = 0; step < 1500; ++step) {
+    const auto start = Clock::now();
+    for (b2Body* enemy : enemies) {
+      b2Vec2 toHero = -enemy->GetPosition();
+      toHero.Normalize();
+      enemy->SetLinearVelocity(2.f * toHero);
+    }
+    for (size_t i = 4; i < zones.size(); ++i)
+      zones[i]->SetTransform({6 * cosf(float(step) * .05f + float(i)), 6 * sinf(float(step) * .03f + float(i))}, 0);
+    world.Step(.02f, 8, 3);
+    if (step >= 750) times.push_back(Milliseconds(start));
+  }
+  return Median(times);
+}
+
+/// A headless game on a virtual clock, with a battle loaded in it.
+class Game {
+public:
+  Game(int gameMode, int mapScene, uint64_t seed) {
+    options_.headless = true;
+    options_.seed = seed;
+    options_.dataDir = std::filesystem::temp_directory_path() / fmt::format("emberguard-bench-{}", seed);
+    app_ = std::make_unique<App>(options_, clock_);
+    // Through the start-up to the lobby, as a player comes, so that the battle meets the managers it would.
+    for (int frame = 0; frame < 60 * 60 && app_->GetWorld().ActiveSceneName() != "03.Main"; ++frame) app_->Frame();
+    BattleRun::Current() = BattleRun{};
+    BattleRun::Current().gameMode = gameMode;
+    World& world = app_->GetWorld();
+    world.LoadScene(content::kBattleScene);
+    world.LoadScene(mapScene, World::LoadMode::Added);
+    for (int i = 0; i < 3; ++i) app_->Frame();
+    manager = world.FindObjectOfType<EnemiesManager>();
+    for (Character* member : world.FindObjectsOfType<Character>(false)) member->maxHp = member->currentHp = 1 << 30;
+  }
+
+  App& GetApp() { return *app_; }
+  World& GetWorld() { return app_->GetWorld(); }
+
+  /// Six level-8 card weapons, two on each of the three heroes.
+  void ArmTheTeam() {
+    auto* catalogue = GetWorld().FindObjectOfType<content::WeaponCatalogue>(true);
+    if (!catalogue) return;
+    const std::vector<WeaponData*> cards = catalogue->Cards();
+    std::vector<WeaponManager*> arms;
+    for (const Ref<Object>& member : GameManager::instance->teamMembers)
+      if (member && member->ActiveInHierarchy())
+        if (auto* manager = member->Get<WeaponManager>()) arms.push_back(manager);
+    for (size_t i = 0; i < 6 && i < cards.size() && !arms.empty(); ++i) {
+      WeaponData& weapon = *cards[i];
+      if (weapon.upgrades.size() < 8) continue;
+      arms[i % arms.size()]->AddWeapon(weapon, weapon.upgrades[7].get());
+    }
+  }
+
+  /// A crowd of enemies that cannot die, round the team as the floor lays it out.
+  void Crowd(int count) {
+    auto* catalogue = GetWorld().FindObjectOfType<content::EnemyCatalogue>(true);
+    if (!manager || !catalogue || catalogue->kinds->empty()) return;
+    std::mt19937 random(1);
+    auto unit = [&] { return std::uniform_real_distribution<float>(-1, 1)(random); };
+    const glm::vec2 centre = Leader();
+    manager->isStopSpawn = false;
+    for (int i = 0; i < count; ++i) {
+      const float angle = unit() * 3.14159265f, distance = 8 + (unit() + 1) * std::sqrt(float(count)) * .4f;
+      const EnemyData& kind = (*catalogue->kinds)[size_t(i) % std::min<size_t>(3, catalogue->kinds->size())];
+      manager->DropInEnemySpawnPattern(centre + distance * glm::vec2(std::cos(angle), std::sin(angle)), kind, false,
+                                       {1, 0, 1000000000, 2});
+    }
+    manager->isStopSpawn = true;
+  }
+
+  void ClearCrowd() {
+    if (!manager) return;
+    for (const Ref<Enemy>& enemy : std::vector<Ref<Enemy>>(manager->EnemyLifeList))
+      if (enemy && enemy->Owner().ActiveSelf()) enemy->Disappear();
+    Frames(2);
+  }
+
+  void PickUps(int count) {
+    PickUpHolder* pool = GameManager::instance ? GameManager::instance->pickUpHolder.Get() : nullptr;
+    if (!pool) return;
+    std::mt19937 random(2);
+    auto unit = [&] { return std::uniform_real_distribution<float>(-1, 1)(random); };
+    for (int i = 0; i < count; ++i)
+      pool->UsePickUpObject(Leader() + glm::vec2(unit() * 40, unit() * 40), PickUpItemType::ItemContentsType::Diamond);
+  }
+
+  glm::vec2 Leader() {
+    const Object* centre = GameManager::instance ? GameManager::instance->currentCenterCharacter.Get() : nullptr;
+    return centre ? centre->Position() : glm::vec2{0, 0};
+  }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) app_->Frame();
+  }
+
+  /// The median of frames that each hold exactly one physics step.
+  double StepAndFrame() {
+    Time& time = GetWorld().GetTime();
+    const float scale = time.scale;
+    time.scale = Time::kStep / Time::kFrame;
+    Frames(kWarmUp);
+    std::vector<double> times;
+    for (int i = 0; i < kMeasured; ++i) {
+      const auto start = Clock::now();
+      app_->Frame();
+      times.push_back(Milliseconds(start));
+    }
+    time.scale = scale;
+    return Median(times);
+  }
+
+  /// One frame played as the bot plays: steering every sixth frame, the first card whenever cards are offered.
+  void BotFrame(int frame) {
+    World& world = GetWorld();
+    if (!cards_) cards_ = world.FindObjectOfType<UI_WeaponSelect>();
+    if (cards_ && cards_->IsOpen()) {
+      cards_->ClickButton_Bar1();
+    } else if (frame % 6 == 0) {
+      std::vector<glm::vec2> enemies, pickUps;
+      for (const Enemy* enemy : world.FindObjectsOfType<Enemy>()) enemies.push_back(enemy->Position());
+      for (const GetItem* item : world.FindObjectsOfType<GetItem>()) pickUps.push_back(item->Owner().Position());
+      playtest::Steering steering;
+      steering.team = Leader();
+      steering.enemies = enemies;
+      steering.pickUps = pickUps;
+      Point(steering.Direction());
+    }
+    app_->Frame();
+  }
+
+  EnemiesManager* manager = nullptr;
+
+private:
+  void Point(glm::vec2 direction) {
+    Joystick* stick = GetWorld().FindObjectOfType<Joystick>();
+    if (!stick) return;
+    using Phase = platform::PointerEvent::Phase;
+    const glm::vec2 centre = RectTransform::Of(stick->Owner()).ScreenCenter();
+    if (!held_) app_->Input().Push(platform::PointerEvent{Phase::Down, 1, centre});
+    held_ = true;
+    app_->Input().Push(platform::PointerEvent{Phase::Move, 1, centre + glm::vec2{direction.x, -direction.y} * 160.f});
+  }
+
+  platform::VirtualClock clock_;
+  AppOptions options_;
+  std::unique_ptr<App> app_;
+  Ref<UI_WeaponSelect> cards_;
+  bool held_ = false;
+};
+
+struct CrowdFigure {
+  double floor = 0, battle = 0;
+  int drawCalls = 0;
+};
+
+CrowdFigure MeasureCrowd(int enemies, bool countDraws) {
+  CrowdFigure figure;
+  figure.floor = FloorStep(enemies, kPickUps);
+  Game game(game_mode::kMission, content::kFirstStageMap, 1);
+  game.ArmTheTeam();
+  game.PickUps(kPickUps);
+  game.Crowd(enemies);
+  figure.battle = game.StepAndFrame();
+  if (countDraws) {
+    game.GetApp().Screenshot();
+    figure.drawCalls = game.GetApp().Offscreen().Batches();
+  }
+  std::printf("crowd %d: floor %.3f ms, battle %.3f ms (%.2fx)%s\n", enemies, figure.floor, figure.battle,
+              figure.battle / figure.floor, countDraws ? fmt::format(", {} draw calls", figure.drawCalls).c_str() : "");
+  return figure;
+}
+
+/// The bot's stage 1-1 to its end, or 15 minutes; the frames of its rushes against their median.
+double MeasureSpike() {
+  Game game(game_mode::kMission, content::kFirstStageMap, 2);
+  std::vector<double> rush;
+  for (int frame = 0; frame < 60 * 60 * 15; ++frame) {
+    LevelMainGame* battle = LevelMainGame::Current();
+    if (!battle || battle->endBGM || battle->isWin) break;
+    const bool rushing = battle->isNowRush;
+    const auto start = Clock::now();
+    game.BotFrame(frame);
+    if (rushing) rush.push_back(Milliseconds(start));
+  }
+  const double median = Median(rush), p99 = Percentile(rush, 0.99);
+  std::printf("rushes: %zu frames, median %.3f ms, 99th percentile %.3f ms\n", rush.size(), median, p99);
+  return median > 0 ? p99 / median : 0;
+}
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return 0;
+}
+
+struct Ageing {
+  double ratio = 0, residentMb = 0;
+};
+
+/// The endless mode played by the bot for `minutes`, with the standard crowd timed after one minute and at the end.
+Ageing MeasureAgeing(int minutes) {
+  Game game(game_mode::kInfinite, kInfiniteMap, 3);
+  game.ArmTheTeam();
+  auto crowdNow = [&] {
+    const bool stopped = game.manager->isStopSpawn;
+    game.ClearCrowd();
+    game.Crowd(150);
+    const double step = game.StepAndFrame();
+    game.ClearCrowd();
+    game.manager->isStopSpawn = stopped;
+    return step;
+  };
+  int frame = 0;
+  auto play = [&](int untilMinute) {
+    for (; frame < untilMinute * 60 * 60; ++frame) game.BotFrame(frame);
+  };
+  play(1);
+  const double early = crowdNow();
+  play(std::max(minutes, 1));
+  const double late = crowdNow();
+  Ageing ageing{early > 0 ? late / early : 0, ResidentMegabytes()};
+  std::printf("endless: crowd after 1 min %.3f ms, after %d min %.3f ms; %.0f MB resident\n", early, minutes, late,
+              ageing.residentMb);
+  return ageing;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int minutes = 30;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--minutes") == 0) minutes = std::max(1, std::atoi(argv[i + 1]));
+  const CrowdFigure small = MeasureCrowd(150, true);
+  const CrowdFigure large = MeasureCrowd(1600, false);
+  const double spike = MeasureSpike();
+  const Ageing ageing = MeasureAgeing(minutes);
+  std::printf(
+      "{\"crowd_150\": %.2f, \"crowd_1600\": %.2f, \"spike\": %.2f, \"ageing\": %.2f, \"draw_calls\": %d, "
+      "\"peak_mb\": %.0f}\n",
+      small.battle / small.floor, large.battle / large.floor, spike, ageing.ratio, small.drawCalls, ageing.residentMb);
+  return 0;
+}
