@@ -81,12 +81,6 @@ protected:
       }
     // The quest phase comes some minutes into a stage, with a team that has taken its cards: it takes the
     // first card offered, here and as it goes on, and no card choice stops the battle.
-    // Its weapons hit as a team's do by then: the battle on its own offers no cards to take.
-    if (HolderDPS* holder = GameManager::instance->Holder())
-      for (int slot = 0; slot < HolderDPS::kSlots; ++slot) {
-        const auto& stats = BattleRun::Current().standaloneStats[size_t(slot)];
-        holder->SetApplyCharacterDPS(slot, stats.attack * 6, stats.defense, stats.life);
-      }
     level = World().FindObjectOfType<Level>();
     level->screens.Reset();
     for (int card = 0; card < 10; ++card) {
@@ -208,6 +202,12 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
       const glm::vec2 half = glm::vec2(Zone().Owner().LocalScale()) * 0.5f - glm::vec2{2, 2};
       const glm::vec2 want = keep ? keep->Position() + glm::vec2{0, -1.5f} : Zone().Position();
       Leader().SetPosition(glm::clamp(want, Zone().Position() - half, Zone().Position() + half));
+      // And it fights off whatever reaches the keep, as a team with its cards would: the battle on its own
+      // offers none to take.
+      if (keep)
+        for (const Ref<Enemy>& enemy : Enemies().enemyPool)
+          if (enemy && enemy->Owner().ActiveSelf() && glm::distance(enemy->Position(), keep->Position()) < 3)
+            enemy->TakeDamage(100000);
       Seconds(0.25f);
     }
     EXPECT_FALSE(manager.isClearQuest) << "a waiting quest clears when its time is up";
