@@ -274,6 +274,45 @@ INSTANTIATE_TEST_SUITE_P(
         QuestCase{11, 4, Finish::Survived, 0}, QuestCase{11, 3, Finish::ProtectedFalls, 0}),
     [](const ::testing::TestParamInfo<QuestCase>& info) { return Name(info.param); });
 
+// One quest at a time, reported once: a start while one runs or after the clear changes nothing, and a
+// second clear neither. The clear shows its message for 3 s and hides the quest's panel and objects.
+TEST_F(QuestBattleFixture, TheManagerRunsOneQuestAndReportsItsClearOnce) {
+  QuestManager& manager = Manager();
+  manager.StartQuest(2, 1);
+  Ref<QuestBase> first = manager.nowQuest;
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(manager.questInfo->ActiveSelf());
+  EXPECT_EQ(manager.questTimeText->text, "2:00");
+  manager.StartQuest(3, 1);
+  EXPECT_EQ(manager.nowQuest.Get(), first.Get());
+  Seconds(1.2f);
+  EXPECT_EQ(manager.questTimeText->text, "1:59");
+  first->ClearQuest();
+  EXPECT_TRUE(manager.isClearQuest);
+  EXPECT_FALSE(first->Owner().ActiveSelf());
+  EXPECT_FALSE(manager.questInfo->ActiveSelf());
+  auto& hud = *World().FindObjectOfType<UI_Ingame>();
+  EXPECT_TRUE(hud.QuestMessage->ActiveSelf());
+  EXPECT_EQ(hud.text_QuestMessage->text, manager.QuestText(0));
+  first->ClearQuest();
+  manager.StartQuest(3, 1);
+  EXPECT_EQ(manager.nowQuest.Get(), first.Get());
+  Seconds(3.5f);
+  EXPECT_FALSE(hud.QuestMessage->ActiveSelf());
+  EXPECT_EQ(manager.questTimeText->text, "1:59") << "the timer stops at the clear";
+}
+
+// A statue down to half its hit points shows its cracks.
+TEST_F(QuestBattleFixture, AStatueHalfBrokenLooksIt) {
+  Manager().StartQuest(2, 1);
+  Seconds(0.2f);
+  Enemy& statue = *Targets().front();
+  EXPECT_EQ(statue.enemySpriteRenderer->sprite, "quest_statue");
+  statue.TakeDamage(statue.maxHp / 2 + statue.stats.defensive + 1);
+  Seconds(0.1f);
+  EXPECT_EQ(statue.enemySpriteRenderer->sprite, "quest_statue_cracked");
+}
+
 /// The bombers' bombs, left to go off: 100 s after the start each blast hurts whoever stands in it once with
 /// 30 damage units and takes its bomber; from then on the quest no longer counts bombers and waits out its
 /// 120 s.
@@ -286,7 +325,12 @@ TEST_F(QuestBattleFixture, BombsThatGoOffLeaveTheBomberQuestToItsClock) {
   Character& leader = *Leader().Get<Character>();
   int before = 0;
   for (float t = 0.5f; t < Bomb::kFuseSeconds - 0.5f; t += 0.25f) {
-    if (!Targets().empty()) Leader().SetPosition(Targets().front()->Position() + glm::vec2{1, 0});
+    // They have caught up with the team and stay on it, the team in their blast.
+    float side = 1.5f;
+    for (Enemy* bomber : Targets()) {
+      bomber->SetPosition(Leader().Position() + glm::vec2{side, 0});
+      side = -side;
+    }
     before = leader.currentHp;
     Seconds(0.25f);
   }

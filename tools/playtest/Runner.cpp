@@ -541,14 +541,14 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
     Autoplay(session, command, out);
   } else if (verb == "monkey") {
     Monkey(session, command);
-  } else if (verb == "quest") {
-    StartQuest(command);
-    session.Frames(1);
   } else if (verb == "stats") {
     Stats(session, out);
   } else if (verb == "restart") {
     session.Restart();
     session.Frames(1);  // the first scene is built at the end of the first frame
+  } else if (verb == "quest") {
+    StartQuest(command);
+    session.Frames(1);
   } else {
     throw Failure(fmt::format("'{}' needs parts of the game that this build does not have yet", verb));
   }

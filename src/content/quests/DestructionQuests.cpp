@@ -4,6 +4,7 @@
 #include "quests/Quest1.h"
 #include "quests/Quest2.h"
 #include "quests/Quest3.h"
+#include "quests/TargetWear.h"
 
 namespace ember::content {
 
@@ -20,7 +21,12 @@ Object& BuildQuest2(Object& holder) {
   Object& root = QuestRoot(holder, "Quest2");
   auto& quest = root.Add<Quest2>();
   quest.allObjects = *root.Find("AllObjects");
-  quest.statuePrefab = StatueTarget(root, "StatuePrefab", true);
+  Object& statue = StatueTarget(root, "StatuePrefab", true);
+  auto& wear = statue.Add<TargetWear>();
+  wear.worn = "quest_statue_cracked";
+  wear.enemy = statue.Get<Enemy>();
+  wear.sprite = statue.Get<Enemy>()->enemySpriteRenderer;
+  quest.statuePrefab = statue;
   quest.towerPrefab = TowerTarget(root, "TowerPrefab", false);
   return root;
 }

@@ -4,6 +4,7 @@
 #include "quests/Quest6.h"
 #include "quests/Quest7.h"
 #include "quests/Quest9.h"
+#include "quests/actors/GoblinMove.h"
 
 namespace ember::content {
 namespace {
@@ -26,6 +27,8 @@ Object& BuildQuest6(Object& holder) {
   quest.allObjects = *root.Find("AllObjects");
   Object& goblin = QuestTarget(root, "GoblinPrefab", kGoblin, true);
   AddGoblinWander(goblin);
+  // A little slower than the team, so that a goblin can be run down between its turns.
+  if (auto* wander = goblin.Get<GoblinMove>()) wander->moveSpeed = 2.5f;
   quest.goblinPrefab = goblin;
   ChessBoardParts(root, quest.board);
   quest.board.plateSize = 4;

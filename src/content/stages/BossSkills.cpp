@@ -264,8 +264,11 @@ const std::map<std::string, std::pair<Builder, bool>>& Builders() {
 
 }  // namespace
 
+Object& Projectile(Object& parent, const char* name, const std::string& art, float radius, float turn) {
+  return skill_kit::Projectile<Bullet>(parent, name, art, radius, turn);
+}
+
 Object& MeteorRange(Object& parent, int count, float distance) {
-  using namespace skill_kit;
   Object& range = parent.Child("MeteorRange");
   auto& shower = range.Add<BossMeteor>();
   shower.meteorCount = count;
