@@ -21,6 +21,8 @@
 #include "battle/StageData.h"
 #include "battle/StageEventManager.h"
 #include "battle/StageTime.h"
+#include "core/MainManager.h"
+#include "core/UIManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/render/Camera.h"
@@ -38,18 +40,19 @@ int LevelMainGame::Priority() const { return first_frame::kController; }
 
 void LevelMainGame::OnCreate() {
   current_ = this;
-  // A battle started on its own (no lobby before it) brings its own stat holder with the run's hero stats.
-  if (!GetWorld().FindObjectOfType<HolderDPS>(true)) {
-    Object& holderObject = GetWorld().Create("HolderDPS");
-    auto& holder = holderObject.Add<HolderDPS>();
-    GetWorld().KeepAcrossLoads(holderObject);
+  // A battle started on its own (no lobby before it) brings its own stat holder with the run's hero stats. The
+  // intro story comes before any lobby too: its guardians take the stand-in stats on the root's holder.
+  HolderDPS* existing = GetWorld().FindObjectOfType<HolderDPS>(true);
+  const bool intro = BattleRun::Current().gameMode == game_mode::kIntro;
+  if (!existing || intro) {
+    HolderDPS& holder = existing ? *existing : GetWorld().Create("HolderDPS").Add<HolderDPS>();
+    GetWorld().KeepAcrossLoads(holder.Owner());
     const auto& stats = BattleRun::Current().standaloneStats;
     for (int slot = 0; slot < HolderDPS::kSlots; ++slot)
       holder.SetApplyCharacterDPS(slot, stats[size_t(slot)].attack, stats[size_t(slot)].defense,
                                   stats[size_t(slot)].life);
   }
   isWin = endTutorial = endBGM = isGameOver = false;
-  const bool intro = BattleRun::Current().gameMode == game_mode::kIntro;
   if (safeZone) safeZone->SetActive(!intro);
   for (const Ref<Object>& tower : safeZoneTowers)
     if (tower) tower->SetActive(!intro);
@@ -112,7 +115,12 @@ void LevelMainGame::SetupStage() {
     if (PvpManager* opponent = pvpManager.Get(); opponent && run.gameMode == game_mode::kPvp) opponent->InitPvp();
     return;  // the cow mode and the opponent mode run their own battles
   }
-  if (run.tutorialCleared || run.savedTutorialStep != 3) nowGameProcess = Start(GameProgress(), "GameProgress");
+  if (run.tutorialCleared || run.savedTutorialStep != 3) {
+    nowGameProcess = Start(GameProgress(), "GameProgress");
+  } else if (MainManager::Exists() && MainManager::Instance().uiManager) {
+    // The tutorial teaches the first stage and starts its timeline once the first card is chosen.
+    if (TutorialScreen* tutorial = MainManager::Instance().uiManager->Tutorial()) tutorial->TutorialCall();
+  }
   if (bouseDiamond) bouseDiamond->SetActive(true);
 }
 

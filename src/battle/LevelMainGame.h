@@ -18,6 +18,7 @@ class PvpManager;
 class EnemyWaves;
 class Formation;
 class HandleDirection;
+class IntroGameSystem;
 class IngameHud;
 class Joystick;
 class PauseManager;
@@ -69,6 +70,8 @@ public:
   Ref<QuestWindow> questManager;
   Ref<CowModeManager> cowModeManager;  // the cow mode's map registers it
   Ref<PvpManager> pvpManager;          // only in the opponent mode
+  /// The intro story run, in intro mode.
+  Ref<IntroGameSystem> introGameSystem;
 
   int questNum = 0, questValue = 0;
   int coinCount = 0;

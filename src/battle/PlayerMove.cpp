@@ -74,6 +74,7 @@ void PlayerMove::OnFrame() {
     if (glm::length(aim) > 0) aimPoint->SetRotation(glm::degrees(std::atan2(-aim.y, -aim.x)));
   }
   isMoving = glm::dot(movementVector, movementVector) >= 1e-10f;
+  if (isMoving && isCenterPlayer && tutorialOnMove) tutorialOnMove();
 }
 
 void PlayerMove::OnStep() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
   bool isCanMove = true;
   bool isMoving = false;
   bool isCenterPlayer = false;
+  /// Told whenever the followed member moves: the tutorial waits for the first move.
+  std::function<void()> tutorialOnMove;
   bool isBlock = false;
   /// Set by the rival's controller in the opponent mode.
   glm::vec2 rivalInput{0, 0};

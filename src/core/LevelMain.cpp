@@ -232,10 +232,8 @@ bool LevelMain::CanStartRun() {
 void LevelMain::EnterBattle(int mapScene) {
   MainManager& mm = MainManager::Instance();
   TutorialScreen* tutorial = mm.uiManager->Tutorial();
-  platform::Preferences* store = Services::Get().preferences;
-  BattleRun::Current() =
-      BattleRun::FromLobby(mm.dataContainer(), mm.saveSpeedUpValue, !tutorial || tutorial->TutoClear(),
-                           store ? store->GetInt(prefs::kTutorialProgress) : 0);
+  BattleRun::Current() = BattleRun::FromLobby(mm.dataContainer(), mm.saveSpeedUpValue,
+                                              !tutorial || tutorial->TutoClear(), tutorial ? tutorial->Progress() : 0);
   SceneLoadManager& loader = *mm.sceneLoadManager;
   loader.LoadScene(SceneLoadManager::kBattle);
   if (mapScene > 0) loader.AddScene(mapScene);

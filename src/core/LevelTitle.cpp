@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleRun.h"
 #include "core/MainManager.h"
 #include "core/SceneLoadManager.h"
 #include "core/SoundManager.h"
@@ -64,6 +65,11 @@ void LevelTitle::IntroGameCheck() {
   const bool firstPlay = mm.records().userInfo.mainEventStatus == "0";
   if (firstPlay && MainManager::introAvailable) {
     mm.dataContainer().gameMode = GameMode::IntroMode;
+    // The story's two guardians, with the stand-in stats of a battle that no lobby has set up.
+    BattleRun run;
+    run.gameMode = game_mode::kIntro;
+    run.attackTeam = {"hero_0", "hero_33", "", "", ""};
+    BattleRun::Current() = run;
     loader.LoadScene(SceneLoadManager::kBattle);
     loader.AddScene(SceneLoadManager::kIntroMap);
     return;

@@ -76,6 +76,8 @@ public:
   int iADGoldCooltime = 7200;
   int iADMeatCooltime = 7200;
   int clientStartChecker = 0;
+  /// The first move, gem and level-up panel of a tutorial battle have already advanced the tutorial.
+  bool ingameFirstTouch = false, ingameFirstPopup = false, ingameFirstGem = false;
   float saveSpeedUpValue = 0;
   bool bSelectedMissionClear = false;
   int employCount = 0;

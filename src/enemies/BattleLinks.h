@@ -103,6 +103,13 @@ public:
 
 /// Finds one of the battle's parts in the world and keeps it until it is destroyed. A miss is not searched
 /// again within the same frame and step, so a battle without the part does not walk the tree at every hit.
+/// The intro run, which waits for the kills of its first fight.
+class IntroKillCounter {
+public:
+  virtual ~IntroKillCounter() = default;
+  virtual void OnIntroEnemyDied() = 0;
+};
+
 template <class T>
 T* BattleLink(World& world) {
   static Ref<T> cached;

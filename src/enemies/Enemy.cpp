@@ -400,6 +400,8 @@ void Enemy::Kill(bool byDamageZone) {
   if (Object* parent = Owner().Parent())
     if (Object* grandparent = parent->Parent())
       for (auto* quest : grandparent->GetAll<EnemyDeathListener>()) quest->OnEnemyDied(*this, byDamageZone);
+  if (BattleMode(world) == game_mode::kIntro)
+    if (auto* intro = BattleLink<IntroKillCounter>(world)) intro->OnIntroEnemyDied();
   if (EnemiesManager* manager = EnemiesManager::instance.Get(); manager && visual)
     manager->GetDieEffect(*visual).SetActive(true);
   if (!byDamageZone) PlayEffectSound(monKillSound, 0.15f);

@@ -43,6 +43,12 @@ void TutorialCall(ApiServices& s) {
   if (TutorialScreen* tutorial = s.screens->Tutorial()) tutorial->TutorialCall();
 }
 
+/// Whether the scene's tutorial stands at this step now.
+bool TutorialAt(ApiServices& s, int step) {
+  const TutorialScreen* tutorial = s.screens->Tutorial();
+  return tutorial && tutorial->Progress() == step;
+}
+
 void Purchased(ApiServices& s) {
   if (PurchaseScreen* purchase = s.screens->Purchase()) purchase->PurchaseCharacter();
 }
@@ -137,7 +143,7 @@ void OnAttackTeam(CallApiManager& client, const ApiCallData& sent, std::string_v
   if (!client.Accept(sent, reply.result)) return;
   ApiServices& s = client.Services();
   if (sent.actionType == "1") {
-    if (s.preferences->GetInt(prefs::kTutorialProgress) == 7) TutorialCall(s);
+    if (TutorialAt(s, 7)) TutorialCall(s);
     client.Log("CHAR Test > 2 - 장착");
   } else if (sent.actionType == "2") {
     client.Log("CHAR Test > 3 - 팀 해제");
@@ -209,7 +215,7 @@ void OnReward(CallApiManager& client, const ApiCallData& sent, std::string_view 
   auto reply = api::ReadReply<api::TotalAchieveList>(text);
   ApiServices& s = client.Services();
   // The tutorial's reward step goes on whatever the server said.
-  if (s.preferences->GetInt(prefs::kTutorialProgress) == 1) TutorialCall(s);
+  if (TutorialAt(s, 1)) TutorialCall(s);
   if (!client.Accept(sent, reply.result)) return;
   client.ChainUserInfo("AchieveReward");
 }

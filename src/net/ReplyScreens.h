@@ -80,6 +80,10 @@ public:
   /// The stage step repaired at the lobby's start.
   virtual void Tuto_StageClear() {}
   virtual bool TutoClear() const { return true; }
+  /// The step the tutorial stands at now (the stored one may lag behind it).
+  virtual int Progress() const { return 0; }
+  /// The achievement list knows which steps the server has seen done.
+  virtual void SetProgress(int) {}
 };
 
 class ProfileScreen {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/App.h"
+#include "battle/IntroGameSystem.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
@@ -29,7 +30,12 @@ TEST(BackKey, EscapeInTheLobbyAsksWhetherToQuit) {
     App app(options, clock);
     Services::Get().http->SetLockstep(true);
     World& world = app.GetWorld();
-    for (int frame = 0; frame < 3600 && world.ActiveSceneName() != "03.Main"; ++frame) app.Frame();
+    for (int frame = 0; frame < 3600 && world.ActiveSceneName() != "03.Main"; ++frame) {
+      // A new account meets the intro story first, and skips it.
+      if (auto* intro = world.FindObjectOfType<IntroGameSystem>())
+        if (intro->introGameState == IntroGameSystem::IntroGameState::Story01) intro->SkipButton();
+      app.Frame();
+    }
     ASSERT_EQ(world.ActiveSceneName(), "03.Main");
     for (int frame = 0; frame < 10; ++frame) app.Frame();
     UI_Popup& popups = *world.FindObjectOfType<UI_Popup>();

@@ -19,7 +19,9 @@ std::pair<int, std::string> Play(const char* text, bool deadServer = false, uint
 }
 
 TEST(PlaytestRunner, TheSameSeedAndScriptGiveTheSameOutput) {
-  const char* script = "until 03.Main 60\nenter stage 1 1\nstick 1 0\nwait 1\nmonkey 15\nlook\n";
+  const char* script =
+      "until IntroPause 60\nwait 3\ntap IntroPause\ntap IntroSkip\nuntil 03.Main 60\nuntil GameTables 60\n"
+      "tap TutoFastSkip\nenter stage 1 1\nstick 1 0\nwait 1\nmonkey 15\nlook\n";
   const auto first = Play(script);
   EXPECT_EQ(first.first, 0) << first.second;
   EXPECT_EQ(Play(script), first);

@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
+#include "ui/ingame/UI_WeaponSelect.h"
 
 namespace ember {
 namespace {
@@ -37,6 +38,14 @@ int TeamHp(World& world) {
 /// final ones), whatever it summoned or revived. The battle must go on without an engine
 /// error, and nothing the boss left may go on hurting or rooting the team.
 /// One stage at a time, so that the stages run side by side.
+/// One frame of the battle. A level-up's cards stop the battle until one is chosen; the tour sets them aside
+/// unchosen, so that no card changes the team's health while the bosses are measured against it.
+void Frame(App& app) {
+  app.Frame();
+  if (auto* cards = app.GetWorld().FindObjectOfType<UI_WeaponSelect>(); cards && cards->IsOpen())
+    cards->Enable_WeaponSelect(false);
+}
+
 class BossBattle : public ::testing::TestWithParam<int> {};
 
 TEST_P(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
@@ -48,7 +57,7 @@ TEST_P(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
   options.seed = 3;
   options.dataDir = std::filesystem::temp_directory_path() / fmt::format("emberguard-boss-shot-{}", stage);
   App app(options, clock);
-  app.Frame();
+  Frame(app);
   World& world = app.GetWorld();
   const content::EnemyTable table = content::EnemyTable::Load(platform::Files::FindAssets() / "data/enemies.json");
   int met = 0;
@@ -66,7 +75,7 @@ TEST_P(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
     } else {
       content::LoadBattle(world, stage);
     }
-    for (int frame = 0; frame < 60 * 2; ++frame) app.Frame();
+    for (int frame = 0; frame < 60 * 2; ++frame) Frame(app);
     // The team stands its ground for the whole visit.
     for (Character* member : world.FindObjectsOfType<Character>(false)) member->maxHp = member->currentHp = 50000000;
     auto* manager = world.FindObjectOfType<EnemiesManager>();
@@ -86,11 +95,11 @@ TEST_P(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
       std::vector<bool> free;
       for (PlayerMove* move : world.FindObjectsOfType<PlayerMove>(false)) free.push_back(move->isCanMove);
       const int before = TeamHp(world);
-      for (int frame = 0; frame < 60 * 4 + 15; ++frame) app.Frame();
+      for (int frame = 0; frame < 60 * 4 + 15; ++frame) Frame(app);
       std::string file = "boss_" + name + ".png";
       std::replace(file.begin(), file.end(), ' ', '_');
       EXPECT_TRUE(app.Screenshot().SavePng(file));
-      for (int frame = 0; frame < 60 * 4; ++frame) app.Frame();
+      for (int frame = 0; frame < 60 * 4; ++frame) Frame(app);
       EXPECT_LT(TeamHp(world), before) << "the boss never hurt the team";
       ASSERT_TRUE(bossObject);
       // The middle boss falls to plain hits, the final one to a damage zone's; a guardian that shields its
@@ -106,9 +115,9 @@ TEST_P(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
         hit(*boss);
         for (Enemy* enemy : world.FindObjectsOfType<Enemy>(false))
           if (enemy != boss && enemy->enemyTypeState == Enemy::EnemyType::CreatureBoss) hit(*enemy);
-        app.Frame();
+        Frame(app);
       }
-      app.Frame();
+      Frame(app);
       EXPECT_FALSE(bossObject) << (byZone ? "a zone's hits" : "plain hits") << " did not kill it";
       // What was already in the air lands; then, with the waves held off, nothing of the boss hurts or holds
       // the team.
@@ -119,10 +128,10 @@ TEST_P(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
         for (Enemy* enemy : world.FindObjectsOfType<Enemy>(false))
           for (Type summoned : {Type::Normal, Type::Creature, Type::CreatureBoss, Type::Glider, Type::Boomer})
             if (enemy->enemyTypeState == summoned) enemy->Disappear();
-        app.Frame();
+        Frame(app);
       }
       const int after = TeamHp(world);
-      for (int frame = 0; frame < 60 * 5; ++frame) app.Frame();
+      for (int frame = 0; frame < 60 * 5; ++frame) Frame(app);
       EXPECT_EQ(TeamHp(world), after);
       std::vector<bool> freeAfter;
       for (PlayerMove* move : world.FindObjectsOfType<PlayerMove>(false)) freeAfter.push_back(move->isCanMove);
@@ -157,13 +166,13 @@ TEST_P(BossFallsEitherWay, TheMiddleBossToAZoneAndTheFinalBossToPlainHits) {
   options.seed = 4;
   options.dataDir = std::filesystem::temp_directory_path() / fmt::format("emberguard-boss-falls-{}", stage);
   App app(options, clock);
-  app.Frame();
+  Frame(app);
   World& world = app.GetWorld();
   const content::EnemyTable table = content::EnemyTable::Load(platform::Files::FindAssets() / "data/enemies.json");
   BattleRun::Current().gameMode = game_mode::kMission;
   BattleRun::Current().selectedStage = stage;
   content::LoadBattle(world, stage);
-  for (int frame = 0; frame < 60; ++frame) app.Frame();
+  for (int frame = 0; frame < 60; ++frame) Frame(app);
   for (Character* member : world.FindObjectsOfType<Character>(false)) member->maxHp = member->currentHp = 50000000;
   auto* manager = world.FindObjectOfType<EnemiesManager>();
   auto* catalogue = world.FindObjectOfType<content::EnemyCatalogue>();
@@ -175,7 +184,7 @@ TEST_P(BossFallsEitherWay, TheMiddleBossToAZoneAndTheFinalBossToPlainHits) {
     Enemy* boss = manager->SpawnEnemy(*catalogue->Find(name), true, {30, 0, 200000, 1});
     ASSERT_NE(boss, nullptr);
     Ref<Object> bossObject = boss->Owner();
-    for (int frame = 0; frame < 30; ++frame) app.Frame();
+    for (int frame = 0; frame < 30; ++frame) Frame(app);
     for (int blow = 0; blow < 900 && bossObject; ++blow) {
       for (Enemy* enemy : world.FindObjectsOfType<Enemy>(false)) {
         if (enemy != boss && enemy->enemyTypeState != Enemy::EnemyType::CreatureBoss) continue;
@@ -184,11 +193,11 @@ TEST_P(BossFallsEitherWay, TheMiddleBossToAZoneAndTheFinalBossToPlainHits) {
         else
           enemy->TakeDamage(5000, SpecialWeapon::None, platform::Color::White());
       }
-      app.Frame();
+      Frame(app);
     }
-    app.Frame();
+    Frame(app);
     EXPECT_FALSE(bossObject) << (final ? "plain hits" : "a zone's hits") << " did not kill it";
-    for (int frame = 0; frame < 60 * 2; ++frame) app.Frame();
+    for (int frame = 0; frame < 60 * 2; ++frame) Frame(app);
     ASSERT_TRUE(LevelMainGame::Current());
     EXPECT_EQ(LevelMainGame::Current()->isWin, final);
   }

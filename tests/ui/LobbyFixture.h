@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "content/screens/lobby/LobbyScreens.h"
@@ -22,6 +23,10 @@ namespace ember::test {
 struct LobbyPlayer {
   int stage = 0, stageLevel = 0, level = 1, food = 10;
   std::string firstMember = "hero_0";
+  /// "11" for a player past the first hour, whom the guide leaves alone.
+  std::string mainEvent = "11";
+  /// Writes the device's store before the lobby loads.
+  std::function<void(platform::Preferences&)> stored;
 };
 
 struct LobbyFixture {
@@ -49,6 +54,8 @@ struct LobbyFixture {
     user.meatMaxPoint = "30";
     user.stage = std::to_string(player.stage);
     user.stageLevel = std::to_string(player.stageLevel);
+    user.mainEventStatus = player.mainEvent;
+    if (player.stored) player.stored(prefs.store);
     mm.dataContainer().stagePage = -1;  // as the title leaves it
     firstMember = player.firstMember;
     // The team as the record has it: the lobby puts "hero_N" at the first position.

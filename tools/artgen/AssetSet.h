@@ -63,5 +63,6 @@ void AddQuestActors(AssetSet& set);
 void AddStory(AssetSet& set);
 void AddCowMode(AssetSet& set);
 void AddRelics(AssetSet& set);
+void AddTutorial(AssetSet& set);
 
 }  // namespace artgen

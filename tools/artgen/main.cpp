@@ -54,6 +54,7 @@ int main(int argc, char** argv) {
       artgen::AddStory(set);
       artgen::AddCowMode(set);
       artgen::AddRelics(set);
+      artgen::AddTutorial(set);
       set.Write(argv[2]);
       std::printf("wrote %zu images to %s\n", set.Entries().size(), argv[2]);
       return 0;

@@ -31,9 +31,14 @@ std::vector<Probe::Control> Probe::Controls() const {
 
 bool Probe::FindControl(const std::string& what, bool byText, Control& found) const {
   for (const Control& control : Controls()) {
-    // A name with a "/" is the end of a path: "Ranking/Button" is the button under the object "Ranking".
+    // A name with a "/" is the end of a path: "Ranking/Button" is the button under the object "Ranking"; one that
+    // ends in "/*" is the first control under that path, for controls named in play.
     const bool byPath = !byText && what.find('/') != std::string::npos;
-    bool match = !byText && (byPath ? ("/" + control.path).ends_with("/" + what) : control.name == what);
+    const bool anyChild = byPath && what.ends_with("/*");
+    const std::string under = anyChild ? "/" + what.substr(0, what.size() - 2) + "/" + control.name : "";
+    bool match = !byText && (anyChild ? ("/" + control.path).ends_with(under)
+                             : byPath ? ("/" + control.path).ends_with("/" + what)
+                                      : control.name == what);
     if (byText)
       for (Label* label : control.object->GetAllInChildren<Label>()) match = match || label->VisibleText() == what;
     if (match) {

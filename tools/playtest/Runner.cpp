@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 #include "Probe.h"
@@ -196,30 +197,56 @@ void WaitForTables(Session& session, int seconds) {
   }
 }
 
-/// A fresh data folder already is a new player. A veteran is one who has won the first three levels of
-/// stage 1, which lifts them past level 3 and opens every lobby screen: the wins are reported through the game's own
-/// client, as the result screen reports them, and the game starts again to show the player as the server now has them.
+/// Sends one request through the game's own client, as a screen of the game would, and waits for its reply.
+void Report(Session& session, const std::function<void(CallApiManager::ApiCallData&)>& fill) {
+  CallApiManager* client = MainManager::Instance().callApiManager.Get();
+  if (!client) throw Failure("the game has no server client");
+  fill(client->apiCallData);
+  client->Chain();
+  const platform::Http* http = Services::Get().http;
+  for (int frame = 0; frame < 2 || (http && http->Running() > 0); ++frame) {
+    if (frame >= 30 * 60) throw Failure(fmt::format("the server did not answer {}", client->apiCallData.apiType));
+    session.Frames(1);
+  }
+}
+
+/// A fresh data folder already is a new player, who meets the intro story and the guide. A veteran is one who
+/// played the intro, left the guide and won the first three levels of stage 1, which lifts them past level 3
+/// and opens every lobby screen: each is reported through the game's own client, as the game reports it, and
+/// the game starts again to show the player as the server now has them.
 void Account(Session& session, const Command& command) {
   const std::string& kind = command.words[0];
   if (kind == "fresh") return;
   if (kind == "veteran") {
-    WaitForTables(session, 90);
-    CallApiManager* client = MainManager::Instance().callApiManager.Get();
-    if (!client) throw Failure("the game has no server client");
-    for (const char* level : {"1", "2", "3"}) {
-      CallApiManager::ApiCallData& record = client->apiCallData;
-      record.apiType = "SetGameResult";
-      record.gameCode = "12";
-      record.stage = "1";
-      record.stageLevel = level;
-      record.winlose = "1";
-      record.gameTime = "300";
-      record.gameResource = "0";
-      record.gameData = "";
-      client->Chain();
-      session.Frames(2);
-      WaitForTables(session, 30);
+    World& world = session.GetWorld();
+    // A new account leaves the title for the intro, or the lobby once the intro was played.
+    for (int frame = 0; world.ActiveSceneName() != "04.MainGame" && !TablesMissing().empty(); ++frame) {
+      if (frame >= 90 * 60) throw Failure("the title did not let the player in");
+      session.Frames(1);
     }
+    Report(session, [](CallApiManager::ApiCallData& record) {
+      record.apiType = "SetGameResult";
+      record.gameCode = "31";
+      record.stage = record.stageLevel = record.winlose = record.gameTime = record.gameResource = "0";
+      record.gameData = "";
+    });
+    Report(session, [](CallApiManager::ApiCallData& record) {
+      record.apiType = "SetServerUpdate";
+      record.actionType = "11";
+      record.value1 = record.value2 = record.value3 = record.value4 = "0";
+      record.value5 = record.value6 = "";
+    });
+    for (const char* level : {"1", "2", "3"})
+      Report(session, [level](CallApiManager::ApiCallData& record) {
+        record.apiType = "SetGameResult";
+        record.gameCode = "12";
+        record.stage = "1";
+        record.stageLevel = level;
+        record.winlose = "1";
+        record.gameTime = "300";
+        record.gameResource = "0";
+        record.gameData = "";
+      });
     session.Restart();
     session.Frames(1);
     WaitForTables(session, 90);

@@ -476,6 +476,44 @@ void Throw(Buffer& b) {
              .highpass = 900});
 }
 
+// The story's voices: a guardian's cheerful babble of syllables, the Gloam's low growl, and its footfall.
+void StoryVoice(Buffer& b) {
+  const double pitches[] = {520, 610, 470, 660, 560};
+  for (int i = 0; i < 5; ++i)
+    Render(b, {.wave = Wave::kTriangle,
+               .start = i * 0.085,
+               .length = 0.07,
+               .freq = pitches[i],
+               .freqEnd = pitches[i] * 0.85,
+               .volume = 0.55,
+               .attack = 0.008,
+               .release = 0.02,
+               .vibrato = 0.4,
+               .vibratoRate = 18,
+               .lowpass = 2400});
+}
+
+void StoryKingVoice(Buffer& b) {
+  Render(b, {.wave = Wave::kSaw,
+             .length = 0.75,
+             .freq = 92,
+             .freqEnd = 64,
+             .volume = 0.6,
+             .attack = 0.06,
+             .decay = 0.4,
+             .vibrato = 0.8,
+             .vibratoRate = 7,
+             .lowpass = 700});
+  Render(b, {.wave = Wave::kNoise, .length = 0.6, .volume = 0.18, .attack = 0.05, .decay = 0.3, .lowpass = 500});
+}
+
+void StoryKingStep(Buffer& b) {
+  Render(
+      b,
+      {.wave = Wave::kSine, .length = 0.35, .freq = 70, .freqEnd = 38, .volume = 0.9, .attack = 0.002, .decay = 0.12});
+  Render(b, {.wave = Wave::kNoise, .length = 0.18, .volume = 0.3, .attack = 0.001, .decay = 0.05, .lowpass = 900});
+}
+
 }  // namespace
 
 std::vector<Effect> MakeEffects() {
@@ -512,6 +550,9 @@ std::vector<Effect> MakeEffects() {
       {"beam", Beam},
       {"vortex", Vortex},
       {"bubble", Bubble},
+      {"story_voice", StoryVoice},
+      {"story_king_voice", StoryKingVoice},
+      {"story_king_step", StoryKingStep},
   };
   return Levelled(recipes);
 }

@@ -24,8 +24,10 @@
 #include "battle/PlayerMove.h"
 #include "content/battle/BattleParts.h"
 #include "content/enemies/EnemySide.h"
+#include "content/intro/IntroScenes.h"
 #include "content/quests/QuestContent.h"
 #include "content/screens/ingame/BattleScreens.h"
+#include "content/screens/tutorial/TutorialLayout.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -277,6 +279,8 @@ void BuildBattleScene(World& world) {
   BuildDebugTools(world, level);
   const IngameScreens screens = BuildBattleScreens(world, controller, level);
   BuildQuests(world, controller, screens.hud.Get());
+  BuildBattleTutorial(world, controller, level);
+  if (BattleRun::Current().gameMode == game_mode::kIntro) BuildIntroRun(world, controller);
 }
 
 void LoadBattle(World& world, int stage) {

@@ -169,8 +169,8 @@ void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<R
   NameWeaponCards(weapons, levels, texts.Texts("weapons.json"), texts.Texts("weapon_tips.json"));
   if (Object* templates = weapons.Owner().Find("Templates")) OnLayer(*templates, WeaponLayers::weapon);
   GiveHeroWeapons(world, weapons, members, run.teamPerks);
-  if (GameManager* battle = GameManager::instance.Get())
-    if (Level* level = battle->Owner().Get<Level>()) level->BaseWeaponList = weapons.Cards();
+  // Found in the scene being built: the registry names itself only once the build is over.
+  if (Level* level = world.FindObjectOfType<Level>(true)) level->BaseWeaponList = weapons.Cards();
 }
 
 }  // namespace ember::content

@@ -23,6 +23,7 @@
 #include "ui/ingame/UI_Pause.h"
 #include "ui/ingame/UI_SettingMainGame.h"
 #include "ui/ingame/UI_WeaponSelect.h"
+#include "ui/tutorial/UI_Tutorial.h"
 
 namespace ember {
 namespace {
@@ -191,8 +192,28 @@ void BattleScreensHost::SetBackAction(std::function<void()> action) {
     if (root->backButton) root->backButton->SetActionBackButton_InGame(std::move(action));
 }
 
-bool BattleScreensHost::TutorialFinished() const { return BattleRun::Current().tutorialCleared; }
-int BattleScreensHost::TutorialStep() const { return BattleRun::Current().savedTutorialStep; }
+namespace {
+/// The battle's own tutorial, once the scene has made it.
+UI_Tutorial* SceneTutorial() {
+  MainManager* root = MainManager::Exists() ? &MainManager::Instance() : nullptr;
+  return root && root->uiManager ? dynamic_cast<UI_Tutorial*>(root->uiManager->Tutorial()) : nullptr;
+}
+}  // namespace
+
+bool BattleScreensHost::TutorialFinished() const {
+  const UI_Tutorial* tutorial = SceneTutorial();
+  return tutorial ? tutorial->TutoClear() : BattleRun::Current().tutorialCleared;
+}
+
+int BattleScreensHost::TutorialStep() const {
+  const UI_Tutorial* tutorial = SceneTutorial();
+  return tutorial ? tutorial->Progress() : BattleRun::Current().savedTutorialStep;
+}
+
+void BattleScreensHost::SetTutorialPanelVisible(bool visible) {
+  if (UI_Tutorial* tutorial = SceneTutorial(); tutorial && tutorial->allTutoPanel)
+    tutorial->allTutoPanel->SetActive(visible);
+}
 
 void BattleScreensHost::TutorialCall() {
   MainManager* root = Root();

@@ -56,7 +56,7 @@ public:
   void ShowRewardedAd(int code, std::function<void()> reward) override;
   void SetBackAction(std::function<void()> action) override;
   bool TutorialFinished() const override;
-  void SetTutorialPanelVisible(bool) override {}  // the battle has no tutorial overlay yet
+  void SetTutorialPanelVisible(bool visible) override;
   int TutorialStep() const override;
   void TutorialCall() override;
 

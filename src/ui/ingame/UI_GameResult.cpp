@@ -68,6 +68,11 @@ void UI_GameResult::SetWinReport(int totalSeconds, int stage, int stageLevel, co
   winSelectedStageLevel = stageLevel;
   winGoldCount = gold;
   outcomeKnown_ = true;
+  // The win's report may come after the screen opened: its buttons wake with it.
+  if (all_GameResult && all_GameResult->ActiveSelf()) {
+    SetPressable(button_Complete, !reported_);
+    SetPressable(button_2x, !reported_);
+  }
 }
 
 void UI_GameResult::Start_UI_GameResult() {

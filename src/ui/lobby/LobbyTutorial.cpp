@@ -9,8 +9,9 @@
 namespace ember::lobby_tutorial {
 
 int Progress() {
-  const platform::Preferences* store = Services::Get().preferences;
-  return store ? store->GetInt(prefs::kTutorialProgress) : 0;
+  if (!MainManager::Exists() || !MainManager::Instance().uiManager) return 0;
+  const TutorialScreen* tutorial = MainManager::Instance().uiManager->Tutorial();
+  return tutorial ? tutorial->Progress() : 0;
 }
 
 void Call() {

@@ -2,7 +2,7 @@
 
 namespace ember::lobby_tutorial {
 
-/// The stored tutorial step ("curTutoProgress"), 0 without a store.
+/// The step the scene's tutorial stands at, 0 without one.
 int Progress();
 /// Asks the scene's tutorial to advance, when the scene has one.
 void Call();

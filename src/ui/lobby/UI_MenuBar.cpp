@@ -133,6 +133,14 @@ void UI_MenuBar::ClickButton_RunePanel() {
   if (lobby && SwitchTo(lobby->startRunePanel, button_RunePanel)) lobby_tutorial::Call();
 }
 
+void UI_MenuBar::OpenRunePanelTab() {
+  if (lobby) SwitchTo(lobby->startRunePanel, button_RunePanel);
+}
+
+void UI_MenuBar::OpenShopTab() {
+  if (lobby) SwitchTo(lobby->startShop, button_Shop);
+}
+
 void UI_MenuBar::ClickButton_Gold() {
   ClickSound();
   if (!lobby || !lobby->startShop) return;

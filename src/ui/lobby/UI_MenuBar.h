@@ -57,6 +57,9 @@ public:
   void ClickButton_Settings();
   void ClickButton_Chatting();
   void ClickButton_Profile();
+  /// The rune tree and the shop opened as their tabs open them, for the tutorial, which must not be told.
+  void OpenRunePanelTab();
+  void OpenShopTab();
   void ActionMenuBar();
   void SetVisible_HomeNotice(bool isOn);
 

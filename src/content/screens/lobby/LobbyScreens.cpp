@@ -3,6 +3,7 @@
 #include "content/screens/community/CommunityScreens.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "content/screens/lobby/LobbyLayout.h"
+#include "content/screens/tutorial/TutorialLayout.h"
 #include "core/LevelMain.h"
 #include "data/ContentFiles.h"
 #include "data/DataFileError.h"
@@ -118,7 +119,8 @@ void BuildLobbyScene(World& world) {
   LevelMain& levelMain = world.Create("LevelMain").Add<LevelMain>();
   Object& canvas = world.Create("LobbyCanvas");
   canvas.Add<Canvas>();
-  BuildLobbyScreens(canvas, &levelMain);
+  LobbyScreens& screens = BuildLobbyScreens(canvas, &levelMain);
+  BuildLobbyTutorial(world, screens);
 }
 
 }  // namespace ember::content

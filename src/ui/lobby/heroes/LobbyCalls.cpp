@@ -20,8 +20,10 @@ void TutorialCall() {
 }
 
 void TutorialCallAt(int step) {
-  const platform::Preferences* store = Services::Get().preferences;
-  if (store && store->GetInt(prefs::kTutorialProgress) == step) TutorialCall();
+  if (!MainManager::Exists()) return;
+  if (UIManager* screens = MainManager::Instance().uiManager.Get()) {
+    if (TutorialScreen* tutorial = screens->Tutorial(); tutorial && tutorial->Progress() == step) TutorialCall();
+  }
 }
 
 api::ApiCallData& Request() { return MainManager::Instance().callApiManager->apiCallData; }

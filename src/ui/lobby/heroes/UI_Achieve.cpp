@@ -4,6 +4,7 @@
 
 #include "core/BackButton.h"
 #include "core/MainManager.h"
+#include "core/UIManager.h"
 #include "data/LanguageData.h"
 #include "data/PreferenceKeys.h"
 #include "engine/Services.h"
@@ -98,6 +99,9 @@ void UI_Achieve::StartOnTutorialTab() {
   tutorialStep =
       TutorialStepFrom(MainManager::Instance().records().questList.totalAchieveList.listInfo, stored, &storedAfter);
   if (store && tutorialStep > 0) store->SetInt(prefs::kTutorialProgress, storedAfter);
+  if (tutorialStep > 0) {
+    if (TutorialScreen* tutorial = MainManager::Instance().uiManager->Tutorial()) tutorial->SetProgress(tutorialStep);
+  }
   Clicked_QuestPanel();
 }
 

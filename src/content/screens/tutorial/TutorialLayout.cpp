@@ -1,0 +1,214 @@
+#include "content/screens/tutorial/TutorialLayout.h"
+
+#include <string>
+#include <vector>
+
+#include "battle/Level.h"
+#include "battle/LevelMainGame.h"
+#include "battle/PlayerMove.h"
+#include "content/screens/lobby/LobbyScreens.h"
+#include "core/LevelMain.h"
+#include "core/MainManager.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiBuilders.h"
+#include "engine/ui/UiTheme.h"
+#include "net/CallApiManager.h"
+#include "ui/lobby/LobbyScreens.h"
+#include "ui/lobby/UI_MenuBar.h"
+#include "ui/lobby/heroes/UI_Achieve.h"
+#include "ui/lobby/heroes/UI_TroopSetting.h"
+#include "ui/tutorial/TutorialMask.h"
+#include "ui/tutorial/UI_Tutorial.h"
+
+namespace ember::content {
+namespace {
+
+using Colors = UiTheme::Colors;
+using Space = UiTheme::Space;
+using Type = UiTheme::Type;
+
+/// What each mask points at, by the names of the control and of some of its ancestors.
+struct MaskPlan {
+  int number;
+  std::vector<std::string> target;  // empty: a mask that only speaks
+  bool blocks = true;
+  std::vector<std::string> fallback = {};
+};
+
+const std::vector<MaskPlan>& LobbyMasks() {
+  static const std::vector<MaskPlan> masks = {
+      {0, {}, false},
+      {1, {"SubMenu2", "Achieve", "Button"}},
+      {2, {"AchieveScreen", "RewardBtn"}},
+      {3, {"AchieveScreen", "Close"}},
+      {4, {"MenuBar", "Profile"}},
+      {5, {"ProfileScreen", "ChangeNickname"}},
+      {6, {"ProfileScreen", "Close"}},
+      {7, {"MainHome", "Level1"}},
+      {8, {"MissionPopup", "Start"}},
+      {13, {"MenuBar", "TroopSetting"}},
+      {14, {"TroopScreen", "Page_Team", "*"}},  // the slots take their heroes' names
+      {15, {"Upgrade"}},
+      {16, {"MenuBar", "MainHome"}},
+      {17, {"MainHome", "Level2"}},
+      {20, {"TroopScreen", "Button_Employ"}},
+      {21, {"EmployScreen", "StartGold"}},
+      {22, {"TroopScreen", "Button_Team"}, true, {"EmployPage", "Back"}},
+      {23, {"TroopScreen", "Owned", "Content", "*"}},
+      {24, {"Buttons", "On"}},
+      {27, {"MenuBar", "RunePanel"}},
+      {28, {"RuneScreen", "Rune_1"}},
+      {29, {"Activate"}},  // on the pop-up layer
+      {30, {"MenuBar", "Shop"}},
+      {31, {"ShopScreen", "Goods_421", "Buy"}},
+  };
+  return masks;
+}
+
+// The battle's hints leave the stick and the field free; only the card is pressed through a hole.
+const std::vector<MaskPlan>& BattleMasks() {
+  static const std::vector<MaskPlan> masks = {
+      {9, {"Joystick", "Base"}, false},
+      {10, {"UI_Ingame", "Experience"}, false},
+      {11, {"UI_Ingame", "Experience"}, false},
+      {12, {"UI_WeaponSelect", "Card1"}},
+  };
+  return masks;
+}
+
+constexpr int kMaskCount = 32;
+// Entries of the guide's text table past the masks' sentences.
+constexpr int kEndTitle = 32, kEndWords = 33, kEndButton = 34, kSkipWord = 35;
+
+Image& Part(Object& parent, std::string name, std::string sprite, platform::Color color, bool catches) {
+  Object& object = parent.Child(std::move(name));
+  auto& image = object.Add<Image>(std::move(sprite));
+  image.color = color;
+  image.raycastTarget = catches;
+  return image;
+}
+
+Object& BuildMask(Object& panel, const MaskPlan& plan, const LanguageData& words) {
+  Object& object = panel.Child("Mask_" + std::to_string(plan.number));
+  RectTransform::Of(object).Stretch();
+  auto& mask = object.Add<TutorialMask>();
+  mask.target = plan.target;
+  mask.blocks = plan.blocks;
+  mask.fallback = plan.fallback;
+  Object& content = object.Child("Content");
+  RectTransform::Of(content).Stretch();
+  mask.content = content;
+  for (size_t i = 0; i < mask.shades.size(); ++i) {
+    // Without a hole to aim at, the dim would only hide the screen: a speaking mask keeps it clear.
+    Image& shade = Part(content, "Shade" + std::to_string(i), "", Colors::kShade, plan.blocks);
+    mask.shades[i] = RectTransform::Of(shade.Owner());
+  }
+  mask.ring = RectTransform::Of(Part(content, "Ring", "guide_ring", platform::Color::White(), false).Owner());
+  mask.arrowDown =
+      RectTransform::Of(Part(content, "ArrowDown", "guide_arrow_down", platform::Color::White(), false).Owner());
+  mask.arrowUp = RectTransform::Of(Part(content, "ArrowUp", "guide_arrow_up", platform::Color::White(), false).Owner());
+  Image& bubble = Part(content, "Bubble", UiTheme::Art::kPaper, platform::Color::White(), false);
+  RectTransform::Of(bubble.Owner()).size = {900, 150};
+  Label& sentence = ui::Caption(bubble.Owner(), "Sentence", words.GetText(plan.number), Type::kBody);
+  RectTransform::Of(sentence.Owner()).Stretch(Space::kMedium);
+  sentence.color = Colors::kInk;
+  sentence.minFontSize = 28;
+  mask.bubble = RectTransform::Of(bubble.Owner());
+  object.SetActive(false);
+  return object;
+}
+
+UI_Tutorial& BuildOverlay(World& world, const std::vector<MaskPlan>& plans, const LanguageData& words) {
+  Object& canvas = world.Create("Canvas_Tutorial");
+  canvas.Add<Canvas>().sortOrder = 50;  // over every screen of its scene
+  RectTransform::Of(canvas).Stretch();
+  auto& tutorial = canvas.Add<UI_Tutorial>();
+  Object& panel = canvas.Child("AllTutoPanel");
+  RectTransform::Of(panel).Stretch();
+  tutorial.allTutoPanel = panel;
+  tutorial.tutoBackground.resize(kMaskCount);
+  for (const MaskPlan& plan : plans) tutorial.tutoBackground[size_t(plan.number)] = BuildMask(panel, plan, words);
+  return tutorial;
+}
+
+}  // namespace
+
+UI_Tutorial& BuildLobbyTutorial(World& world, LobbyScreens& screens) {
+  const LanguageData words = LobbyTexts("tutorial.json");
+  UI_Tutorial& tutorial = BuildOverlay(world, LobbyMasks(), words);
+  Object& panel = *tutorial.allTutoPanel;
+  Ref<UI_Tutorial> self(tutorial);
+
+  // The skip button is made after the masks, so it lies above them.
+  Button& skip =
+      ui::SecondaryButton(panel, "TutoFastSkip", words.GetText(kSkipWord), [self] { self->EndTutoForceQuit(); });
+  // Low on the right, where no step points.
+  RectTransform::Of(skip.Owner()).Anchor({1, 0}, {300, Space::kTouch}, {-20, 1600});
+  tutorial.tutoFastSkip = skip.Owner();
+  tutorial.offersSkip = true;
+
+  Object& end = panel.Child("TutoEndPopup");
+  RectTransform::Of(end).Stretch();
+  ui::Shade(end);
+  Object& sheet = ui::Sheet(end, "Sheet", words.GetText(kEndTitle));
+  Label& body = ui::Caption(sheet, "Words", words.GetText(kEndWords), Type::kBody);
+  body.color = Colors::kInk;
+  RectTransform::Of(body.Owner()).SetHeight(200);
+  ui::PrimaryButton(sheet, "TutoEndOk", words.GetText(kEndButton), [self] { self->Tuto_PopupClose(); });
+  end.SetActive(false);
+  tutorial.tutoEndPopup = end;
+
+  Ref<LobbyScreens> lobby(screens);
+  Ref<UI_Achieve> achieve = world.FindObjectOfType<UI_Achieve>(true);
+  Ref<UI_TroopSetting> troop = world.FindObjectOfType<UI_TroopSetting>(true);
+  tutorial.openAchievements = [achieve] {
+    if (!achieve) return;
+    if (achieve->allAchievePanel) achieve->allAchievePanel->SetActive(true);
+    achieve->Click_QuestBtn(0);
+    MainManager::Instance().callApiManager->apiCallData.senderName = "";
+  };
+  tutorial.setAchieveScroll = [achieve](bool on) {
+    if (achieve && achieve->achieveScroll) achieve->achieveScroll->vertical = on;
+  };
+  tutorial.openRunes = [lobby] {
+    if (lobby && lobby->uI_MenuBar) lobby->uI_MenuBar->OpenRunePanelTab();
+  };
+  tutorial.openShop = [lobby] {
+    if (lobby && lobby->uI_MenuBar) lobby->uI_MenuBar->OpenShopTab();
+  };
+  tutorial.stageCleared = [lobby](int level) {
+    const LevelMain* main = lobby ? lobby->levelMain.Get() : nullptr;
+    return main && (level == 1 ? main->isClearMission1_1 : level == 2 ? main->isClearMission1_2 : false);
+  };
+  tutorial.mask4_1Event = [troop] {
+    if (troop) troop->CloseMyCharPopup();
+  };
+  return tutorial;
+}
+
+UI_Tutorial& BuildBattleTutorial(World& world, LevelMainGame& controller, Level& level) {
+  UI_Tutorial& tutorial = BuildOverlay(world, BattleMasks(), LobbyTexts("tutorial.json"));
+  Ref<UI_Tutorial> self(tutorial);
+  tutorial.startStageTimeline = [battle = Ref<LevelMainGame>(controller)] {
+    if (battle) battle->Delay_Tutorial();
+  };
+  // The battle's first move, gem and level-up panel each speak to the tutorial once, while it teaches them.
+  auto once = [self](bool MainManager::*flag) {
+    return [self, flag] {
+      if (!self || self->TutoClear() || self->Progress() != 3 || !MainManager::Exists()) return;
+      MainManager& mm = MainManager::Instance();
+      if (mm.*flag) return;
+      mm.*flag = true;
+      self->TutorialCall();
+    };
+  };
+  level.tutorialOnGem = once(&MainManager::ingameFirstGem);
+  level.tutorialOnOffer = once(&MainManager::ingameFirstPopup);
+  for (const Ref<PlayerMove>& mover : controller.playerMoveList)
+    if (mover) mover->tutorialOnMove = once(&MainManager::ingameFirstTouch);
+  return tutorial;
+}
+
+}  // namespace ember::content
