@@ -174,7 +174,8 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
     }
     // Enemies and hazards reach it; a last blow loses the run with the quest's failure text.
     // With the team away, the enemies reach it.
-    Leader().SetPosition(Leader().Position() + glm::vec2{0, -40});
+    // (still inside its safe zone: beyond the lane's enemy gate, or far down the open field).
+    Leader().SetPosition(Zone().Position() + (c.quest == 10 ? glm::vec2{35, 0} : glm::vec2{0, -25}));
     const int before = life.currentHp;
     Seconds(c.quest == 10 ? 40 : 20);  // the fort lane's minions walk its length first
     EXPECT_LT(life.currentHp, before) << "nothing hurt what the quest protects";
@@ -184,6 +185,9 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
     EXPECT_FALSE(manager.isClearQuest);
     return;
   }
+  // A case that is not won by its targets keeps them standing: the team's own weapons would break them.
+  if (c.finish == Finish::Failure || c.finish == Finish::Survived)
+    for (Enemy* target : Targets()) target->stats.hp = 100000000;
   if (c.finish == Finish::Failure) {
     Seconds(QuestManager::kQuestSeconds);
     EXPECT_FALSE(manager.isClearQuest);
