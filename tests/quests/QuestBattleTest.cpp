@@ -7,6 +7,7 @@
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
 #include "battle/GameManager.h"
+#include "battle/HolderDPS.h"
 #include "battle/Level.h"
 #include "battle/LevelMainGame.h"
 #include "content/battle/BattleScene.h"
@@ -141,14 +142,6 @@ protected:
     return zone;
   }
 
-  /// For the long runs: past the level-ups' card choice, which stops the clock, and with the team at full
-  /// strength again after each level-up has given it its sheet's hit points back.
-  void KeepGoing() {
-    World().GetTime().scale = 1;
-    for (Character* member : World().FindObjectsOfType<Character>(false))
-      if (member->isHero) member->maxHp = member->currentHp = 50000000;
-  }
-
   std::string Progress() { return Manager().questCount ? Manager().questCount->text : ""; }
 };
 
@@ -181,7 +174,8 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
     }
     // Enemies and hazards reach it; a last blow loses the run with the quest's failure text.
     // With the team away, the enemies reach it.
-    Leader().SetPosition(Leader().Position() + glm::vec2{0, -40});
+    // (still inside its safe zone: beyond the lane's enemy gate, or far down the open field).
+    Leader().SetPosition(Zone().Position() + (c.quest == 10 ? glm::vec2{35, 0} : glm::vec2{0, -25}));
     const int before = life.currentHp;
     Seconds(c.quest == 10 ? 40 : 20);  // the fort lane's minions walk its length first
     EXPECT_LT(life.currentHp, before) << "nothing hurt what the quest protects";
@@ -191,6 +185,9 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
     EXPECT_FALSE(manager.isClearQuest);
     return;
   }
+  // A case that is not won by its targets keeps them standing: the team's own weapons would break them.
+  if (c.finish == Finish::Failure || c.finish == Finish::Survived)
+    for (Enemy* target : Targets()) target->stats.hp = 100000000;
   if (c.finish == Finish::Failure) {
     Seconds(QuestManager::kQuestSeconds);
     EXPECT_FALSE(manager.isClearQuest);
@@ -204,8 +201,17 @@ TEST_P(QuestBattle, RunsToItsEndAndLeavesTheBattleAsItWas) {
     // drifts, and lives through the time.
     EXPECT_TRUE(manager.IsRunningQuestWaiting());
     for (float t = 6.5f; t < QuestManager::kQuestSeconds - 0.5f; t += 0.25f) {
+      // A fairy flies where she likes; the team follows her only as far as its safe zone goes.
       const Object* keep = manager.ChaseTarget();
-      Leader().SetPosition(keep ? keep->Position() + glm::vec2{0, -1.5f} : Zone().Position());
+      const glm::vec2 half = glm::vec2(Zone().Owner().LocalScale()) * 0.5f - glm::vec2{2, 2};
+      const glm::vec2 want = keep ? keep->Position() + glm::vec2{0, -1.5f} : Zone().Position();
+      Leader().SetPosition(glm::clamp(want, Zone().Position() - half, Zone().Position() + half));
+      // And it fights off whatever reaches the keep, as a team with its cards would: the battle on its own
+      // offers none to take.
+      if (keep)
+        for (const Ref<Enemy>& enemy : Enemies().enemyPool)
+          if (enemy && enemy->Owner().ActiveSelf() && glm::distance(enemy->Position(), keep->Position()) < 3)
+            enemy->TakeDamage(100000);
       Seconds(0.25f);
     }
     EXPECT_FALSE(manager.isClearQuest) << "a waiting quest clears when its time is up";
@@ -389,48 +395,41 @@ INSTANTIATE_TEST_SUITE_P(Stage1, QuestTimeline, ::testing::Bool(), [](const ::te
   return info.param ? "Cleared" : "LeftStanding";
 });
 
-// In the stage's own timeline: the quest is announced 117 s after the middle boss and starts 3 s later; once
-// it is over, by its goal or by surviving it, the run goes on and the final boss comes 300 s after the middle
-// boss, with the normal waves back and the enemies after the team again.
-TEST_F(QuestBattleFixture, AfterAQuestInTheTimelineTheFinalBossComes) {
-  bool fresh = true;
-  for (const QuestCase c : {QuestCase{4, 3, Finish::Survived, 0}, QuestCase{10, 4, Finish::PlainHits, 1}}) {
-    SCOPED_TRACE(Name(c));
-    if (!fresh) {
-      TearDown();
-      SetUp();
-    }
-    fresh = false;
-    LevelMainGame& controller = *LevelMainGame::Current();
-    controller.questNum = c.quest;
-    controller.questValue = c.variant;
-    controller.TakeDownMidBoss();
-    for (int second = 0; second < 121 && !Manager().nowQuest; ++second) {
-      KeepGoing();
-      Seconds(1);
-    }
-    ASSERT_TRUE(Manager().nowQuest) << "no quest 120 s after the middle boss";
-    for (int second = 0; second < 180 && !Manager().isClearQuest; ++second) {
-      // The player goes where the quest is and stays there, as it asks.
-      Leader().SetPosition(Manager().nowQuest->Position());
-      KeepGoing();
-      if (c.finish == Finish::PlainHits)
-        for (Enemy* target : Targets()) target->TakeDamage(5000);
-      Seconds(1);
-    }
-    EXPECT_TRUE(Manager().isClearQuest);
-    EXPECT_FALSE(Enemies().isStopSpawn);
-    EXPECT_EQ(Manager().ChaseTarget(), nullptr);
-    bool bossCame = false;
-    for (int second = 0; second < 200 && !bossCame; ++second) {
-      KeepGoing();
-      Seconds(1);
-      for (const Ref<Enemy>& boss : Enemies().bossEnemiesList) bossCame = bossCame || (boss && boss->IsBossLike());
-    }
-    EXPECT_TRUE(bossCame) << "the final boss never came";
-    EXPECT_FALSE(controller.isGameOver);
+/// Other kinds in the timeline: a quest won by surviving passes the timeline's test while it still runs, and
+/// one that stopped the normal waves gives them back; either way the final boss comes.
+class QuestTimelineKinds : public QuestBattleFixture, public ::testing::WithParamInterface<QuestCase> {};
+
+TEST_P(QuestTimelineKinds, TheFinalBossComesAfterTheQuest) {
+  const QuestCase c = GetParam();
+  LevelMainGame& controller = *LevelMainGame::Current();
+  QuestManager& manager = Manager();
+  controller.questNum = c.quest;
+  controller.questValue = c.variant;
+  controller.TakeDownMidBoss();
+  float elapsed = 117 + 3.5f;
+  Seconds(elapsed);
+  ASSERT_TRUE(manager.nowQuest);
+  for (; elapsed < 250 && !manager.isClearQuest; elapsed += 0.25f) {
+    if (c.finish == Finish::PlainHits)
+      for (Enemy* target : Targets()) target->TakeDamage(5000);
+    else
+      Leader().SetPosition(Zone().Position());  // a player keeps to the drifting zone
+    Seconds(0.25f);
   }
+  EXPECT_TRUE(manager.isClearQuest);
+  EXPECT_FALSE(Enemies().isStopSpawn);
+  EXPECT_EQ(manager.ChaseTarget(), nullptr);
+  Seconds(305 - elapsed);  // the final boss comes 300 s after the middle boss
+  EXPECT_TRUE(controller.isBossSpawned);
+  EXPECT_FALSE(controller.isGameOver);
+  const auto& bosses = Enemies().bossEnemiesList;
+  EXPECT_TRUE(std::any_of(bosses.begin(), bosses.end(), [](const Ref<Enemy>& boss) { return bool(boss); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Stage1, QuestTimelineKinds,
+                         ::testing::Values(QuestCase{4, 3, Finish::Survived, 0},
+                                           QuestCase{10, 4, Finish::PlainHits, 1}),
+                         [](const ::testing::TestParamInfo<QuestCase>& info) { return Name(info.param); });
 
 }  // namespace
 }  // namespace ember

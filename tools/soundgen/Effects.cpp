@@ -8,8 +8,6 @@ namespace {
 
 constexpr double kEffectPeakDb = 6;
 
-using Recipe = std::function<void(Buffer&)>;
-
 // Note numbers of the few pitches the effects use.
 constexpr int C5 = 72, E5 = 76, G5 = 79, A5 = 81, B5 = 83, C6 = 84, D6 = 86, E6 = 88, G6 = 91;
 
@@ -556,6 +554,10 @@ std::vector<Effect> MakeEffects() {
       {"story_king_voice", StoryKingVoice},
       {"story_king_step", StoryKingStep},
   };
+  return Levelled(recipes);
+}
+
+std::vector<Effect> Levelled(std::span<const std::pair<const char*, Recipe>> recipes) {
   std::vector<Effect> effects;
   for (const auto& [name, recipe] : recipes) {
     Effect e{name, {}};

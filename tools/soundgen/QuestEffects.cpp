@@ -2,13 +2,9 @@
 // the lane, and a blow on something the team protects (the fairy, the castle, the forts and the walls).
 #include "QuestEffects.h"
 
-#include <functional>
-
 namespace soundgen {
 
 namespace {
-
-constexpr double kEffectPeakDb = 6;
 
 // A hiss that rises into a low flare, so the player hears which way the burning has moved.
 void PlateSwap(Buffer& b) {
@@ -52,19 +48,12 @@ void KeepHit(Buffer& b) {
 }  // namespace
 
 std::vector<Effect> MakeQuestEffects() {
-  const std::pair<const char*, std::function<void(Buffer&)>> recipes[] = {
+  const std::pair<const char*, Recipe> recipes[] = {
       {"quest_plate_swap", PlateSwap},
       {"quest_gate_horn", GateHorn},
       {"quest_keep_hit", KeepHit},
   };
-  std::vector<Effect> effects;
-  for (const auto& [name, recipe] : recipes) {
-    Effect e{name, {}};
-    recipe(e.samples);
-    Normalise(e.samples, kEffectPeakDb);
-    effects.push_back(std::move(e));
-  }
-  return effects;
+  return Levelled(recipes);
 }
 
 }  // namespace soundgen

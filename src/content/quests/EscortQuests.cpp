@@ -36,8 +36,6 @@ Object& BuildQuest5(Object& holder) {
   Character& fairy = QuestCharacter(root, "Fairy", {"quest_fairy", {1.4f, 1.4f}, 0.45f, {0, 0}, true, true});
   auto& move = fairy.Owner().Add<FairyMove>();
   move.sprite = *fairy.Owner().Find("Sprite");
-  move.moveSpeed = 2.5f;
-  move.moveTime = 4;
   quest.fairy = fairy;
   quest.towerPrefab = TowerTarget(root, "TowerPrefab", false);
   quest.statuePrefab = StatueTarget(root, "StatuePrefab", false);

@@ -1,6 +1,7 @@
 #include "content/quests/QuestHazards.h"
 
 #include "content/quests/QuestTemplates.h"
+#include "content/stages/BossSkillKit.h"
 #include "content/stages/BossSkills.h"
 #include "enemies/skills/Bullet.h"
 #include "enemies/skills/Laser.h"
@@ -56,7 +57,7 @@ void AddTowerArea(Object& tower) {
 void AddStatueTurret(Object& statue) {
   Object& turret = Range(statue, "Turret", 7);
   auto& attack = turret.Add<StatueAttack>();
-  Object& shot = Projectile(turret, "Bullet", "fx_enemy_bullet", 0.3f, 0);
+  Object& shot = skill_kit::Projectile(turret, "Bullet", "fx_enemy_bullet", 0.3f, 0);
   shot.SetLocalPosition({0, 0.9f});
   attack.bulletPrefab = shot;
 }
