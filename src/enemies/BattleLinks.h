@@ -77,6 +77,14 @@ public:
   virtual void OnEnemyDied(Enemy& enemy, bool byDamageZone) = 0;
 };
 
+/// Whom the enemies chase while a quest runs: the character it escorts or the building it defends, or
+/// nullptr to chase the member the camera follows.
+class QuestChase {
+public:
+  virtual ~QuestChase() = default;
+  virtual Object* ChaseTarget() const = 0;
+};
+
 /// Finds one of the battle's parts in the world and keeps it until it is destroyed. A miss is not searched
 /// again within the same frame and step, so a battle without the part does not walk the tree at every hit.
 template <class T>

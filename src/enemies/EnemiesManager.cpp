@@ -174,6 +174,37 @@ Object* EnemiesManager::DropInEnemy() {
   return taken ? &taken->Owner() : nullptr;
 }
 
+Enemy& EnemiesManager::SummonMinion(const EnemyData& kind, glm::vec2 position, const NormalMonsStat& normalMonsStat,
+                                    float speed) {
+  Enemy* taken = nullptr;
+  for (const Ref<Enemy>& pooled : enemyPool)
+    if (Enemy* free = pooled.Get(); free && !free->Owner().ActiveSelf()) {
+      taken = free;
+      break;
+    }
+  if (!taken) {
+    Object& made = GetWorld().Instantiate(*enemy, enemyObjectPool.Get());
+    made.SetName("AddEnemyClone");
+    made.SetActive(false);
+    taken = made.Get<Enemy>();
+    enemyPool.push_back(taken);
+  }
+  Object& object = taken->Owner();
+  object.SetActive(true);
+  object.SetPosition(position);
+  object.SetParent(&Owner());
+  EnemyLifeList.push_back(taken);
+  AimAtTeam(*taken);
+  taken->enemyTypeState = Enemy::EnemyType::Normal;
+  taken->SetNormalMonsStats(normalMonsStat);
+  if (auto* capsule = object.Get<CapsuleCollider>()) capsule->SetSize(collSize);
+  MakeVisual(*taken, kind);
+  taken->stats.moveSpeed = taken->currentSpeed = speed;
+  taken->StartLife();
+  CountOnField();
+  return *taken;
+}
+
 void EnemiesManager::MakeVisual(Enemy& target, const EnemyData& data) {
   if (!data.animatedTemplate) return;
   target.WearLook(*data.animatedTemplate);

@@ -86,6 +86,9 @@ public:
                                   const NormalMonsStat& normalMonsStat);
   /// A pooled enemy, switched on; nullptr while spawning is stopped.
   Object* DropInEnemy();
+  /// A quest's minion of `kind` at `position`, walking at `speed`: the first free enemy of the pool in list
+  /// order, or a new one that stays in the pool. Neither a stop of normal spawning nor the cap holds it back.
+  Enemy& SummonMinion(const EnemyData& kind, glm::vec2 position, const NormalMonsStat& normalMonsStat, float speed);
   void SpawnBossEnemy(Enemy& newBoss);
   void UpdateBossHealth();
   void ShowBossBar(bool shown);

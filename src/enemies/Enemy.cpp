@@ -35,6 +35,13 @@ Object* CentreMember() {
   return gm ? gm->currentCenterCharacter.Get() : nullptr;
 }
 
+/// The member the camera follows, unless a quest sends every enemy after what it protects.
+Object* ChaseTarget(World& world) {
+  if (QuestChase* quest = BattleLink<QuestChase>(world))
+    if (Object* protectedOne = quest->ChaseTarget()) return protectedOne;
+  return CentreMember();
+}
+
 void ShowCounters(World& world) {
   GameManager* gm = Battle();
   if (!gm) return;
@@ -190,7 +197,7 @@ void Enemy::OnStep() {
     if (body) body->SetVelocity(isCanMove ? direction * currentSpeed : glm::vec2{0, 0});
     return;
   }
-  Object* target = cowMode ? targetObject.Get() : CentreMember();
+  Object* target = cowMode ? targetObject.Get() : ChaseTarget(GetWorld());
   if (target) {
     const glm::vec2 toward = target->Position() - Position();
     const float distance = glm::length(toward);

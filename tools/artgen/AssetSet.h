@@ -58,6 +58,7 @@ void AddBossRoster(AssetSet& set);
 void AddTelegraphs(AssetSet& set);
 void AddWeaponFamilies(AssetSet& set);
 void AddQuests(AssetSet& set);
+void AddQuestActors(AssetSet& set);
 void AddStory(AssetSet& set);
 void AddCowMode(AssetSet& set);
 void AddRelics(AssetSet& set);

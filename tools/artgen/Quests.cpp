@@ -1,6 +1,7 @@
-// The things that quests put on the field: statues to break, a gargoyle, a castle and a fort to hold,
-// a cart to escort, lanes, bombs, the arrow that points to a quest target off screen, and the zone
-// the team must stand in. None of them hurts the team, so none is warm except the lit bomb.
+// The things that quests put on the field: towers and statues to break, a devil statue, a gargoyle,
+// goblins and bombers to hunt, a castle and a fort to hold, a cart to escort, lanes, bombs, the plates of
+// the burning board, the arrow that points to a quest target off screen, and the zone the team must stand
+// in. What hurts the team glows warm: the tower's brazier, the devil statue's eyes, the lit bomb.
 #include <fmt/format.h>
 
 #include "AssetSet.h"
@@ -178,9 +179,100 @@ Svg Zone() {
   return s;
 }
 
+// A watchtower of grey stone with a brazier on top: the flame marks the area it burns around itself.
+Svg Tower() {
+  Svg s(128, 208);
+  s.Shadow(64, 198, 48, 9);
+  s.Rect(22, 168, 84, 30, 4, Ink(kStone.Shade(0.2)));
+  s.Path("M32 168 L38 62 H90 L96 168 Z", Ink(kStone));
+  s.Path("M70 62 H90 L96 168 H74 Z", Paint::Flat(kStone.Shade()));
+  for (double y : {88.0, 116.0, 144.0}) s.Path(fmt::format("M36 {} H92", y), Paint::Line(kStone.Shade(0.3), 3));
+  s.Rect(56, 126, 16, 26, 8, Paint::Flat(ink::kInk));
+  s.Path("M24 62 V44 H38 V54 H52 V44 H76 V54 H90 V44 H104 V62 Z", Ink(kStone.Light(0.1)));
+  s.Path("M42 44 Q40 26 52 30 Q50 8 64 2 Q66 18 76 22 Q88 24 84 44 Z",
+         Paint{s.Radial(64, 38, 40, Hex("#fff07a"), Hex("#ff6a2a"), 1, 0.9)});
+  s.Path("M54 44 Q54 32 62 30 Q64 38 72 40 L72 44 Z", Paint::Flat(Hex("#fff6c8")));
+  return s;
+}
+
+// The devil statue: a horned, winged idol of dark stone whose eyes and heart glow red.
+Svg DevilStatue() {
+  const Colour stone = Hex("#5a4a6e");
+  Svg s(176, 224);
+  s.Shadow(88, 212, 66, 10);
+  s.Rect(24, 176, 128, 36, 5, Ink(stone.Shade(0.25)));
+  s.Path("M40 96 Q8 70 4 30 Q26 52 42 50 Q34 76 58 92 Z M136 96 Q168 70 172 30 Q150 52 134 50 Q142 76 118 92 Z",
+         Ink(stone.Shade(0.1)));
+  s.Path("M50 176 Q40 120 60 92 Q88 78 116 92 Q136 120 126 176 Z", Ink(stone));
+  s.Path("M100 86 Q136 118 126 176 H104 Q112 130 100 86 Z", Paint::Flat(stone.Shade()));
+  s.Path("M58 46 Q50 14 30 8 Q48 30 46 54 Z M118 46 Q126 14 146 8 Q128 30 130 54 Z", Ink(stone.Light(0.2)));
+  s.Circle(88, 60, 32, Ink(stone.Light(0.08)));
+  s.Path("M68 54 l14 6 M108 54 l-14 6", Paint::Line(ink::kInk, 5));
+  s.Circle(76, 64, 5, Paint::Flat(ink::kRed.Light(0.2)));
+  s.Circle(100, 64, 5, Paint::Flat(ink::kRed.Light(0.2)));
+  s.Path("M74 80 Q88 90 102 80", Paint::Line(ink::kInk, 4));
+  s.Circle(88, 128, 14, Paint{s.Radial(88, 128, 14, Hex("#ffb0a0"), ink::kRed, 1, 0.9)});
+  s.Path("M88 116 V140 M76 128 H100", Paint::Line(ink::kInk, 3, 0.6));
+  return s;
+}
+
+// A goblin thief with a swag bag, running; its legs swap on the second frame. Faces left like every actor.
+Svg Goblin(bool step) {
+  const Colour skin = Hex("#7cbf4a");
+  Svg s(128, 128);
+  s.Shadow(64, 120, 34, 6);
+  s.Path(step ? "M54 96 L40 118 M72 96 L86 116" : "M54 96 L50 118 M72 96 L76 118", Paint::Line(ink::kInk, 10));
+  s.Path("M82 60 Q112 52 114 84 Q108 104 84 98 Z", Ink(Hex("#c9a882")));
+  s.Path("M96 62 Q100 56 106 60", Paint::Line(ink::kInk, 4));
+  s.Path("M44 100 Q40 70 56 62 Q74 58 82 72 Q88 96 78 102 Z", Ink(Hex("#8a5a3a")));
+  s.Circle(60, 44, 24, Ink(skin));
+  s.Path("M38 40 L8 28 L36 52 Z M80 38 L108 22 L84 52 Z", Ink(skin.Shade(0.1)));
+  s.Circle(50, 44, 5, Paint::Flat(ink::kGold));
+  s.Circle(50, 44, 2, Paint::Flat(ink::kInk));
+  s.Path("M44 58 Q54 64 62 58", Paint::Line(ink::kInk, 3));
+  s.Path("M42 22 Q56 14 72 20", Paint::Line(ink::kWhite, 4, 0.5));
+  return s;
+}
+
+// A bomber in a padded coat with a fuse-topped pack; its boots swap on the second frame.
+Svg Bomber(bool step) {
+  const Colour coat = Hex("#8a4a3a");
+  Svg s(128, 128);
+  s.Shadow(64, 120, 36, 6);
+  s.Path(step ? "M52 100 L44 120 M76 100 L84 118" : "M52 100 L52 120 M76 100 L76 120", Paint::Line(ink::kInk, 11));
+  s.Circle(92, 70, 18, Paint::Inked(Hex("#3a3456"), 4));
+  s.Path("M98 54 Q104 42 114 44", Paint::Line(Hex("#c9a882"), 3));
+  s.Path("M40 102 Q34 66 52 58 Q74 52 86 66 Q92 96 84 104 Z", Ink(coat));
+  s.Path("M42 76 H86", Paint::Line(coat.Shade(0.35), 5));
+  s.Circle(62, 40, 22, Ink(Hex("#f0c8a0")));
+  s.Path("M38 38 Q40 14 62 14 Q86 14 86 38 Z", Ink(Hex("#5a6a3a")));
+  s.Rect(40, 32, 44, 12, 6, Ink(ink::kSteel));
+  s.Path("M46 38 h10 M66 38 h10", Paint::Line(ink::kGem, 4));
+  s.Path("M54 54 h14", Paint::Line(ink::kInk, 3));
+  return s;
+}
+
+// One plate of the burning board, light or dark: a square tile that a board of many lays side by side.
+Svg Plate(bool dark) {
+  const Colour tile = dark ? Hex("#4a3a5e") : Hex("#e8dcc4");
+  Svg s(128, 128);
+  s.Rect(4, 4, 120, 120, 10, Paint::Inked(tile, 4));
+  s.Rect(14, 14, 100, 100, 6, Paint::Flat(dark ? tile.Light(0.12) : tile.Shade(0.06)));
+  s.Path("M20 30 Q24 20 34 20", Paint::Line(ink::kWhite, 5, dark ? 0.3 : 0.7));
+  return s;
+}
+
 }  // namespace
 
 void AddQuests(AssetSet& set) {
+  set.Add("quests", "quest_tower", Tower());
+  set.Add("quests", "quest_devil_statue", DevilStatue());
+  set.Add("quests", "quest_goblin", Goblin(false));
+  set.Add("quests", "quest_goblin_step", Goblin(true));
+  set.Add("quests", "quest_bomber", Bomber(false));
+  set.Add("quests", "quest_bomber_step", Bomber(true));
+  set.Add("quests", "quest_plate_light", Plate(false));
+  set.Add("quests", "quest_plate_dark", Plate(true));
   set.Add("quests", "quest_statue", Statue(false));
   set.Add("quests", "quest_statue_cracked", Statue(true));
   set.Add("quests", "quest_gargoyle", Gargoyle(false));

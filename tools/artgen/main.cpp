@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
       artgen::AddTelegraphs(set);
       artgen::AddWeaponFamilies(set);
       artgen::AddQuests(set);
+      artgen::AddQuestActors(set);
       artgen::AddStory(set);
       artgen::AddCowMode(set);
       artgen::AddRelics(set);

@@ -11,6 +11,7 @@
 
 #include "Effects.h"
 #include "Music.h"
+#include "QuestEffects.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -23,7 +24,9 @@ int main(int argc, char** argv) {
     fs::create_directories(root / "sfx");
     fs::create_directories(root / "music");
     nlohmann::ordered_json sounds = nlohmann::ordered_json::object();
-    for (const auto& effect : soundgen::MakeEffects()) {
+    std::vector<soundgen::Effect> effects = soundgen::MakeEffects();
+    for (auto& effect : soundgen::MakeQuestEffects()) effects.push_back(std::move(effect));
+    for (const auto& effect : effects) {
       std::string file = "sfx/" + effect.name + ".wav";
       soundgen::WriteWav((root / file).string(), effect.samples);
       sounds[effect.name] = {

@@ -5,6 +5,7 @@
 
 namespace ember {
 class Object;
+class StatusBar;
 class World;
 }  // namespace ember
 
@@ -14,6 +15,8 @@ namespace ember::content {
 
 /// A member object "PlayerCharacter_<slot>" at team position slot − 1 with every hero's figure.
 Object& BuildTeamMember(Object& team, int slot, Object& deathPuff);
+/// The small health bar under a member's feet; quests scale it under the characters they protect.
+StatusBar& BuildHpBar(Object& member);
 /// A puff of dust that clears itself: where members fall.
 Object& BuildDeathPuff(Object& templates);
 /// The pooled pick-up: one child per kind.

@@ -24,6 +24,7 @@
 #include "battle/PlayerMove.h"
 #include "content/battle/BattleParts.h"
 #include "content/enemies/EnemySide.h"
+#include "content/quests/QuestContent.h"
 #include "content/screens/ingame/BattleScreens.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -36,6 +37,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/ingame/UI_Ingame.h"
 #include "weapons/WeaponsPassive.h"
 
 namespace ember::content {
@@ -273,7 +275,8 @@ void BuildBattleScene(World& world) {
       BuildOpponent(world, controller, templates, *catalogue, puff);
 
   BuildDebugTools(world, level);
-  BuildBattleScreens(world, controller, level);
+  const IngameScreens screens = BuildBattleScreens(world, controller, level);
+  BuildQuests(world, controller, screens.hud.Get());
 }
 
 void LoadBattle(World& world, int stage) {

@@ -45,6 +45,8 @@ Object& BuildFigures(Object& member, Character& life) {
   return visual;
 }
 
+}  // namespace
+
 StatusBar& BuildHpBar(Object& member) {
   Object& bar = member.Child("HpBar");
   bar.SetLocalPosition({0, -0.42f});
@@ -63,8 +65,6 @@ StatusBar& BuildHpBar(Object& member) {
   status.bar = fill;
   return status;
 }
-
-}  // namespace
 
 Object& BuildTeamMember(Object& team, int slot, Object& deathPuff) {
   Object& member = team.Child(fmt::format("PlayerCharacter_{}", slot));

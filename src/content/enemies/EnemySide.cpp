@@ -112,6 +112,10 @@ void OnLayer(Object& object, int layer) {
 
 }  // namespace
 
+void MakeEnemyTarget(Object& member) {
+  if (Character* character = member.Get<Character>()) member.Add<CharacterTarget>().character = character;
+}
+
 void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<Ref<Object>>& members) {
   const platform::Files& files = *Services::Get().files;
   const EnemyTable table = EnemyTable::Load(files.Asset("data/enemies.json"));
@@ -134,8 +138,7 @@ void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<R
 
   world.Create("EnemySide").Add<BattleSide>();
   for (const Ref<Object>& member : members)
-    if (member)
-      if (Character* character = member->Get<Character>()) member->Add<CharacterTarget>().character = character;
+    if (member) MakeEnemyTarget(*member);
 
   const WeaponLevelTable levels = WeaponLevelTable::Load(files.Asset("data/weapon_levels.json"));
   WeaponCatalogue& weapons = BuildWeapons(world, levels);

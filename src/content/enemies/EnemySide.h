@@ -16,5 +16,8 @@ namespace ember::content {
 /// members' starting weapons, and the rocket launcher in the card pool. The stage's record gets its walkers
 /// and bosses on the first frame, once the map has handed it over.
 void BuildEnemySide(World& world, LevelMainGame& controller, const std::vector<Ref<Object>>& members);
+/// Lets enemies, their shots and the quests' hazards hurt the Character on `member`: the team's members, and
+/// the characters a quest protects.
+void MakeEnemyTarget(Object& member);
 
 }  // namespace ember::content

@@ -76,18 +76,6 @@ void WindUp(Object& look, const std::string& art, float size) {
   telegraph.animator = animator;
 }
 
-Object& Projectile(Object& parent, const char* name, const std::string& art, float radius, float turn) {
-  Object& shot = parent.Child(name);
-  shot.Add<Body>(BodyType::Kinematic);
-  Trigger(shot, radius);
-  shot.Add<Bullet>();
-  Object& figure = shot.Child("Figure");
-  Picture(figure, art, {radius * 2.6f, radius * 2.6f}, 4);
-  figure.SetLocalRotation(turn);  // the art's own forward onto the bullet's
-  shot.SetActive(false);
-  return shot;
-}
-
 void StoneFan(Object& look, const SkillLook& kind) {
   Object& skill = look.Child("StoneFan");
   Trigger(skill, 9);
@@ -131,29 +119,7 @@ void Quake(Object& look, const SkillLook& kind) {
 
 void MeteorShower(Object& look, const SkillLook&) {
   Object& skill = look.Child("MeteorShower");
-  Object& range = skill.Child("MeteorRange");
-  auto& shower = range.Add<BossMeteor>();
-  shower.meteorCount = 18;
-  shower.meteorDistance = 5;
-  Object& rock = range.Child("Meteor");
-  const float radius = 0.9f;
-  Trigger(rock, radius);
-  rock.Add<MeteorDamage>();
-  Picture(rock, "warn_fall", {radius * 2, radius * 2}, -6);
-  Object& falling = rock.Child("Rock");
-  Picture(falling, "fx_meteor", {1.6f, 1.6f}, 8);
-  // Marked for 0.7 s while the rock comes down, then the hit, then a moment of dust.
-  auto clip = std::make_shared<AnimationClip>("fall");
-  clip->Position("Rock", {{0, {1.2f, 5}}, {0.7f, {0, 0.2f}}}, Ease::Smooth);
-  clip->Opacity("", {{0, 0.5f}, {0.7f, 1}, {1, 0.2f}});
-  clip->Event(0.7f, "Attack").Event(1.0f, "Disappear");
-  auto& animator = rock.Add<Animator>();
-  animator.AddState(clip);
-  animator.defaultState = "fall";
-  rock.SetActive(false);
-  shower.meteorTemplate = rock;
-  shower.meteorPool = range;
-  skill.Add<BossSkill11>().meteorRange = range;
+  skill.Add<BossSkill11>().meteorRange = MeteorRange(skill, 18, 5);
 }
 
 void ThirdHp(Object& look, const SkillLook&) { look.Add<BossSkill4>(); }
@@ -284,6 +250,44 @@ const std::map<std::string, std::pair<Builder, bool>>& Builders() {
 }
 
 }  // namespace
+
+Object& Projectile(Object& parent, const char* name, const std::string& art, float radius, float turn) {
+  Object& shot = parent.Child(name);
+  shot.Add<Body>(BodyType::Kinematic);
+  Trigger(shot, radius);
+  shot.Add<Bullet>();
+  Object& figure = shot.Child("Figure");
+  Picture(figure, art, {radius * 2.6f, radius * 2.6f}, 4);
+  figure.SetLocalRotation(turn);  // the art's own forward onto the bullet's
+  shot.SetActive(false);
+  return shot;
+}
+
+Object& MeteorRange(Object& parent, int count, float distance) {
+  Object& range = parent.Child("MeteorRange");
+  auto& shower = range.Add<BossMeteor>();
+  shower.meteorCount = count;
+  shower.meteorDistance = distance;
+  Object& rock = range.Child("Meteor");
+  const float radius = 0.9f;
+  Trigger(rock, radius);
+  rock.Add<MeteorDamage>();
+  Picture(rock, "warn_fall", {radius * 2, radius * 2}, -6);
+  Object& falling = rock.Child("Rock");
+  Picture(falling, "fx_meteor", {1.6f, 1.6f}, 8);
+  // Marked for 0.7 s while the rock comes down, then the hit, then a moment of dust.
+  auto clip = std::make_shared<AnimationClip>("fall");
+  clip->Position("Rock", {{0, {1.2f, 5}}, {0.7f, {0, 0.2f}}}, Ease::Smooth);
+  clip->Opacity("", {{0, 0.5f}, {0.7f, 1}, {1, 0.2f}});
+  clip->Event(0.7f, "Attack").Event(1.0f, "Disappear");
+  auto& animator = rock.Add<Animator>();
+  animator.AddState(clip);
+  animator.defaultState = "fall";
+  rock.SetActive(false);
+  shower.meteorTemplate = rock;
+  shower.meteorPool = range;
+  return range;
+}
 
 bool IsBossSkill(const std::string& name) { return Builders().count(name) > 0; }
 

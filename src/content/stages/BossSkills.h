@@ -25,4 +25,10 @@ bool IsBossSkill(const std::string& name);
 /// such skill, and it is built after the skills that read the attack.
 bool CarriesBossHarm(const std::string& name);
 
+/// An enemy shot, hidden under `parent`: a bullet on a kinematic body with a trigger of `radius`, its art
+/// turned by `turn` degrees onto the bullet's heading.
+Object& Projectile(Object& parent, const char* name, const std::string& art, float radius, float turn);
+/// The area of a meteor shower under `parent`, hidden: `count` marked rocks falling within `distance` of it.
+Object& MeteorRange(Object& parent, int count, float distance);
+
 }  // namespace ember::content

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "battle/WorldScrolling.h"
 #include "content/battle/BattleParts.h"
 #include "content/battle/BattleScene.h"
+#include "content/quests/StageQuests.h"
 #include "content/stages/CowMap.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/CircleCollider.h"
@@ -209,6 +211,7 @@ void BuildStageMap(World& world, int stage) {
   for (const char* key : {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0"}) {
     auto record = std::make_shared<StageData>();
     record->name = fmt::format("Stage{}_{} Data", number, key);
+    if (stage > 0) StageQuests::Shipped().Apply(*record, stage, std::atoi(key));
     manager.stageSpawnDataList.push_back({key, record});
   }
 }
