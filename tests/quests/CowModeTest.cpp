@@ -93,11 +93,12 @@ TEST_F(CowModeTest, StatsFollowThePlayersStageAndTheServersConstants) {
 TEST_F(CowModeTest, AHerdWakesNearTheTeamStandsStillAndChargesOnceReleased) {
   MonsterSpawner& herd = *Spawners(false).front();
   EXPECT_TRUE(herd.enemyMonster.empty()) << "the herds lie beyond the team's reach at the start";
+  herd.herdMin = herd.herdMax = int(herd.objectPool.size()) + 10;  // more than the pool holds
   Stand(herd.Position() + glm::vec2{0, -12});
   Frames(1);
   const int count = int(herd.enemyMonster.size());
-  EXPECT_GE(count, 30);
-  EXPECT_LE(count, 99);
+  EXPECT_EQ(count, herd.herdMin);
+  for (const auto& member : herd.enemyMonster) EXPECT_TRUE(member->Owner().ActiveSelf()) << "made ones show too";
   const int alive = GameManager::instance->nowEnemyValue;
   EXPECT_GE(alive, count);
   const float apart = glm::distance(herd.enemyMonster[5]->Position(), Centre().Position());
