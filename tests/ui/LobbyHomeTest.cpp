@@ -306,5 +306,24 @@ TEST(LobbyPopups, AnEnglishPlayerReadsThePopUpsOwnMessagesInEnglish) {
   EXPECT_TRUE(lobby.Shows("You have joined the promotion."));
 }
 
+// The lobby reads the same quest table as the battle's maps: 1-1 is the towers in their first variant, and 2-3
+// the towers again, harder.
+TEST(LobbyHome, TheStagePopupNamesTheQuestTheBattleWillRun) {
+  struct Case {
+    int stage;  // the player's, whose page the map opens on
+    const char* press;
+    bool harder;
+  };
+  for (const Case& c : {Case{1, "Stage1/Panel/Level1", false}, Case{2, "Stage2/Panel/Level3", true}}) {
+    SCOPED_TRACE(c.press);
+    test::LobbyFixture lobby({.stage = c.stage, .stageLevel = 4});
+    UI_MainHome& home = *lobby.Lobby().uI_MainHome;
+    ASSERT_NE(home.stageInfo, nullptr);
+    const std::string towers = home.texts.GetText(UI_MainHome::Texts::kFirstQuest);
+    ASSERT_TRUE(lobby.Tap(c.press));
+    EXPECT_EQ(home.image_tile2_QuestInfo->text, c.harder ? towers + " + ?" : towers);
+  }
+}
+
 }  // namespace
 }  // namespace ember

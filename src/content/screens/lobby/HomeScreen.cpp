@@ -1,3 +1,7 @@
+#include <deque>
+
+#include "battle/StageData.h"
+#include "content/quests/StageQuests.h"
 #include "content/screens/lobby/LobbyLayout.h"
 #include "content/screens/lobby/LobbyScreens.h"
 #include "engine/scene/Object.h"
@@ -133,6 +137,30 @@ void BuildMissionPopup(Object& layer, UI_MainHome& home, LanguageLabels& words) 
   home.missionPopup = popup;
 }
 
+/// The stages' records as the stage pop-up reads them: which quest, in which variant, each sub-level runs.
+/// Built once from the same table the battle's maps read, and kept for the whole run.
+const StageInfo& LobbyStages() {
+  struct Store {
+    std::deque<StageData> records;
+    StageInfo info;
+  };
+  static const Store store = [] {
+    constexpr int kStages = 10, kLevels = 9;
+    Store made;
+    for (int stage = 1; stage <= kStages; ++stage) {
+      StageInfo::StageDataInfo& entry = made.info.stageDataInfos.emplace_back();
+      entry.stageNum = std::to_string(stage);
+      for (int level = 1; level <= kLevels; ++level) {
+        StageData& record = made.records.emplace_back();
+        StageQuests::Shipped().Apply(record, stage, level);
+        entry.stageDatas.push_back(&record);
+      }
+    }
+    return made;
+  }();
+  return store.info;
+}
+
 }  // namespace
 
 UI_MainHome& BuildHome(Object& canvas, Object& popupLayer, LobbyScreens& lobby) {
@@ -142,6 +170,7 @@ UI_MainHome& BuildHome(Object& canvas, Object& popupLayer, LobbyScreens& lobby) 
   auto& words = root.Add<LanguageLabels>();
   words.languageData = home.texts;
   home.lobby = lobby;
+  home.stageInfo = &LobbyStages();
 
   Object& bg = root.Child("Background");
   RectTransform::Of(bg).Stretch();
