@@ -9,6 +9,7 @@
 #include "app/App.h"
 #include "engine/Services.h"
 #include "platform/Clock.h"
+#include "platform/Files.h"
 #include "platform/FolderLock.h"
 #include "platform/PlatformError.h"
 #include "platform/Preferences.h"
@@ -44,8 +45,7 @@ TEST(App, MissingFilesStopTheStartWithAMessage) {
   const auto root = std::filesystem::temp_directory_path() / fmt::format("emberguard-holes-{}", ::getpid());
   const auto assets = root / "assets";
   const auto data = root / "data";
-  const std::filesystem::path shipped =
-      std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+  const std::filesystem::path shipped = platform::Files::FindAssets();
   for (const char* folder : {"art", "audio"}) {
     std::filesystem::create_directories(assets / folder);
     std::filesystem::copy_file(shipped / folder / "manifest.json", assets / folder / "manifest.json");

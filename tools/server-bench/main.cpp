@@ -25,7 +25,13 @@ namespace {
 using namespace ember::server;
 
 std::filesystem::path TablesFolder() {
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets" / "tables";
+  // Found above the program, not from the source's own path, which a shared compiler cache may have baked in
+  // from another checkout.
+  std::error_code error;
+  std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+  for (; !folder.empty() && folder != folder.root_path(); folder = folder.parent_path())
+    if (std::filesystem::is_directory(folder / "assets" / "tables")) return folder / "assets" / "tables";
+  return "assets/tables";
 }
 
 std::filesystem::path SeededDatabase(int accounts) {
