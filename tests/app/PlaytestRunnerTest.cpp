@@ -35,6 +35,7 @@ TEST(PlaytestRunner, StopsAtTheFirstLineThatFailsAndNamesIt) {
       {"expect \"Loading... 100%\"\n", "line 1: expect \"Loading... 100%\": Loading... 100% is not shown\n"},
       {"until Nowhere 0.5\n", "line 1: until Nowhere 0.5: Nowhere did not show within 0.5 s\n"},
       {"wait 0.1\nabsent Nowhere\nabsent 01.Logo\n", "line 3: absent 01.Logo: 01.Logo is shown\n"},
+      {"disabled Nowhere\n", "line 1: disabled Nowhere: no visible control Nowhere\n"},
       {"account rich\n", "line 1: account rich: 'rich' is not an account (fresh, veteran or maxed)\n"},
       {"account maxed\n", "line 1: account maxed: a maxed account is made on the game's own server only\n"},
       {"enter stage 1 1\n", "line 1: enter stage 1 1: a battle is entered from the lobby\n"},

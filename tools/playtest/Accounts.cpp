@@ -29,7 +29,9 @@ struct Growth {
   int heroLevel = 1;  // of the team, capped by each hero's own limit; the others stay at 1
   int relics = 0;     // owned and equipped, the strongest first
   int relicUpgrade = 0;
-  int runeFloors = 0;  // activated from the first floor up, the left key of each
+  int spareRelics = 0;  // owned beside those, the next strongest, not yet upgraded and with one spare copy each
+  int runeFloors = 0;   // activated from the first floor up, the left key of each
+  int runePoints = 0;   // left to spend
 };
 
 /// As far as the tables let a player come.
@@ -42,7 +44,10 @@ Growth Maxed(const server::GameTables& tables) {
           .heroLevel = tables.heroMaxLevel,
           .relics = tables.relicMaxEquipped,
           .relicUpgrade = tables.relicMaxUpgrade,
-          .runeFloors = 270};
+          .spareRelics = int(tables.relics.size()),
+          .runeFloors = 270,
+          // The 270 floors fill whole pages of nine; these pay for the first two of the next page, at three each.
+          .runePoints = 6};
 }
 
 /// The table's entries, strongest first: by tier, then by the given strength, then by number.
@@ -77,9 +82,19 @@ void GrowRelics(SQLite::Database& sql, const server::GameTables& tables, int64_t
   server::RelicVault vault(sql, id);
   std::vector<const server::RelicRow*> relics =
       Strongest(tables.relics, [](const server::RelicRow& r) { return r.value; });
-  relics.resize(std::min(relics.size(), size_t(growth.relics)));
-  for (const server::RelicRow* relic : relics) vault.Grant(relic->code);
+  const size_t equipped = std::min(relics.size(), size_t(growth.relics));
+  relics.resize(std::min(relics.size(), size_t(growth.relics + growth.spareRelics)));
+  std::vector<int> best;
+  for (size_t i = 0; i < relics.size(); ++i) {
+    vault.Grant(relics[i]->code);
+    if (i < equipped) {
+      best.push_back(relics[i]->code);
+    } else {
+      vault.Grant(relics[i]->code);  // the spare copy
+    }
+  }
   for (const server::OwnedRelic& owned : vault.All()) {
+    if (std::find(best.begin(), best.end(), owned.code) == best.end()) continue;
     vault.SetUpgrade(owned.seq, growth.relicUpgrade, owned.spare);
     vault.SetEquipped(owned.seq, true);
   }
@@ -124,6 +139,7 @@ void MakeAccount(const std::filesystem::path& dataFolder, const std::filesystem:
     server::PlayerRecord& record = player.record();
     record.level = growth.playerLevel;
     record.gold = growth.gold;
+    record.runePoints = growth.runePoints;
     record.progress = int64_t(growth.stagesCleared) * tables.stage.levels;
     record.stage = growth.stagesCleared;
     record.stageLevel = tables.stage.levels;

@@ -618,6 +618,11 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
     if (!Shows(session, command, 0)) throw Failure(fmt::format("{} is not shown", command.words[0]));
   } else if (verb == "absent") {
     if (Shows(session, command, 0)) throw Failure(fmt::format("{} is shown", command.words[0]));
+  } else if (verb == "disabled") {
+    Probe::Control control;
+    if (!session.Look().FindControl(command.words[0], command.quoted[0], control))
+      throw Failure(fmt::format("no visible control {}", command.words[0]));
+    if (control.interactable) throw Failure(fmt::format("{} can be pressed", command.words[0]));
   } else if (verb == "tap") {
     Tap(session, command);
   } else if (verb == "drag") {
