@@ -50,7 +50,13 @@ bool Probe::FindControl(const std::string& what, bool byText, Control& found) co
 }
 
 bool Probe::ShowsObjectOrScene(const std::string& name) const {
-  return world_.ActiveSceneName() == name || world_.Find(name) != nullptr;
+  if (world_.ActiveSceneName() == name || world_.Find(name) != nullptr) return true;
+  // "Formation_2/Checker": an object under a visible control, such as the mark on the chosen one of a row.
+  const size_t slash = name.find('/');
+  Control control;
+  if (slash == std::string::npos || !FindControl(name.substr(0, slash), false, control)) return false;
+  const Object* under = control.object->Find(name.substr(slash + 1));
+  return under && under->ActiveInHierarchy();
 }
 
 std::string Probe::WhyNotPressable(const Control& control) const {

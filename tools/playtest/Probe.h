@@ -33,7 +33,8 @@ public:
   /// A control by its object's name, or by a text shown on it (quoted in scripts).
   bool FindControl(const std::string& what, bool byText, Control& found) const;
   bool ShowsText(const std::string& text) const { return ui_.FindText(text).has_value(); }
-  /// A visible object by name, or the active scene by name.
+  /// A visible object by name or by its path under a visible control ("Formation_2/Checker"), or the active
+  /// scene by name.
   bool ShowsObjectOrScene(const std::string& name) const;
   /// Why a tap at the control's centre would not press it, or the empty text when it would.
   std::string WhyNotPressable(const Control& control) const;

@@ -49,13 +49,14 @@ constexpr int kMembers = 5;
 constexpr platform::Color kInk{0x22 / 255.0f, 0x1a / 255.0f, 0x33 / 255.0f, 1};
 constexpr platform::Color kGold{1, 0xc9 / 255.0f, 0x3c / 255.0f, 1};
 
-/// The four formation shapes, five points each, point 0 on the leader.
+/// The four formation shapes, five points each, point 0 on the leader; a team has three members, so the first
+/// three points tell the shapes apart.
 using Shape = std::array<glm::vec2, kMembers>;
 const std::array<std::pair<const char*, Shape>, 4> kShapes{{
     {"Type1", {{{0, 0}, {-1.2f, -0.9f}, {1.2f, -0.9f}, {-2.4f, -1.8f}, {2.4f, -1.8f}}}},  // wedge
     {"Type2", {{{0, 0}, {-1.3f, 0}, {1.3f, 0}, {-2.6f, 0}, {2.6f, 0}}}},                  // line abreast
-    {"Type3", {{{0, 0}, {0, -1.1f}, {0, -2.2f}, {0, -3.3f}, {0, -4.4f}}}},                // column
-    {"Type4", {{{0, 0}, {-1.2f, -1.0f}, {1.2f, -1.0f}, {0, -2.0f}, {0, 1.0f}}}},          // diamond
+    {"Type3", {{{0, 0}, {0, -1.4f}, {0, -2.8f}, {0, -4.2f}, {0, -5.6f}}}},                // column
+    {"Type4", {{{0, 0}, {-1.2f, 1.0f}, {1.2f, 1.0f}, {-2.4f, 2.0f}, {2.4f, 2.0f}}}},      // vanguard: the others ahead
 }};
 
 Formation& BuildFormation(World& world, const std::vector<Ref<Object>>& members) {

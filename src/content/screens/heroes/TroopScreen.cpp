@@ -339,7 +339,11 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
     RectTransform::Of(tab.Owner()).Anchor({0, 0}, {198, Space::kButtonHeight}, {x, 0});
     x += 208;
     tab.disabledSprite = UiTheme::Art::kTabOn;
-    words.Bind(word, *tab.Owner().Find("Text")->Get<Label>());
+    Label& label = *tab.Owner().Find("Text")->Get<Label>();
+    // Five tabs share the row: a long word shrinks on one line rather than breaking in the middle.
+    label.wrap = false;
+    label.minFontSize = Type::kSmall;
+    words.Bind(word, label);
     const std::string_view id = name;
     if (id == "Button_Team") screen.Button_Team = tab;
     if (id == "Button_Collection" || id == "Button_Employ") {
