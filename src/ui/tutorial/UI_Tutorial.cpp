@@ -108,7 +108,8 @@ void UI_Tutorial::Tutorial() {
                                          &UI_Tutorial::Tuto_HeroLevelUp, &UI_Tutorial::Tuto_HeroGet,
                                          &UI_Tutorial::Tuto_TeamSetting, &UI_Tutorial::Tuto_RuneActive,
                                          &UI_Tutorial::Tuto_AdView,      &UI_Tutorial::Tuto_TutoClear};
-    (this->*(finished ? kFinished : kNotFinished)[p - 1])();
+    const Step step = finished ? kFinished[p - 1] : kNotFinished[p - 1];
+    (this->*step)();
   }
   if (mm) mm->clientStartChecker = savedTutorial.curTutoProgress;
 }
