@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <fstream>
 
 #include "TempFolder.h"
@@ -137,6 +139,80 @@ TEST_F(OffscreenGraphics, DrawsKoreanAndEnglishText) {
   EXPECT_EQ(CountDiffering(image, view, {100 + width + 20, 100, 200, 60}, background), 0);
   image.SavePng(folder / "text.png");
   EXPECT_TRUE(std::filesystem::file_size(folder / "text.png") > 0);
+}
+
+// A square of one colour, its own for each index.
+Pixel ColourOf(int index) {
+  return {static_cast<std::uint8_t>(40 + index * 9), static_cast<std::uint8_t>(250 - index * 7),
+          static_cast<std::uint8_t>(index % 2 ? 200 : 60), 255};
+}
+
+Texture PlainSvg(Graphics& graphics, const TempFolder& folder, int index, glm::vec2 size) {
+  const Pixel c = ColourOf(index);
+  const auto file = folder / fmt::format("plain{}.svg", index);
+  std::ofstream(file) << fmt::format(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#{:02x}{:02x}{:02x}"/></svg>)",
+      c[0], c[1], c[2]);
+  return graphics.LoadSvg(file, size);
+}
+
+TEST_F(OffscreenGraphics, PicturesTextAndSmallShapesOfAFrameGoOutInOneBatch) {
+  std::vector<Texture> pictures;
+  for (int i = 0; i < 24; ++i) pictures.push_back(PlainSvg(*graphics, folder, i, {60, 60}));
+  for (int frame = 0; frame < 2; ++frame) {  // the first frame renders the text, the second finds it
+    graphics->BeginFrame({20 / 255.0f, 30 / 255.0f, 40 / 255.0f, 1});
+    const int before = graphics->Batches();  // the background
+    for (int i = 0; i < 24; ++i) {
+      const glm::vec2 at{80.0f + static_cast<float>(i % 6) * 160, 100.0f + static_cast<float>(i / 6) * 200};
+      graphics->Draw({.texture = pictures[static_cast<std::size_t>(i)], .position = at});
+      graphics->DrawText(fmt::format("{}", i * 37), {.size = 30, .outline = 2}, at + glm::vec2{-30, 40});
+      graphics->FillRect({at.x - 30, at.y + 80, 60, 6}, {1, 0, 0, 1});
+      graphics->DrawLine(at + glm::vec2{-30, 95}, at + glm::vec2{30, 95}, 3, {0, 1, 0, 1});
+    }
+    EXPECT_EQ(graphics->Batches() - before, 1) << "frame " << frame;
+    Image image = graphics->ReadPixels();
+    for (int i = 0; i < 24; ++i) {
+      const glm::vec2 at{80.0f + static_cast<float>(i % 6) * 160, 100.0f + static_cast<float>(i / 6) * 200};
+      EXPECT_EQ(At(image, view, at), ColourOf(i)) << i;
+      EXPECT_EQ(At(image, view, at + glm::vec2{0, 83}), (Pixel{255, 0, 0, 255})) << i;
+      EXPECT_EQ(At(image, view, at + glm::vec2{0, 95}), (Pixel{0, 255, 0, 255})) << i;
+      EXPECT_GT(CountDiffering(image, view, {at.x - 30, at.y + 40, 50, 30}, background), 10) << "the text of " << i;
+    }
+    graphics->EndFrame();
+  }
+}
+
+TEST(AtlasEviction, PicturesStayRightWhenTheAtlasFillsAndLetsTheOldestGo) {
+  // At the reference size each picture takes a quarter of an atlas page, so twenty of them are more
+  // than the atlas keeps: the ones drawn longest ago make room and are rasterised again when drawn.
+  auto graphics = Graphics::Offscreen(1080, 1920);
+  TempFolder folder;
+  constexpr int kCount = 20;
+  std::vector<Texture> pictures;
+  auto drawAndCheck = [&](std::vector<int> order) {
+    graphics->BeginFrame({0, 0, 0, 1});
+    // Loaded in the frame that first draws them, as the game loads its art.
+    for (int i : order)
+      if (i == static_cast<int>(pictures.size())) pictures.push_back(PlainSvg(*graphics, folder, i, {1000, 1000}));
+    for (std::size_t n = 0; n < order.size(); ++n) {
+      const glm::vec2 at{60.0f + static_cast<float>(n % 8) * 120, 60.0f + static_cast<float>(n / 8) * 120};
+      graphics->Draw({.texture = pictures[static_cast<std::size_t>(order[n])], .position = at, .size = {100, 100}});
+    }
+    Image image = graphics->ReadPixels();
+    for (std::size_t n = 0; n < order.size(); ++n) {
+      const int x = 60 + static_cast<int>(n % 8) * 120, y = 60 + static_cast<int>(n / 8) * 120;
+      EXPECT_EQ(image.At(x, y), ColourOf(order[n])) << "picture " << order[n];
+    }
+    graphics->EndFrame();
+  };
+  for (int i = 0; i < kCount; ++i) drawAndCheck({i});
+  for (int i = kCount - 1; i >= 0; --i) drawAndCheck({i, (i + 7) % kCount});
+  // More in one frame than the atlas holds: none that is drawn in the frame is let go for another.
+  std::vector<int> all(kCount);
+  for (int i = 0; i < kCount; ++i) all[static_cast<std::size_t>(i)] = i;
+  drawAndCheck(all);
+  drawAndCheck(all);
+  EXPECT_EQ(graphics->TextureSize(pictures[0]), glm::vec2(1000, 1000));
 }
 
 TEST(Typeface, WrapsAtSpacesAndInsideWordsTooLongForALine) {
