@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <fmt/format.h>
 
 #include <fstream>
 
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
+#include "platform/PlatformError.h"
+#include "platform/Window.h"
 
 namespace ember::platform {
 namespace {
@@ -213,6 +217,47 @@ TEST(AtlasEviction, PicturesStayRightWhenTheAtlasFillsAndLetsTheOldestGo) {
   drawAndCheck(all);
   drawAndCheck(all);
   EXPECT_EQ(graphics->TextureSize(pictures[0]), glm::vec2(1000, 1000));
+}
+
+TEST(WindowGraphics, PicturesSideBySideInTheAtlasNeverBleedIntoOneAnother) {
+  // The GPU filters across a picture's edge; on a page of its own it read the edge again, in the atlas
+  // it must not read the neighbour. SDL's offscreen video driver gives OpenGL without a display.
+  ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
+  std::unique_ptr<Window> window;
+  try {
+    window = Window::Open({});
+  } catch (const PlatformError& error) {
+    GTEST_SKIP() << error.what();
+  }
+  auto graphics = Graphics::ForWindow(*window);
+  if (!SDL_GL_GetCurrentContext()) GTEST_SKIP() << "no OpenGL here";
+  TempFolder folder;
+  auto square = [&](const char* name, const char* colour) {
+    std::ofstream(folder / name) << fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="{}"/></svg>)",
+        colour);
+    return graphics->LoadSvg(folder / name, {40, 40});
+  };
+  Texture red = square("red.svg", "#ff0000"), blue = square("blue.svg", "#0000ff"),
+          green = square("green.svg", "#00ff00");
+  graphics->BeginFrame({1, 1, 1, 1});
+  const Rect area{300.3f, 400.6f, 400, 400};  // ten times larger, off the pixel grid
+  graphics->Draw({.texture = blue, .position = {100, 100}});
+  graphics->Draw({.texture = red, .position = area.Position(), .size = area.Size(), .pivot = {0, 0}});
+  graphics->Draw({.texture = green, .position = {100, 200}});
+  Image image = graphics->ReadPixels();
+  const Viewport& view = graphics->View();
+  int bled = 0;
+  for (float along = 2; along < 398; along += 3) {
+    for (glm::vec2 inside : {glm::vec2{area.x + 1.5f, area.y + along}, glm::vec2{area.x + 398.5f, area.y + along},
+                             glm::vec2{area.x + along, area.y + 1.5f}, glm::vec2{area.x + along, area.y + 398.5f}}) {
+      const Pixel pixel = At(image, view, inside);
+      bled += pixel[1] > 8 || pixel[2] > 8;
+    }
+  }
+  EXPECT_EQ(bled, 0) << "pixels at the red square's edges show a neighbour's colour";
+  EXPECT_EQ(At(image, view, {500, 600}), (Pixel{255, 0, 0, 255}));
+  graphics->EndFrame();
 }
 
 TEST(Typeface, WrapsAtSpacesAndInsideWordsTooLongForALine) {
