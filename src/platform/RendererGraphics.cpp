@@ -9,6 +9,7 @@
 #include "platform/Graphics.h"
 #include "platform/Log.h"
 #include "platform/PlatformError.h"
+#include "platform/internal/Atlas.h"
 #include "platform/internal/Fonts.h"
 #include "platform/internal/NativeWindow.h"
 
@@ -39,33 +40,27 @@ SDL_Rect SourcePixels(const Rect& rect) {
 
 class RendererGraphics final : public Graphics {
 public:
-  RendererGraphics(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(target) {
+  RendererGraphics(SDL_Renderer* renderer, SDL_Surface* target)
+      : renderer_(renderer), target_(target), atlas_(std::make_unique<Atlas>(renderer)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     UpdateView();
   }
 
   ~RendererGraphics() override {
-    for (auto& [id, entry] : textures_) SDL_DestroyTexture(entry.texture);
-    for (auto& [key, text] : texts_) DropText(text);
+    atlas_.reset();  // its textures go before the renderer that made them
     SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);
   }
 
   Texture LoadSvg(const std::filesystem::path& file, glm::vec2 size) override {
-    Entry entry{nullptr, size, file, 0, {1, 1}};
+    Entry entry{.size = size, .file = file, .svg = true};
     if (!Rasterise(entry)) return {};
     return Keep(entry);
   }
 
   Texture LoadImage(const std::filesystem::path& file) override {
-    SDL_Surface* surface = IMG_Load(file.c_str());
-    if (!surface) {
-      Log::Error("cannot load the image {}: {}", file.string(), IMG_GetError());
-      return {};
-    }
-    Entry entry{MakeTexture(surface), {surface->w, surface->h}, {}, 1, {1, 1}};
-    SDL_FreeSurface(surface);
-    if (!entry.texture) return {};
+    Entry entry{.file = file, .svg = false};
+    if (!LoadBitmap(entry)) return {};
     return Keep(entry);
   }
 
@@ -76,13 +71,14 @@ public:
 
   void Unload(Texture texture) override {
     if (auto found = textures_.find(texture.id); found != textures_.end()) {
-      SDL_DestroyTexture(found->second.texture);
+      atlas_->Remove(found->second.picture);
       textures_.erase(found);
     }
   }
 
   void BeginFrame(Color background) override {
     ++frame_;
+    atlas_->NextFrame();
     batches_ = 0;
     batchKey_ = nullptr;
     UpdateView();
@@ -97,7 +93,8 @@ public:
     if (!target_) SDL_RenderPresent(renderer_);
     std::erase_if(texts_, [&](auto& item) {
       if (frame_ - item.second.lastFrame < kTextKeptFrames) return false;
-      DropText(item.second);
+      atlas_->Remove(item.second.fill);
+      atlas_->Remove(item.second.outline);
       return true;
     });
   }
@@ -108,7 +105,16 @@ public:
     auto found = textures_.find(sprite.texture.id);
     if (found == textures_.end()) return;
     Entry& entry = found->second;
-    if (!entry.svg.empty() && entry.madeAtScale != view_.scale && !Rasterise(entry)) return;
+    if (entry.svg && entry.madeAtScale != view_.scale && !Rasterise(entry)) return;
+    std::optional<Atlas::Place> place = atlas_->Use(entry.picture);
+    if (!place && entry.picture) {
+      // A picture that made room for others in the atlas is made again; one that cannot be is given up.
+      if (entry.svg ? Rasterise(entry) : LoadBitmap(entry))
+        place = atlas_->Use(entry.picture);
+      else
+        entry.picture = 0;
+    }
+    if (!place) return;
     Rect source =
         sprite.source.width > 0 && sprite.source.height > 0 ? sprite.source : Rect{0, 0, entry.size.x, entry.size.y};
     glm::vec2 size = sprite.size.x != 0 || sprite.size.y != 0 ? sprite.size : source.Size();
@@ -119,20 +125,28 @@ public:
     glm::vec2 ratio = entry.pixelsPerUnit;
     SDL_Rect from =
         SourcePixels({source.x * ratio.x, source.y * ratio.y, source.width * ratio.x, source.height * ratio.y});
+    // Clipped to the picture, as a texture of its own clips, then moved to where the picture lies.
+    SDL_Rect whole{0, 0, place->rect.w, place->rect.h};
+    if (!SDL_IntersectRect(&from, &whole, &from)) return;
+    from.x += place->rect.x;
+    from.y += place->rect.y;
     glm::vec2 topLeft = view_.ToPixels(sprite.position - pivot * size);
     SDL_FRect to{topLeft.x, topLeft.y, size.x * view_.scale, size.y * view_.scale};
     SDL_FPoint centre{pivot.x * to.w, pivot.y * to.h};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(entry.texture, Byte(sprite.tint.r), Byte(sprite.tint.g), Byte(sprite.tint.b));
-    SDL_SetTextureAlphaMod(entry.texture, Byte(sprite.tint.a * sprite.opacity));
-    Batch(entry.texture);
-    SDL_RenderCopyExF(renderer_, entry.texture, &from, &to, sprite.rotation, &centre,
+    Tint(place->texture, {sprite.tint.r, sprite.tint.g, sprite.tint.b, sprite.tint.a * sprite.opacity});
+    SDL_RenderCopyExF(renderer_, place->texture, &from, &to, sprite.rotation, &centre,
                       static_cast<SDL_RendererFlip>(flip));
   }
 
   void FillRect(const Rect& rect, Color color) override {
     glm::vec2 at = view_.ToPixels(rect.Position());
     SDL_FRect pixels{at.x, at.y, rect.width * view_.scale, rect.height * view_.scale};
+    if (auto white = SmallShapeWhite(pixels.w * pixels.h)) {
+      Tint(white->texture, color);
+      SDL_RenderCopyF(renderer_, white->texture, &white->rect, &pixels);
+      return;
+    }
     SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
     Batch(&kShapes);
     SDL_RenderFillRectF(renderer_, &pixels);
@@ -147,11 +161,20 @@ public:
     float half = std::max(width * view_.scale, 1.0f) * 0.5f;
     glm::vec2 across = glm::vec2{-along.y, along.x} / length * half;
     SDL_Color tint{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    auto vertex = [&](glm::vec2 p) { return SDL_Vertex{{p.x, p.y}, tint, {0, 0}}; };
+    std::optional<Atlas::Place> white = SmallShapeWhite(length * half * 2);
+    SDL_FPoint middle{0, 0};
+    if (white) {
+      int width = 1, height = 1;
+      SDL_QueryTexture(white->texture, nullptr, nullptr, &width, &height);
+      middle = {
+          (static_cast<float>(white->rect.x) + static_cast<float>(white->rect.w) * 0.5f) / static_cast<float>(width),
+          (static_cast<float>(white->rect.y) + static_cast<float>(white->rect.h) * 0.5f) / static_cast<float>(height)};
+    }
+    auto vertex = [&](glm::vec2 p) { return SDL_Vertex{{p.x, p.y}, tint, middle}; };
     SDL_Vertex corners[4] = {vertex(a + across), vertex(b + across), vertex(b - across), vertex(a - across)};
     int order[6] = {0, 1, 2, 0, 2, 3};
-    Batch(&kShapes);
-    SDL_RenderGeometry(renderer_, nullptr, corners, 4, order, 6);
+    if (!white) Batch(&kShapes);
+    SDL_RenderGeometry(renderer_, white ? white->texture : nullptr, corners, 4, order, 6);
   }
 
   void DrawText(std::string_view text, const TextStyle& style, glm::vec2 topLeft) override {
@@ -213,16 +236,17 @@ public:
 
 private:
   struct Entry {
-    SDL_Texture* texture;
-    glm::vec2 size;
-    std::filesystem::path svg;  // empty for bitmaps, which are never rasterised again
-    float madeAtScale;          // the view's scale when an SVG was last rasterised
+    std::uint32_t picture = 0;  // in the atlas
+    glm::vec2 size{0, 0};
+    std::filesystem::path file;
+    bool svg = true;        // else a bitmap, which is never rasterised at another size
+    float madeAtScale = 0;  // the view's scale when an SVG was last rasterised
     glm::vec2 pixelsPerUnit{1, 1};
   };
 
   struct CachedText {
-    SDL_Texture* fill = nullptr;
-    SDL_Texture* outline = nullptr;
+    std::uint32_t fill = 0;  // in the atlas; 0 when it could not be rendered
+    std::uint32_t outline = 0;
     std::uint64_t lastFrame = 0;
   };
 
@@ -232,35 +256,39 @@ private:
     view_ = Viewport::Fit({static_cast<float>(width), static_cast<float>(height)});
   }
 
-  SDL_Texture* MakeTexture(SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    if (!texture) {
-      Log::Error("cannot make a texture: {}", SDL_GetError());
-      return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
-  }
-
   bool Rasterise(Entry& entry) {
     int width = std::max(1, static_cast<int>(std::lround(entry.size.x * view_.scale)));
     int height = std::max(1, static_cast<int>(std::lround(entry.size.y * view_.scale)));
-    SDL_RWops* file = SDL_RWFromFile(entry.svg.c_str(), "rb");
+    SDL_RWops* file = SDL_RWFromFile(entry.file.c_str(), "rb");
     SDL_Surface* surface = file ? IMG_LoadSizedSVG_RW(file, width, height) : nullptr;
     if (file) SDL_RWclose(file);
     if (!surface) {
-      Log::Error("cannot load the SVG {}: {}", entry.svg.string(), IMG_GetError());
+      Log::Error("cannot load the SVG {}: {}", entry.file.string(), IMG_GetError());
       entry.madeAtScale = view_.scale;  // do not try again every frame
       return false;
     }
-    SDL_Texture* texture = MakeTexture(surface);
+    std::uint32_t picture = atlas_->Add(surface);
     SDL_FreeSurface(surface);
-    if (!texture) return false;
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry.texture = texture;
+    if (!picture) return false;
+    atlas_->Remove(entry.picture);
+    entry.picture = picture;
     entry.madeAtScale = view_.scale;
     entry.pixelsPerUnit = {static_cast<float>(width) / entry.size.x, static_cast<float>(height) / entry.size.y};
+    return true;
+  }
+
+  bool LoadBitmap(Entry& entry) {
+    SDL_Surface* surface = IMG_Load(entry.file.c_str());
+    if (!surface) {
+      Log::Error("cannot load the image {}: {}", entry.file.string(), IMG_GetError());
+      return false;
+    }
+    std::uint32_t picture = atlas_->Add(surface);
+    entry.size = {surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!picture) return false;
+    atlas_->Remove(entry.picture);
+    entry.picture = picture;
     return true;
   }
 
@@ -270,13 +298,15 @@ private:
     return texture;
   }
 
-  SDL_Texture* RenderWhite(TTF_Font* font, std::string_view text) {
+  std::uint32_t RenderWhite(TTF_Font* font, std::string_view text, int outline) {
     std::string line(text);
+    if (outline > 0) TTF_SetFontOutline(font, outline);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!surface) return nullptr;
-    SDL_Texture* texture = MakeTexture(surface);
+    if (outline > 0) TTF_SetFontOutline(font, 0);
+    if (!surface) return 0;
+    std::uint32_t picture = atlas_->Add(surface);
     SDL_FreeSurface(surface);
-    return texture;
+    return picture;
   }
 
   void DrawLineOfText(TTF_Font* font, int pixels, int outline, std::string_view line, const TextStyle& style,
@@ -285,38 +315,46 @@ private:
     std::string key = fmt::format("{}|{}|{}", pixels, outline, line);
     auto [found, fresh] = texts_.try_emplace(std::move(key));
     CachedText& cached = found->second;
-    if (fresh) {
-      cached.fill = RenderWhite(font, line);
-      if (outline > 0) {
-        TTF_SetFontOutline(font, outline);
-        cached.outline = RenderWhite(font, line);
-        TTF_SetFontOutline(font, 0);
-      }
-    }
     cached.lastFrame = frame_;
-    if (cached.outline) Blit(cached.outline, at - glm::vec2(outline), style.outlineColor);
-    if (cached.fill) Blit(cached.fill, at, style.color);
+    // Rendered on first use, and again when the atlas let it go to make room.
+    auto place = [&](std::uint32_t& picture, int width) -> std::optional<Atlas::Place> {
+      if (!fresh && !picture) return std::nullopt;  // could not be rendered
+      if (auto place = atlas_->Use(picture)) return place;
+      picture = RenderWhite(font, line, width);
+      return atlas_->Use(picture);
+    };
+    if (outline > 0)
+      if (auto lines = place(cached.outline, outline)) Blit(*lines, at - glm::vec2(outline), style.outlineColor);
+    if (auto fill = place(cached.fill, 0)) Blit(*fill, at, style.color);
   }
 
-  void Blit(SDL_Texture* texture, glm::vec2 at, Color color) {
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    SDL_FRect to{std::round(at.x), std::round(at.y), static_cast<float>(width), static_cast<float>(height)};
+  /// Inside a run of pictures from one page, a small shape is drawn from that page's white so that the run
+  /// goes on. Large ones (a dimming veil over the screen) are filled as shapes: they are few, and SDL's
+  /// software renderer fills far faster than it stretches a texture.
+  std::optional<Atlas::Place> SmallShapeWhite(float area) const {
+    constexpr float kLargestArea = 128 * 128;
+    return area <= kLargestArea ? atlas_->White(batchKey_) : std::nullopt;
+  }
+
+  /// Colours the next draw from a texture, and counts it in its batch.
+  void Tint(SDL_Texture* texture, Color color) {
     SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(texture, Byte(color.a));
     Batch(texture);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &to);
   }
 
-  static void DropText(const CachedText& text) {
-    if (text.fill) SDL_DestroyTexture(text.fill);
-    if (text.outline) SDL_DestroyTexture(text.outline);
+  void Blit(const Atlas::Place& place, glm::vec2 at, Color color) {
+    SDL_FRect to{std::round(at.x), std::round(at.y), static_cast<float>(place.rect.w),
+                 static_cast<float>(place.rect.h)};
+    Tint(place.texture, color);
+    SDL_RenderCopyF(renderer_, place.texture, &place.rect, &to);
   }
 
   SDL_Renderer* renderer_;
   SDL_Surface* target_;  // the offscreen image, owned; null on a window
   Typeface typeface_;
   Viewport view_;
+  std::unique_ptr<Atlas> atlas_;
   std::unordered_map<std::uint32_t, Entry> textures_;
   std::unordered_map<std::string, CachedText> texts_;
   std::uint32_t lastId_ = 0;

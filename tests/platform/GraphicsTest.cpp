@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+
 #include <fstream>
 
+#include "ScopedEnvironment.h"
 #include "TempFolder.h"
+#include "platform/PlatformError.h"
+#include "platform/Window.h"
 
 namespace ember::platform {
 namespace {
@@ -137,6 +143,121 @@ TEST_F(OffscreenGraphics, DrawsKoreanAndEnglishText) {
   EXPECT_EQ(CountDiffering(image, view, {100 + width + 20, 100, 200, 60}, background), 0);
   image.SavePng(folder / "text.png");
   EXPECT_TRUE(std::filesystem::file_size(folder / "text.png") > 0);
+}
+
+// A square of one colour, its own for each index.
+Pixel ColourOf(int index) {
+  return {static_cast<std::uint8_t>(40 + index * 9), static_cast<std::uint8_t>(250 - index * 7),
+          static_cast<std::uint8_t>(index % 2 ? 200 : 60), 255};
+}
+
+Texture PlainSvg(Graphics& graphics, const TempFolder& folder, int index, glm::vec2 size) {
+  const Pixel c = ColourOf(index);
+  const auto file = folder / fmt::format("plain{}.svg", index);
+  std::ofstream(file) << fmt::format(
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#{:02x}{:02x}{:02x}"/></svg>)",
+      c[0], c[1], c[2]);
+  return graphics.LoadSvg(file, size);
+}
+
+TEST_F(OffscreenGraphics, PicturesTextAndSmallShapesOfAFrameGoOutInOneBatch) {
+  std::vector<Texture> pictures;
+  for (int i = 0; i < 24; ++i) pictures.push_back(PlainSvg(*graphics, folder, i, {60, 60}));
+  for (int frame = 0; frame < 2; ++frame) {  // the first frame renders the text, the second finds it
+    graphics->BeginFrame({20 / 255.0f, 30 / 255.0f, 40 / 255.0f, 1});
+    const int before = graphics->Batches();  // the background
+    for (int i = 0; i < 24; ++i) {
+      const glm::vec2 at{80.0f + static_cast<float>(i % 6) * 160, 100.0f + static_cast<float>(i / 6) * 200};
+      graphics->Draw({.texture = pictures[static_cast<std::size_t>(i)], .position = at});
+      graphics->DrawText(fmt::format("{}", i * 37), {.size = 30, .outline = 2}, at + glm::vec2{-30, 40});
+      graphics->FillRect({at.x - 30, at.y + 80, 60, 6}, {1, 0, 0, 1});
+      graphics->DrawLine(at + glm::vec2{-30, 95}, at + glm::vec2{30, 95}, 3, {0, 1, 0, 1});
+    }
+    EXPECT_EQ(graphics->Batches() - before, 1) << "frame " << frame;
+    Image image = graphics->ReadPixels();
+    for (int i = 0; i < 24; ++i) {
+      const glm::vec2 at{80.0f + static_cast<float>(i % 6) * 160, 100.0f + static_cast<float>(i / 6) * 200};
+      EXPECT_EQ(At(image, view, at), ColourOf(i)) << i;
+      EXPECT_EQ(At(image, view, at + glm::vec2{0, 83}), (Pixel{255, 0, 0, 255})) << i;
+      EXPECT_EQ(At(image, view, at + glm::vec2{0, 95}), (Pixel{0, 255, 0, 255})) << i;
+      EXPECT_GT(CountDiffering(image, view, {at.x - 30, at.y + 40, 50, 30}, background), 10) << "the text of " << i;
+    }
+    graphics->EndFrame();
+  }
+}
+
+TEST(AtlasEviction, PicturesStayRightWhenTheAtlasFillsAndLetsTheOldestGo) {
+  // At the reference size each picture takes a quarter of an atlas page, so twenty of them are more
+  // than the atlas keeps: the ones drawn longest ago make room and are rasterised again when drawn.
+  auto graphics = Graphics::Offscreen(1080, 1920);
+  TempFolder folder;
+  constexpr int kCount = 20;
+  std::vector<Texture> pictures;
+  auto drawAndCheck = [&](std::vector<int> order) {
+    graphics->BeginFrame({0, 0, 0, 1});
+    // Loaded in the frame that first draws them, as the game loads its art.
+    for (int i : order)
+      if (i == static_cast<int>(pictures.size())) pictures.push_back(PlainSvg(*graphics, folder, i, {1000, 1000}));
+    for (std::size_t n = 0; n < order.size(); ++n) {
+      const glm::vec2 at{60.0f + static_cast<float>(n % 8) * 120, 60.0f + static_cast<float>(n / 8) * 120};
+      graphics->Draw({.texture = pictures[static_cast<std::size_t>(order[n])], .position = at, .size = {100, 100}});
+    }
+    Image image = graphics->ReadPixels();
+    for (std::size_t n = 0; n < order.size(); ++n) {
+      const int x = 60 + static_cast<int>(n % 8) * 120, y = 60 + static_cast<int>(n / 8) * 120;
+      EXPECT_EQ(image.At(x, y), ColourOf(order[n])) << "picture " << order[n];
+    }
+    graphics->EndFrame();
+  };
+  for (int i = 0; i < kCount; ++i) drawAndCheck({i});
+  for (int i = kCount - 1; i >= 0; --i) drawAndCheck({i, (i + 7) % kCount});
+  // More in one frame than the atlas holds: none that is drawn in the frame is let go for another.
+  std::vector<int> all(kCount);
+  for (int i = 0; i < kCount; ++i) all[static_cast<std::size_t>(i)] = i;
+  drawAndCheck(all);
+  drawAndCheck(all);
+  EXPECT_EQ(graphics->TextureSize(pictures[0]), glm::vec2(1000, 1000));
+}
+
+TEST(WindowGraphics, PicturesSideBySideInTheAtlasNeverBleedIntoOneAnother) {
+  // The GPU filters across a picture's edge; on a page of its own it read the edge again, in the atlas
+  // it must not read the neighbour. SDL's offscreen video driver gives OpenGL without a display.
+  ScopedEnvironment driver("SDL_VIDEODRIVER", "offscreen");
+  std::unique_ptr<Window> window;
+  try {
+    window = Window::Open({});
+  } catch (const PlatformError& error) {
+    GTEST_SKIP() << error.what();
+  }
+  auto graphics = Graphics::ForWindow(*window);
+  if (!SDL_GL_GetCurrentContext()) GTEST_SKIP() << "no OpenGL here";
+  TempFolder folder;
+  auto square = [&](const char* name, const char* colour) {
+    std::ofstream(folder / name) << fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="{}"/></svg>)",
+        colour);
+    return graphics->LoadSvg(folder / name, {40, 40});
+  };
+  Texture red = square("red.svg", "#ff0000"), blue = square("blue.svg", "#0000ff"),
+          green = square("green.svg", "#00ff00");
+  graphics->BeginFrame({1, 1, 1, 1});
+  const Rect area{300.3f, 400.6f, 400, 400};  // ten times larger, off the pixel grid
+  graphics->Draw({.texture = blue, .position = {100, 100}});
+  graphics->Draw({.texture = red, .position = area.Position(), .size = area.Size(), .pivot = {0, 0}});
+  graphics->Draw({.texture = green, .position = {100, 200}});
+  Image image = graphics->ReadPixels();
+  const Viewport& view = graphics->View();
+  int bled = 0;
+  for (float along = 2; along < 398; along += 3) {
+    for (glm::vec2 inside : {glm::vec2{area.x + 1.5f, area.y + along}, glm::vec2{area.x + 398.5f, area.y + along},
+                             glm::vec2{area.x + along, area.y + 1.5f}, glm::vec2{area.x + along, area.y + 398.5f}}) {
+      const Pixel pixel = At(image, view, inside);
+      bled += pixel[1] > 8 || pixel[2] > 8;
+    }
+  }
+  EXPECT_EQ(bled, 0) << "pixels at the red square's edges show a neighbour's colour";
+  EXPECT_EQ(At(image, view, {500, 600}), (Pixel{255, 0, 0, 255}));
+  graphics->EndFrame();
 }
 
 TEST(Typeface, WrapsAtSpacesAndInsideWordsTooLongForALine) {
