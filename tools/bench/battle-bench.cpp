@@ -5,7 +5,8 @@
 // of the endless mode against after one minute, the draw calls of a frame at the enemy cap with the HUD, and
 // the resident memory after that half hour. The last line is JSON. Each run starts from a new account that has
 // left the intro and the guide, and a field that does not hold what a figure claims stops the run.
-// Run: build/release/battle-bench [--minutes M] (M minutes of endless mode instead of 30).
+// Run: build/release/battle-bench [--minutes M] (M minutes of endless mode instead of 30), or --crowd N to time
+// one crowd of N enemies alone.
 #include <box2d/box2d.h>
 #include <fmt/format.h>
 
@@ -471,8 +472,14 @@ Ageing MeasureAgeing(int minutes) {
 
 int main(int argc, char** argv) {
   int minutes = 30;
-  for (int i = 1; i + 1 < argc; ++i)
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--minutes") == 0) minutes = std::max(1, std::atoi(argv[i + 1]));
+    // One crowd alone, for a profiler.
+    if (std::strcmp(argv[i], "--crowd") == 0) {
+      MeasureCrowd(std::max(1, std::atoi(argv[i + 1])), false);
+      return 0;
+    }
+  }
   const CrowdFigure small = MeasureCrowd(150, true);
   const CrowdFigure large = MeasureCrowd(1600, false);
   const double spike = MeasureSpike();

@@ -531,13 +531,14 @@ void PhysicsCore::SendSide(ContactList::Kind kind, bool trigger, Collider& self,
   static constexpr Callback kCollision[] = {&Component::OnCollisionEnter, &Component::OnCollisionStay,
                                             &Component::OnCollisionExit};
   const Callback callback = (trigger ? kTrigger : kCollision)[int(kind)];
+  const auto hook = Component::ContactHook(1u << (int(kind) + (trigger ? 0 : 3)));
   Object* targets[2] = {self.object_, nullptr};
   if (self.body_ && &self.body_->Owner() != targets[0]) targets[1] = &self.body_->Owner();
   for (Object* object : targets) {
     if (!object || !object->ActiveInHierarchy()) continue;
     for (size_t i = 0; i < object->ComponentCount(); ++i) {
       Component& component = object->ComponentAt(i);
-      if (!component.IsActiveAndEnabled()) continue;
+      if (!component.IsActiveAndEnabled() || !component.HasContactHook(hook)) continue;
       world_.RunGuarded("contact", [&] { (component.*callback)(other); });
     }
   }
