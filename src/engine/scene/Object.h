@@ -164,6 +164,8 @@ private:
   float localRotation_ = 0;
   glm::vec3 localScale_{1, 1, 1};
   uint64_t poseStamp_ = 0;
+  mutable uint64_t stampSeen_ = 0;              // PoseStamp() as last worked out,
+  mutable uint64_t stampClock_ = ~uint64_t(0);  // at this pose clock
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
