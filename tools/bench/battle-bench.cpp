@@ -3,10 +3,14 @@
 // 2,000 pick-ups on the ground: one physics step plus one frame, without drawing. Beside the two crowds it
 // times a bot's whole stage (the frames of its rushes against their median), the same crowd after half an hour
 // of the endless mode against after one minute, the draw calls of a frame at the enemy cap with the HUD, and
-// the resident memory after that half hour. The last line is JSON.
-// Run: build/release/battle-bench [--minutes M] (M minutes of endless mode instead of 30).
+// the resident memory after that half hour. The last line is JSON. Each run starts from a new account that has
+// left the intro and the guide, and a field that does not hold what a figure claims stops the run.
+// Run: build/release/battle-bench [--minutes M] (M minutes of endless mode instead of 30), or --crowd N to time
+// one crowd of N enemies alone.
 #include <box2d/box2d.h>
 #include <fmt/format.h>
+
+#include <glm/geometric.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -31,18 +36,23 @@
 #include "content/battle/BattleScene.h"
 #include "content/enemies/EnemyKinds.h"
 #include "content/weapons/WeaponTemplates.h"
+#include "core/MainManager.h"
 #include "enemies/EnemiesManager.h"
 #include "enemies/Enemy.h"
+#include "engine/Services.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
+#include "net/CallApiManager.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
+#include "platform/Http.h"
 #include "platform/Input.h"
 #include "playtest/Steering.h"
 #include "ui/ingame/UI_GameResult.h"
 #include "ui/ingame/UI_WeaponSelect.h"
+#include "weapons/WeaponBase.h"
 #include "weapons/WeaponData.h"
 #include "weapons/WeaponManager.h"
 
@@ -53,6 +63,15 @@ using Clock = std::chrono::steady_clock;
 constexpr int kPickUps = 2000;
 constexpr int kWarmUp = 300, kMeasured = 600;
 constexpr int kInfiniteMap = 17;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kTeamHealth = 1 << 24;
+constexpr float kOutOfReach = 16;  // from the leader: past the pick-up range of a team that the crowd pushes about
+
+/// A bench that cannot set up what it claims to measure says so and stops, rather than print a figure.
+[[noreturn]] void Fail(const std::string& why) {
+  std::fprintf(stderr, "battle-bench: %s\n", why.c_str());
+  std::exit(1);
+}
 
 double Median(std::vector<double> times) {
   std::sort(times.begin(), times.end());
@@ -119,17 +138,19 @@ public:
     options_.headless = true;
     options_.seed = seed;
     options_.dataDir = std::filesystem::temp_directory_path() / fmt::format("emberguard-bench-{}", seed);
-    app_ = std::make_unique<App>(options_, clock_);
-    // Through the start-up to the lobby, as a player comes, so that the battle meets the managers it would.
-    for (int frame = 0; frame < 60 * 60 && app_->GetWorld().ActiveSceneName() != "03.Main"; ++frame) app_->Frame();
+    // Every run starts from a new account, so that one run's progress cannot change the next one's battle.
+    std::filesystem::remove_all(*options_.dataDir);
+    Start();
+    PastTheFirstHour();
     BattleRun::Current() = BattleRun{};
     BattleRun::Current().gameMode = gameMode;
     World& world = app_->GetWorld();
     world.LoadScene(content::kBattleScene);
     world.LoadScene(mapScene, World::LoadMode::Added);
-    for (int i = 0; i < 3; ++i) app_->Frame();
+    Frames(3);
     manager = world.FindObjectOfType<EnemiesManager>();
-    for (Character* member : world.FindObjectsOfType<Character>(false)) member->maxHp = member->currentHp = 1 << 30;
+    for (Character* member : world.FindObjectsOfType<Character>(false))
+      if (member->isHero) team_.push_back(member);
   }
 
   App& GetApp() { return *app_; }
@@ -144,11 +165,31 @@ public:
     for (const Ref<Object>& member : GameManager::instance->teamMembers)
       if (member && member->ActiveInHierarchy())
         if (auto* manager = member->Get<WeaponManager>()) arms.push_back(manager);
-    for (size_t i = 0; i < 6 && i < cards.size() && !arms.empty(); ++i) {
+    if (arms.size() != 3) Fail(fmt::format("the battle has {} heroes, not three", arms.size()));
+    int armed = 0;
+    for (size_t i = 0; i < cards.size() && armed < 6; ++i) {
       WeaponData& weapon = *cards[i];
       if (weapon.upgrades.size() < 8) continue;
-      arms[i % arms.size()]->AddWeapon(weapon, weapon.upgrades[7].get());
+      // As the level-up cards give it: the weapon is made, then takes the stats of the level its card names.
+      WeaponManager& arm = *arms[size_t(armed++) % arms.size()];
+      arm.AddWeapon(weapon, weapon.upgrades[7].get());
+      arm.UpgradeWeapon(*weapon.upgrades[7]);
     }
+    if (armed != 6) Fail(fmt::format("only {} weapons have eight levels", armed));
+  }
+
+  /// Checks that the field holds what the figure claims, and says what it holds.
+  void ExpectField(int enemies, int pickUps) {
+    World& world = GetWorld();
+    const size_t onField = world.FindObjectsOfType<Enemy>().size();
+    const size_t onGround = world.FindObjectsOfType<GetItem>().size();
+    size_t weapons = 0;
+    for (const WeaponBase* weapon : world.FindObjectsOfType<WeaponBase>()) weapons += weapon->weaponData ? 1 : 0;
+    std::printf("  field: %zu enemies, %zu pick-ups, %zu weapons, time scale %.2f\n", onField, onGround, weapons,
+                double(world.GetTime().scale));
+    if (onField < size_t(enemies) || onGround < size_t(pickUps))
+      Fail(fmt::format("the field holds {} enemies and {} pick-ups, not {} and {}", onField, onGround, enemies,
+                       pickUps));
   }
 
   /// A crowd of enemies that cannot die, round the team as the floor lays it out.
@@ -180,8 +221,13 @@ public:
     if (!pool) return;
     std::mt19937 random(2);
     auto unit = [&] { return std::uniform_real_distribution<float>(-1, 1)(random); };
-    for (int i = 0; i < count; ++i)
-      pool->UsePickUpObject(Leader() + glm::vec2(unit() * 40, unit() * 40), PickUpItemType::ItemContentsType::Diamond);
+    // As the floor lays them out, but out of the team's reach: a pick-up collected would level the team up.
+    for (int placed = 0; placed < count;) {
+      const glm::vec2 offset(unit() * 40, unit() * 40);
+      if (glm::length(offset) < kOutOfReach) continue;
+      pool->UsePickUpObject(Leader() + offset, PickUpItemType::ItemContentsType::Diamond);
+      ++placed;
+    }
   }
 
   glm::vec2 Leader() {
@@ -190,7 +236,16 @@ public:
   }
 
   void Frames(int count) {
-    for (int i = 0; i < count; ++i) app_->Frame();
+    for (int i = 0; i < count; ++i) Frame();
+  }
+
+  /// One frame of the game, its wall clock moved on as a real one would.
+  void Frame() {
+    // The team cannot fall: its health is topped up, and kept far from what a health boost could overflow.
+    for (const Ref<Character>& member : team_)
+      if (member) member->maxHp = member->currentHp = kTeamHealth;
+    clock_.Advance(kFrameSeconds);
+    app_->Frame();
   }
 
   /// The median of frames that each hold exactly one physics step.
@@ -198,24 +253,55 @@ public:
     Time& time = GetWorld().GetTime();
     const float scale = time.scale;
     time.scale = Time::kStep / Time::kFrame;
-    Frames(kWarmUp);
     std::vector<double> times;
-    for (int i = 0; i < kMeasured; ++i) {
+    int offers = 0;
+    for (int frame = 0; frame < kWarmUp + kMeasured; ++frame) {
+      // A level-up pauses the battle until a card is taken; the bot takes the first, and that frame is not timed.
+      if (TakeOfferedCard()) {
+        ++offers;
+        time.scale = Time::kStep / Time::kFrame;
+        --frame;
+        if (offers > kMeasured) Fail("the team levels up every frame");
+        continue;
+      }
+      const uint64_t steps = time.step;
       const auto start = Clock::now();
-      app_->Frame();
-      times.push_back(Milliseconds(start));
+      Frame();
+      const double spent = Milliseconds(start);
+      if (frame < kWarmUp) continue;
+      if (time.step != steps + 1)
+        Fail(fmt::format("a timed frame held {} physics steps (time scale {:.2f})", time.step - steps, time.scale));
+      times.push_back(spent);
     }
     time.scale = scale;
+    if (offers > 0) std::printf("  %d level-ups taken while timing\n", offers);
     return Median(times);
+  }
+
+  /// Takes the first card when cards are offered, as the bot does; whether there was an offer.
+  bool TakeOfferedCard() {
+    if (!cards_) cards_ = GetWorld().FindObjectOfType<UI_WeaponSelect>();
+    if (!cards_ || !cards_->IsOpen()) return false;
+    cards_->ClickButton_Bar1();
+    Frame();
+    return true;
+  }
+
+  /// Lets go of the joystick, so that the team stands still.
+  void LetGo() {
+    Joystick* stick = GetWorld().FindObjectOfType<Joystick>();
+    if (!stick || !held_) return;
+    const glm::vec2 centre = RectTransform::Of(stick->Owner()).ScreenCenter();
+    app_->Input().Push(platform::PointerEvent{platform::PointerEvent::Phase::Up, 1, centre});
+    held_ = false;
+    Frame();
   }
 
   /// One frame played as the bot plays: steering every sixth frame, the first card whenever cards are offered.
   void BotFrame(int frame) {
+    if (TakeOfferedCard()) return;
     World& world = GetWorld();
-    if (!cards_) cards_ = world.FindObjectOfType<UI_WeaponSelect>();
-    if (cards_ && cards_->IsOpen()) {
-      cards_->ClickButton_Bar1();
-    } else if (frame % 6 == 0) {
+    if (frame % 6 == 0) {
       std::vector<glm::vec2> enemies, pickUps;
       for (const Enemy* enemy : world.FindObjectsOfType<Enemy>()) enemies.push_back(enemy->Position());
       for (const GetItem* item : world.FindObjectsOfType<GetItem>()) pickUps.push_back(item->Owner().Position());
@@ -225,12 +311,63 @@ public:
       steering.pickUps = pickUps;
       Point(steering.Direction());
     }
-    app_->Frame();
+    Frame();
   }
 
   EnemiesManager* manager = nullptr;
 
 private:
+  /// Replies come at fixed frames, as in the test tool, so that a run does not wait on the server's speed.
+  void Start() {
+    app_ = std::make_unique<App>(options_, clock_);
+    Services::Get().http->SetLockstep(true);
+  }
+
+  /// A new account meets the intro story and the guide before the lobby. The bench wants the player who has
+  /// seen both: they are reported through the game's own client, as the game reports them, and the game starts
+  /// again on the same data, to come into the lobby as the server now has the player.
+  void PastTheFirstHour() {
+    World& world = app_->GetWorld();
+    for (int frame = 0; frame < 90 * 60 && world.ActiveSceneName() != "04.MainGame" && !InLobby(); ++frame) Frame();
+    if (InLobby()) return;
+    Report([](CallApiManager::ApiCallData& record) {
+      record.apiType = "SetGameResult";
+      record.gameCode = "31";
+      record.stage = record.stageLevel = record.winlose = record.gameTime = record.gameResource = "0";
+      record.gameData = "";
+    });
+    Report([](CallApiManager::ApiCallData& record) {
+      record.apiType = "SetServerUpdate";
+      record.actionType = "11";
+      record.value1 = record.value2 = record.value3 = record.value4 = "0";
+      record.value5 = record.value6 = "";
+    });
+    app_->Shutdown();
+    app_.reset();
+    Start();
+    for (int frame = 0; frame < 90 * 60 && !InLobby(); ++frame) Frame();
+    if (!InLobby()) Fail("the game did not come into the lobby");
+  }
+
+  /// The lobby with the login chain's tables in.
+  bool InLobby() {
+    if (app_->GetWorld().ActiveSceneName() != "03.Main" || !MainManager::Exists()) return false;
+    const CallApiManager* client = MainManager::Instance().callApiManager.Get();
+    return client && client->iLoadingCountNow >= client->iLoadingStepNum;
+  }
+
+  void Report(const std::function<void(CallApiManager::ApiCallData&)>& fill) {
+    CallApiManager* client = MainManager::Exists() ? MainManager::Instance().callApiManager.Get() : nullptr;
+    if (!client) Fail("the game has no server client");
+    fill(client->apiCallData);
+    client->Chain();
+    const platform::Http* http = Services::Get().http;
+    for (int frame = 0; frame < 2 || (http && http->Running() > 0); ++frame) {
+      if (frame >= 30 * 60) Fail("the server did not answer " + client->apiCallData.apiType);
+      Frame();
+    }
+  }
+
   void Point(glm::vec2 direction) {
     Joystick* stick = GetWorld().FindObjectOfType<Joystick>();
     if (!stick) return;
@@ -245,6 +382,7 @@ private:
   AppOptions options_;
   std::unique_ptr<App> app_;
   Ref<UI_WeaponSelect> cards_;
+  std::vector<Ref<Character>> team_;
   bool held_ = false;
 };
 
@@ -261,6 +399,7 @@ CrowdFigure MeasureCrowd(int enemies, bool countDraws) {
   game.PickUps(kPickUps);
   game.Crowd(enemies);
   figure.battle = game.StepAndFrame();
+  game.ExpectField(enemies, kPickUps);
   if (countDraws) {
     game.GetApp().Screenshot();
     figure.drawCalls = game.GetApp().Offscreen().Batches();
@@ -282,6 +421,7 @@ double MeasureSpike() {
     game.BotFrame(frame);
     if (rushing) rush.push_back(Milliseconds(start));
   }
+  if (rush.empty()) Fail("the bot's stage had no rush");
   const double median = Median(rush), p99 = Percentile(rush, 0.99);
   std::printf("rushes: %zu frames, median %.3f ms, 99th percentile %.3f ms\n", rush.size(), median, p99);
   return median > 0 ? p99 / median : 0;
@@ -305,9 +445,11 @@ Ageing MeasureAgeing(int minutes) {
   game.ArmTheTeam();
   auto crowdNow = [&] {
     const bool stopped = game.manager->isStopSpawn;
+    game.LetGo();
     game.ClearCrowd();
     game.Crowd(150);
     const double step = game.StepAndFrame();
+    game.ExpectField(150, 0);
     game.ClearCrowd();
     game.manager->isStopSpawn = stopped;
     return step;
@@ -330,8 +472,14 @@ Ageing MeasureAgeing(int minutes) {
 
 int main(int argc, char** argv) {
   int minutes = 30;
-  for (int i = 1; i + 1 < argc; ++i)
+  for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--minutes") == 0) minutes = std::max(1, std::atoi(argv[i + 1]));
+    // One crowd alone, for a profiler.
+    if (std::strcmp(argv[i], "--crowd") == 0) {
+      MeasureCrowd(std::max(1, std::atoi(argv[i + 1])), false);
+      return 0;
+    }
+  }
   const CrowdFigure small = MeasureCrowd(150, true);
   const CrowdFigure large = MeasureCrowd(1600, false);
   const double spike = MeasureSpike();

@@ -74,12 +74,23 @@ public:
   virtual void OnParentChanged() {}
 
   // Contacts: triggers get the Trigger calls, solid pairs the Collision calls.
-  virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnTriggerStay(Collider&) {}
-  virtual void OnTriggerExit(Collider&) {}
-  virtual void OnCollisionEnter(Collider&) {}
-  virtual void OnCollisionStay(Collider&) {}
-  virtual void OnCollisionExit(Collider&) {}
+  virtual void OnTriggerEnter(Collider&) { contactHooks_ &= ~kTriggerEnterHook; }
+  virtual void OnTriggerStay(Collider&) { contactHooks_ &= ~kTriggerStayHook; }
+  virtual void OnTriggerExit(Collider&) { contactHooks_ &= ~kTriggerExitHook; }
+  virtual void OnCollisionEnter(Collider&) { contactHooks_ &= ~kCollisionEnterHook; }
+  virtual void OnCollisionStay(Collider&) { contactHooks_ &= ~kCollisionStayHook; }
+  virtual void OnCollisionExit(Collider&) { contactHooks_ &= ~kCollisionExitHook; }
+  /// Contact calls in the order of ContactHook's bits: the physics skips a component once it has shown that its
+  /// type has no such call.
+  enum ContactHook : uint8_t {
+    kTriggerEnterHook = 1,
+    kTriggerStayHook = 2,
+    kTriggerExitHook = 4,
+    kCollisionEnterHook = 8,
+    kCollisionStayHook = 16,
+    kCollisionExitHook = 32,
+  };
+  bool HasContactHook(ContactHook hook) const { return contactHooks_ & hook; }
 
 private:
   friend class Object;
@@ -98,6 +109,7 @@ private:
   bool listed_ = false;
   bool batched_ = false;  // made inside a batch that has not ended yet
   uint8_t hooks_ = kStepHook | kFrameHook | kLateHook;
+  uint8_t contactHooks_ = 63;
   struct OrderKey {
     int priority = 0;
     int depth = 0;

@@ -83,10 +83,13 @@ glm::vec2 Object::LossyScale() const {
   return parent_ ? parent_->LossyScale() * scale : scale;
 }
 
+// Every write of a pose moves the clock on, so an answer worked out at this clock still holds: the physics
+// asks for every body and collider at every step, and siblings share their parents' answers.
 uint64_t Object::PoseStamp() const {
-  uint64_t stamp = poseStamp_;
-  for (const Object* at = parent_; at; at = at->parent_) stamp = std::max(stamp, at->poseStamp_);
-  return stamp;
+  if (stampClock_ == poseClock) return stampSeen_;
+  stampSeen_ = parent_ ? std::max(poseStamp_, parent_->PoseStamp()) : poseStamp_;
+  stampClock_ = poseClock;
+  return stampSeen_;
 }
 
 Object& Object::Root() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 
 namespace ember {
 
@@ -98,7 +99,7 @@ public:
   T* Get() const {
     for (auto& component : components_)
       if (!component->pendingDestroy_)
-        if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        if (auto* found = CastComponent<T>(component.get())) return found;
     return nullptr;
   }
   template <class T>
@@ -106,7 +107,7 @@ public:
     std::vector<T*> found;
     for (auto& component : components_)
       if (!component->pendingDestroy_)
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = CastComponent<T>(component.get())) found.push_back(match);
     return found;
   }
   /// This object's, then its descendants' depth first; inactive ones only when asked.
@@ -145,7 +146,7 @@ private:
     if ((!includeInactive && !activeInHierarchy_) || pendingDestroy_) return;
     for (auto& component : components_)
       if (!component->pendingDestroy_)
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = CastComponent<T>(component.get())) found.push_back(match);
     for (auto& child : children_) child->CollectInChildren(found, includeInactive);
   }
   void Stamp();
@@ -163,6 +164,8 @@ private:
   float localRotation_ = 0;
   glm::vec3 localScale_{1, 1, 1};
   uint64_t poseStamp_ = 0;
+  mutable uint64_t stampSeen_ = 0;              // PoseStamp() as last worked out,
+  mutable uint64_t stampClock_ = ~uint64_t(0);  // at this pose clock
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -167,54 +167,77 @@ void World::StartRoutine(Component& component, const std::shared_ptr<RoutineStat
 
 // ---- Order of callbacks ----
 
+namespace {
+bool KeyBefore(const auto& a, const auto& b) { return a.key < b.key; }
+}  // namespace
+
 void World::List(Component& component) {
   component.orderKey_ = {component.Priority(), component.owner_->Depth(), component.serial_};
   component.listed_ = true;
-  Entry entry{component.orderKey_, &component};
-  if (iterating_ > 0) {
-    pendingInserts_.push_back(entry);
-    return;
+  ++listed_;
+  const Entry entry{component.orderKey_, &component};
+  for (int phase = 0; phase < kPhases; ++phase) {
+    if (!(component.hooks_ & HookOf(phase))) continue;
+    CallList& list = order_[phase];
+    if (iterating_ > 0) {
+      list.pendingInserts.push_back(entry);
+      continue;
+    }
+    list.entries.insert(std::lower_bound(list.entries.begin(), list.entries.end(), entry, KeyBefore<Entry, Entry>),
+                        entry);
   }
-  auto at = std::lower_bound(order_.begin(), order_.end(), entry,
-                             [](const Entry& a, const Entry& b) { return a.key < b.key; });
-  order_.insert(at, entry);
 }
 
 void World::Unlist(Component& component) {
   if (!component.listed_) return;
   component.listed_ = false;
-  Entry probe{component.orderKey_, &component};
-  auto at = std::lower_bound(order_.begin(), order_.end(), probe,
-                             [](const Entry& a, const Entry& b) { return a.key < b.key; });
-  if (at != order_.end() && at->component == &component) {
-    at->component = nullptr;
-    ++tombstones_;
-    return;
+  --listed_;
+  const Entry probe{component.orderKey_, &component};
+  for (CallList& list : order_) {
+    bool found = false;
+    for (auto at = std::lower_bound(list.entries.begin(), list.entries.end(), probe, KeyBefore<Entry, Entry>);
+         at != list.entries.end() && at->key == probe.key; ++at) {
+      if (at->component != &component) continue;
+      at->component = nullptr;
+      ++list.tombstones;
+      found = true;
+      break;
+    }
+    if (!found) std::erase_if(list.pendingInserts, [&](const Entry& entry) { return entry.component == &component; });
   }
-  std::erase_if(pendingInserts_, [&](const Entry& entry) { return entry.component == &component; });
 }
 
 void World::MergeInserts() {
   if (iterating_ > 0) return;
-  auto inserts = std::move(pendingInserts_);
-  pendingInserts_.clear();
-  for (const Entry& entry : inserts) {
-    auto at = std::lower_bound(order_.begin(), order_.end(), entry,
-                               [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    order_.insert(at, entry);
-  }
-  if (tombstones_ > 64 && tombstones_ * 4 > order_.size()) {
-    std::erase_if(order_, [](const Entry& entry) { return entry.component == nullptr; });
-    tombstones_ = 0;
+  for (CallList& list : order_) {
+    auto inserts = std::move(list.pendingInserts);
+    list.pendingInserts.clear();
+    for (const Entry& entry : inserts)
+      list.entries.insert(std::lower_bound(list.entries.begin(), list.entries.end(), entry, KeyBefore<Entry, Entry>),
+                          entry);
+    if (list.tombstones > 64 && list.tombstones * 4 > list.entries.size()) {
+      std::erase_if(list.entries, [](const Entry& entry) { return entry.component == nullptr; });
+      list.tombstones = 0;
+    }
   }
 }
 
-void World::RunPhase(uint8_t hook, void (Component::*callback)()) {
+void World::RunPhase(int phase, void (Component::*callback)()) {
+  const uint8_t hook = HookOf(phase);
+  std::vector<Entry>& entries = order_[phase].entries;
   ++iterating_;
-  for (size_t i = 0; i < order_.size(); ++i) {
-    Component* component = order_[i].component;
-    if (!component || !(component->hooks_ & hook) || !component->effective_ || !component->firstFrameDone_) continue;
-    Guard("callback", [&] { (component->*callback)(); });
+  for (size_t i = 0; i < entries.size(); ++i) {
+    Component* component = entries[i].component;
+    if (!component) continue;
+    if (component->hooks_ & hook) {
+      if (!component->effective_ || !component->firstFrameDone_) continue;
+      Guard("callback", [&] { (component->*callback)(); });
+      // The callback may have switched the component off, or destroyed what the list holds at this place.
+      if (i >= entries.size() || entries[i].component != component || (component->hooks_ & hook)) continue;
+    }
+    // The type has no such callback: it leaves this phase's list for good.
+    entries[i].component = nullptr;
+    ++order_[phase].tombstones;
   }
   --iterating_;
   MergeInserts();
@@ -339,7 +362,7 @@ void World::Tick() {
     time_.stepNow += Time::kStep;
     ++time_.step;
     RunFirstFrames();
-    RunPhase(Component::kStepHook, &Component::OnStep);
+    RunPhase(0, &Component::OnStep);
     for (auto& hook : hooks_[int(Phase::Step)]) Guard("physics", hook);
     ResumeRoutines(true, false);
     time_.delta = frameDelta;
@@ -347,10 +370,10 @@ void World::Tick() {
   }
   time_.stepAlpha = std::clamp(stepAccumulator_ / Time::kStep, 0.0f, 1.0f);
   RunFirstFrames();
-  RunPhase(Component::kFrameHook, &Component::OnFrame);
+  RunPhase(1, &Component::OnFrame);
   ResumeRoutines(false, false);
   RunDelayedCalls();
-  RunPhase(Component::kLateHook, &Component::OnLateFrame);
+  RunPhase(2, &Component::OnLateFrame);
   for (auto& hook : hooks_[int(Phase::AfterFrame)]) Guard("drawing", hook);
   ResumeRoutines(false, true);
   FlushDestroyed();
@@ -642,6 +665,6 @@ Object* World::Find(std::string_view nameOrPath) const {
 }
 
 size_t World::ObjectCount() const { return Registry::LiveCount(); }
-size_t World::CallbackCount() const { return order_.size() - tombstones_; }
+size_t World::CallbackCount() const { return listed_; }
 
 }  // namespace ember

@@ -168,7 +168,8 @@ private:
       Errors::Report(std::string(what) + ": unknown exception");
     }
   }
-  void RunPhase(uint8_t hook, void (Component::*callback)());
+  void RunPhase(int phase, void (Component::*callback)());
+  static uint8_t HookOf(int phase) { return uint8_t(1u << phase); }
   void ResumeRoutines(bool inStep, bool endOfFrame);
   bool IsDue(const Wait& wait, bool inStep, bool endOfFrame) const;
   void RunDelayedCalls();
@@ -194,9 +195,17 @@ private:
   int nextSceneId_ = 1;
   std::map<int, SceneInfo> sceneInfo_;
   std::vector<PendingLoad> pendingLoads_;
-  std::vector<Entry> order_;
-  std::vector<Entry> pendingInserts_;
-  size_t tombstones_ = 0;
+  /// One call list per phase (step, frame, late frame), each sorted by the order key. A component leaves a phase's
+  /// list for good once it turns out not to have that callback, so components that only hold state (bodies,
+  /// colliders, pictures) cost nothing in a phase after their first frame.
+  static constexpr int kPhases = 3;
+  struct CallList {
+    std::vector<Entry> entries;
+    std::vector<Entry> pendingInserts;
+    size_t tombstones = 0;
+  };
+  CallList order_[kPhases];
+  size_t listed_ = 0;
   int iterating_ = 0;
   std::vector<Handle> firstFrames_;
   std::vector<std::shared_ptr<RoutineState>> routines_;

@@ -13,6 +13,11 @@ namespace ember {
 namespace {
 constexpr float kRadians = 3.14159265358979f / 180.0f;
 constexpr int kVelocityIterations = 8, kPositionIterations = 3;
+// Up to this many colliders that a still trigger could meet are tried one by one rather than through the
+// broad-phase.
+constexpr size_t kFewCandidates = 64;
+// Far wider than the exact overlap test's tolerance (ten float epsilons), far narrower than any shape.
+constexpr float kBoxSlack = 1e-3f;
 
 b2Vec2 B2(glm::vec2 v) { return {v.x, v.y}; }
 // The contact filter runs inside Box2D's step, where nothing may throw: a layer out of range counts as the last.
@@ -114,7 +119,8 @@ void PhysicsCore::AddBody(Body& body) {
   body.core_ = this;
   body.slot_ = index;
   body.previous_ = body.current_ = Vec(slot.position);
-  orderDirty_ = true;
+  slot.depth = object.Depth();
+  InsertInOrder(index);
   // Colliders below that were waiting for this body, or belonged to one further up, move here.
   for (Collider* collider : object.GetAllInChildren<Collider>())
     if (collider->slot_ >= 0) Reattach(*collider);
@@ -131,6 +137,7 @@ void PhysicsCore::RemoveBody(Body& body) {
   if (body.slot_ < 0) return;  // an exit switched it off already
   for (Collider* collider : attached)
     if (collider->slot_ >= 0) DestroyFixtures(colliders_[collider->slot_]);
+  RemoveFromOrder(body.slot_);
   BodySlot& slot = bodies_[body.slot_];
   world2d_.DestroyBody(slot.b2);
   freeBodies_.push_back(body.slot_);
@@ -140,7 +147,6 @@ void PhysicsCore::RemoveBody(Body& body) {
   body.velocity_ = {0, 0};
   body.angularVelocity_ = 0;
   body.moving_ = false;
-  orderDirty_ = true;
 }
 
 void PhysicsCore::ReleaseColliders(Body& body) {
@@ -158,11 +164,11 @@ void PhysicsCore::Forget(Body& body) {
     }
   body.core_ = nullptr;
   if (body.slot_ < 0) return;
+  RemoveFromOrder(body.slot_);
   world2d_.DestroyBody(bodies_[body.slot_].b2);
   freeBodies_.push_back(body.slot_);
   bodies_[body.slot_] = {};
   body.slot_ = -1;
-  orderDirty_ = true;
 }
 
 void PhysicsCore::BodySettingsChanged(Body& body) {
@@ -387,6 +393,7 @@ void PhysicsCore::SyncIn(bool evenIfQuiet) {
     if (slot.body && slot.object->PoseStamp() != slot.stamp) Teleport(slot);
   stillLayers_ = 0;
   stillTriggers_.clear();
+  for (std::vector<int>& onLayer : stillByLayer_) onLayer.clear();
   for (size_t i = 0; i < colliders_.size(); ++i) {
     ColliderSlot& slot = colliders_[i];
     if (!slot.collider) continue;
@@ -397,6 +404,7 @@ void PhysicsCore::SyncIn(bool evenIfQuiet) {
     }
     if (const b2Body* host = Host(slot); host && host->GetType() != b2_dynamicBody) {
       stillLayers_ |= 1u << slot.layer;
+      stillByLayer_[slot.layer].push_back(int(i));
       if (slot.collider->IsTrigger()) stillTriggers_.push_back(int(i));
     }
     const uint64_t stamp = object.PoseStamp();
@@ -416,11 +424,11 @@ void PhysicsCore::WriteBack() {
   if (orderDirty_) {
     bodyOrder_.clear();
     for (size_t i = 0; i < bodies_.size(); ++i)
-      if (bodies_[i].body) bodyOrder_.push_back(int(i));
-    std::vector<int> depth(bodies_.size());
-    for (int index : bodyOrder_) depth[index] = bodies_[index].body->Owner().Depth();
-    std::sort(bodyOrder_.begin(), bodyOrder_.end(),
-              [&](int a, int b) { return depth[a] != depth[b] ? depth[a] < depth[b] : bodies_[a].id < bodies_[b].id; });
+      if (bodies_[i].body) {
+        bodies_[i].depth = bodies_[i].body->Owner().Depth();
+        bodyOrder_.push_back(int(i));
+      }
+    std::sort(bodyOrder_.begin(), bodyOrder_.end(), [&](int a, int b) { return WritesBefore(a, b); });
     orderDirty_ = false;
   }
   for (int index : bodyOrder_) {
@@ -443,6 +451,31 @@ void PhysicsCore::WriteBack() {
     slot.angle = angle;
     slot.stamp = object.PoseStamp();
     body.current_ = Vec(position);
+  }
+}
+
+bool PhysicsCore::WritesBefore(int a, int b) const {
+  const BodySlot &first = bodies_[a], &second = bodies_[b];
+  return first.depth != second.depth ? first.depth < second.depth : first.id < second.id;
+}
+
+// Pooled shots come and go at every step: the order takes them in and out in place. A body's depth changes only
+// when it or an ancestor moves in the tree, which sorts the whole order again.
+void PhysicsCore::InsertInOrder(int index) {
+  if (orderDirty_) return;
+  bodyOrder_.insert(
+      std::lower_bound(bodyOrder_.begin(), bodyOrder_.end(), index, [&](int a, int b) { return WritesBefore(a, b); }),
+      index);
+}
+
+void PhysicsCore::RemoveFromOrder(int index) {
+  if (orderDirty_) return;
+  auto at =
+      std::lower_bound(bodyOrder_.begin(), bodyOrder_.end(), index, [&](int a, int b) { return WritesBefore(a, b); });
+  if (at != bodyOrder_.end() && *at == index) {
+    bodyOrder_.erase(at);
+  } else {
+    orderDirty_ = true;
   }
 }
 
@@ -487,13 +520,19 @@ const std::vector<ContactList::Pair>& PhysicsCore::Touching() {
 }
 
 // Box2D only pairs fixtures where one body is dynamic. Triggers on kinematic and static bodies still
-// meet each other and kinematic solids: look those pairs up in the broad-phase ourselves.
+// meet each other and kinematic solids: look those pairs up ourselves. The broad-phase holds every fixture,
+// the crowd's too, so a trigger with few colliders that it could meet tries those alone; a pair is the
+// same either way, since both ways end in the same exact overlap test.
 void PhysicsCore::FindStillPairs(std::vector<ContactList::Pair>& pairs) {
   for (int index : stillTriggers_) {
     const ColliderSlot& slot = colliders_[index];
     if (!slot.collider || slot.fixtures.empty()) continue;  // switched off since
     const b2Body& host = *slot.fixtures.front()->GetBody();
-    if (host.GetType() == b2_dynamicBody || !(layers_.Meets(slot.layer) & stillLayers_)) continue;
+    const uint32_t layers = layers_.Meets(slot.layer) & stillLayers_;
+    if (host.GetType() == b2_dynamicBody || !layers) continue;
+    size_t candidates = 0;
+    for (int layer = 0; layer < PhysicsLayers::kCount; ++layer)
+      if ((layers >> layer) & 1u) candidates += stillByLayer_[layer].size();
     for (b2Fixture* fixture : slot.fixtures) {
       auto visit = [&](b2Fixture& other) {
         const b2Body& otherHost = *other.GetBody();
@@ -508,8 +547,24 @@ void PhysicsCore::FindStillPairs(std::vector<ContactList::Pair>& pairs) {
                 ? ContactList::Pair{ContactList::Key(slot.id, found.id), slot.collider, found.collider, true}
                 : ContactList::Pair{ContactList::Key(slot.id, found.id), found.collider, slot.collider, true});
       };
-      QueryAll<decltype(visit)> query(visit);
-      world2d_.QueryAABB(&query, fixture->GetAABB(0));
+      const b2AABB box = fixture->GetAABB(0);
+      if (candidates > kFewCandidates) {
+        QueryAll<decltype(visit)> query(visit);
+        world2d_.QueryAABB(&query, box);
+        continue;
+      }
+      // Each box holds its shape, so shapes that the exact test finds touching have boxes within its tolerance.
+      const b2Vec2 slack(kBoxSlack, kBoxSlack);
+      for (int layer = 0; layer < PhysicsLayers::kCount; ++layer) {
+        if (!((layers >> layer) & 1u)) continue;
+        for (int other : stillByLayer_[layer])
+          for (b2Fixture* candidate : colliders_[other].fixtures) {
+            b2AABB near = candidate->GetAABB(0);
+            near.lowerBound -= slack;
+            near.upperBound += slack;
+            if (b2TestOverlap(box, near)) visit(*candidate);
+          }
+      }
     }
   }
 }
@@ -531,13 +586,14 @@ void PhysicsCore::SendSide(ContactList::Kind kind, bool trigger, Collider& self,
   static constexpr Callback kCollision[] = {&Component::OnCollisionEnter, &Component::OnCollisionStay,
                                             &Component::OnCollisionExit};
   const Callback callback = (trigger ? kTrigger : kCollision)[int(kind)];
+  const auto hook = Component::ContactHook(1u << (int(kind) + (trigger ? 0 : 3)));
   Object* targets[2] = {self.object_, nullptr};
   if (self.body_ && &self.body_->Owner() != targets[0]) targets[1] = &self.body_->Owner();
   for (Object* object : targets) {
     if (!object || !object->ActiveInHierarchy()) continue;
     for (size_t i = 0; i < object->ComponentCount(); ++i) {
       Component& component = object->ComponentAt(i);
-      if (!component.IsActiveAndEnabled()) continue;
+      if (!component.IsActiveAndEnabled() || !component.HasContactHook(hook)) continue;
       world_.RunGuarded("contact", [&] { (component.*callback)(other); });
     }
   }

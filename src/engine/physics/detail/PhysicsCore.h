@@ -2,6 +2,7 @@
 // Inside the physics only: game code sees Body, the colliders and PhysicsWorld, never Box2D.
 #include <box2d/box2d.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -65,6 +66,7 @@ private:
     b2Vec2 savedVelocity{0, 0};
     bool moving = false;
     uint32_t id = 0;
+    int depth = 0;  // in the tree, as the write-back order last saw it
   };
   struct ColliderSlot {
     Collider* collider = nullptr;
@@ -85,6 +87,10 @@ private:
   /// Brings Box2D up to the objects. A query may skip it when no pose, shape or collider changed since.
   void SyncIn(bool evenIfQuiet = true);
   void WriteBack();
+  /// Write-back order: parents before children, then by arrival.
+  bool WritesBefore(int a, int b) const;
+  void InsertInOrder(int index);
+  void RemoveFromOrder(int index);
   void BuildFixtures(int index);
   void DestroyFixtures(ColliderSlot& slot);
   void WakeUnder(const std::vector<b2Fixture*>& fixtures);
@@ -112,6 +118,7 @@ private:
   std::vector<int> freeColliders_;
   std::vector<int> bodyOrder_;
   std::vector<int> stillTriggers_;  // triggers on bodies that are not dynamic, found by SyncIn
+  std::array<std::vector<int>, PhysicsLayers::kCount> stillByLayer_;  // every collider on such a body, by layer
   bool orderDirty_ = true;
   uint32_t nextId_ = 0;
   ContactList contacts_;
