@@ -9,7 +9,8 @@
 namespace ember::prefs {
 
 bool ReadFlag(const platform::Preferences& store, std::string_view key) {
-  std::string_view text = packed::Trim(store.GetString(key));
+  const std::string stored = store.GetString(key);  // kept: the trimmed view looks into it
+  std::string_view text = packed::Trim(stored);
   constexpr std::string_view kTrue = "true";
   return std::ranges::equal(text, kTrue,
                             [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });

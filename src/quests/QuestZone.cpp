@@ -3,7 +3,7 @@
 #include "battle/GameManager.h"
 #include "battle/LevelMainGame.h"
 #include "enemies/LimitedArea.h"
-#include "quests/JustSpin.h"
+#include "enemies/skills/JustSpin.h"
 
 namespace ember {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "weapons/SkillWeapon.h"
+#include "weapons/MoverWeapon.h"
 
 namespace ember {
 
@@ -9,7 +9,7 @@ namespace ember {
 /// the effect on, then runs `numberOfAttacks` passes of one attack duration each, re-aiming and rescaling at
 /// each; the first pass ends the effect, later ones only hold the weapon. The effect's damage zones do the
 /// hurting; a family says how it scales, aims and when its clock may run again.
-class AreaPassWeapon : public SkillWeapon {
+class AreaPassWeapon : public MoverWeapon {
 public:
   Ref<Object> fxObject1;  // the effect with its damage zone
   Ref<Object> center1;    // scaled to the range

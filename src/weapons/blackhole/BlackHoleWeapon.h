@@ -2,7 +2,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "weapons/SkillWeapon.h"
+#include "weapons/MoverWeapon.h"
 #include "weapons/projectile/ProjectileSystem.h"
 
 namespace ember {
@@ -12,7 +12,7 @@ class Body;
 class EnemyTakeDotDamage;
 
 /// The black hole's stats and passives; its system throws the holes.
-class BlackHoleWeapon : public SkillBehaviour<BlackHoleWeapon> {
+class BlackHoleWeapon : public MoverBehaviour<BlackHoleWeapon> {
 public:
   Ref<BlackHoleSystem> blackHoleSystem;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "weapons/SkillWeapon.h"
+#include "weapons/MoverWeapon.h"
 
 namespace ember {
 
@@ -13,7 +13,7 @@ class SurfaceToAirTriggerRange;
 
 /// The sky launcher's stats. Each firing only moves its circle to the leader of the moment and writes the
 /// stats into the launcher; the launcher hands out the missiles.
-class SurfaceToAirWeapon : public SkillBehaviour<SurfaceToAirWeapon> {
+class SurfaceToAirWeapon : public MoverBehaviour<SurfaceToAirWeapon> {
 public:
   Ref<SurfaceToAirSystem> surfaceToAirSystem;
 

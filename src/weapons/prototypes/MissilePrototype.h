@@ -1,12 +1,12 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "weapons/SkillWeapon.h"
+#include "weapons/MoverWeapon.h"
 
 namespace ember {
 
 /// An unfinished missile weapon: its clock fires every cool-down and works out its range, and shows nothing.
-class BasicProjectileWeapon : public SkillBehaviour<BasicProjectileWeapon> {
+class BasicProjectileWeapon : public MoverBehaviour<BasicProjectileWeapon> {
 public:
   Ref<Object> missileSystem;
   int firings = 0;  // shots so far

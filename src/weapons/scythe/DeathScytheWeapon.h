@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/Color.h"
-#include "weapons/SkillWeapon.h"
+#include "weapons/MoverWeapon.h"
 #include "weapons/projectile/ProjectileSystem.h"
 
 namespace ember {
@@ -13,7 +13,7 @@ class DeathScytheSystem;
 class ParticleSystem;
 
 /// The reaper scythe's stats and passives; its system swings the blade.
-class DeathScytheWeapon : public SkillBehaviour<DeathScytheWeapon> {
+class DeathScytheWeapon : public MoverBehaviour<DeathScytheWeapon> {
 public:
   Ref<DeathScytheSystem> deathScytheSystem;
 

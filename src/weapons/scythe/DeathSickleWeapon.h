@@ -1,13 +1,13 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "weapons/SkillWeapon.h"
+#include "weapons/MoverWeapon.h"
 
 namespace ember {
 
 /// The sickle, a trial piece beside the scythe that grows with the scythe's passives. Its clock runs, but
 /// its shot starts nothing: the pass routine that would show its blade is there for a template to start.
-class DeathSickleWeapon : public SkillBehaviour<DeathSickleWeapon> {
+class DeathSickleWeapon : public MoverBehaviour<DeathSickleWeapon> {
 public:
   Ref<Object> swordObject;
   Ref<Object> center;  // scaled to the range

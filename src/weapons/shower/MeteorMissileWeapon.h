@@ -1,5 +1,5 @@
 #pragma once
-#include "weapons/SkillWeapon.h"
+#include "weapons/MoverWeapon.h"
 
 namespace ember {
 
@@ -8,7 +8,7 @@ class MeteorWeaponDamage;
 /// The meteor shower: on each firing its area drops where the leader stands and stays there while the team
 /// walks on; its driver brings the meteors down one after another over two seconds. The clock holds until
 /// the area has had its attack duration.
-class MeteorMissileWeapon : public SkillBehaviour<MeteorMissileWeapon> {
+class MeteorMissileWeapon : public MoverBehaviour<MeteorMissileWeapon> {
 public:
   static constexpr const char* kShower = "Shower";
   Ref<Object> meteorRange;  // carries the shower's driver

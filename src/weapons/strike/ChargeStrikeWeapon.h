@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "weapons/SkillWeapon.h"
+#include "weapons/MoverWeapon.h"
 
 namespace ember {
 
@@ -10,7 +10,7 @@ class TriggerSpawnWeaponBase;
 /// The shape of the weapons that charge for one cool-down and then hand over to their strike spawner, which
 /// follows the leader, gathers up to six enemies for one attack duration and strikes them all at once; the
 /// spawner's strike starts the next charge. The cool-down is read every frame, so passives act at once.
-class ChargeStrikeWeapon : public SkillWeapon {
+class ChargeStrikeWeapon : public MoverWeapon {
 public:
   Ref<Object> center1;  // the strike area, scaled to the range
   Ref<TriggerSpawnWeaponBase> triggerSpawnWeapon;

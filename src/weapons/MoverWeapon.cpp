@@ -1,17 +1,17 @@
-#include "weapons/SkillWeapon.h"
+#include "weapons/MoverWeapon.h"
 
 #include "battle/PlayerMove.h"
 #include "weapons/projectile/Carrier.h"
 
 namespace ember {
 
-void SkillWeapon::OnCreate() {
+void MoverWeapon::OnCreate() {
   WeaponBase::OnCreate();
   PlayerMove* mover = Owner().GetInParent<PlayerMove>(true);
   TakeFirePlayer(mover ? &mover->Owner() : CarrierOf(*this));
 }
 
-void SkillWeapon::TakeFirePlayer(Object* member) {
+void MoverWeapon::TakeFirePlayer(Object* member) {
   playerMove = member ? member->Get<PlayerMove>() : nullptr;
   firePlayer = member;
 }

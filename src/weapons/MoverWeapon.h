@@ -8,7 +8,7 @@ class PlayerMove;
 /// The base of the skill weapons that belong to a member's mover: at creation each takes the nearest mover
 /// above it as its own and as the member whose sheet scales it (the carrier when there is no mover). Its
 /// cool-down takes the skill factor, and its clock holds while `isEndDuration` is false.
-class SkillWeapon : public WeaponBase {
+class MoverWeapon : public WeaponBase {
 public:
   Ref<PlayerMove> playerMove;
   bool isEndDuration = true;
@@ -24,7 +24,7 @@ protected:
 
 /// A concrete skill weapon: supplies the copy that the engine makes of it.
 template <class T>
-class SkillBehaviour : public SkillWeapon {
+class MoverBehaviour : public MoverWeapon {
 public:
   std::unique_ptr<Component> Clone() const override { return std::make_unique<T>(static_cast<const T&>(*this)); }
 };

@@ -1,9 +1,0 @@
-#include "quests/JustSpin.h"
-
-namespace ember {
-
-void JustSpin::OnFrame() {
-  Owner().SetLocalRotation(Owner().LocalRotation() + rotationSpeed * GetWorld().GetTime().delta);
-}
-
-}  // namespace ember
