@@ -98,7 +98,7 @@ void BuildMissionPopup(Object& layer, UI_MainHome& home, LanguageLabels& words) 
   home.charFrame = frame("CharFrame", "", kBonusHero);
   home.charImage = home.charFrame->Find("Well/Icon")->Get<Image>();
   home.goldFrame = frame("GoldFrame", "icon_coin", kGold);
-  home.cardFrame = frame("CardFrame", "card_purple", kCards);
+  home.cardFrame = frame("CardFrame", "recruit_card_back", kCards);
 
   // The start buttons: one row for a cleared sub-level, two rows (with the faster start) for a new one.
   Object& team = Place(sheet, "MyTeamInfo", {0, 0}, {inner, 2 * Space::kButtonHeight + Space::kMedium});
