@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "FloorScene.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -102,46 +103,9 @@ void EngineStep(benchmark::State& state, bool capsules) {
 
 void BareBox2dStep(benchmark::State& state) {
   const Scene scene = SceneOf(state);
-  enum Layer : uint16 { Hero = 1, Enemy = 2, Zone = 4, PickUp = 8 };
-  b2World world({0, 0});
-  std::mt19937 random(1);
-  auto unit = [&] { return std::uniform_real_distribution<float>(-1, 1)(random); };
-  auto circle = [&](b2BodyType type, b2Vec2 at, float radius, bool trigger, uint16 layer, uint16 meets) {
-    b2BodyDef body;
-    body.type = type, body.position = at, body.fixedRotation = true;
-    b2CircleShape shape;
-    shape.m_radius = radius;
-    b2FixtureDef fixture;
-    fixture.shape = &shape, fixture.density = 1, fixture.friction = 0, fixture.isSensor = trigger;
-    fixture.filter.categoryBits = layer, fixture.filter.maskBits = meets;
-    b2Body* made = world.CreateBody(&body);
-    made->CreateFixture(&fixture);
-    return made;
-  };
-  circle(b2_kinematicBody, {0, 0}, .4f, false, Hero, Enemy | PickUp);
-  std::vector<b2Body*> enemies, zones;
-  for (int i = 0; i < scene.enemies; ++i) {
-    const float angle = unit() * b2_pi, distance = 8 + (unit() + 1) * std::sqrt(float(scene.enemies)) * .4f;
-    enemies.push_back(
-        circle(b2_dynamicBody, distance * b2Vec2(cosf(angle), sinf(angle)), .4f, false, Enemy, Hero | Enemy | Zone));
-  }
-  for (int i = 0; i < 60; ++i)
-    zones.push_back(circle(b2_kinematicBody, {unit() * 6, unit() * 6}, i < 4 ? 3.f : .3f, true, Zone, Enemy));
-  for (int i = 0; i < scene.pickUps; ++i) circle(b2_dynamicBody, {unit() * 40, unit() * 40}, .2f, true, PickUp, Hero);
-  int step = 0;
-  auto once = [&] {
-    for (b2Body* enemy : enemies) {
-      b2Vec2 toHero = -enemy->GetPosition();
-      toHero.Normalize();
-      enemy->SetLinearVelocity(2.f * toHero);
-    }
-    for (size_t i = 4; i < zones.size(); ++i)
-      zones[i]->SetTransform({6 * cosf(float(step) * .05f + float(i)), 6 * sinf(float(step) * .03f + float(i))}, 0);
-    world.Step(.02f, 8, 3);
-    ++step;
-  };
-  for (int i = 0; i < kWarmUpSteps; ++i) once();
-  for (auto _ : state) once();
+  bench::FloorScene floor(scene.enemies, scene.pickUps);
+  for (int i = 0; i < kWarmUpSteps; ++i) floor.Step();
+  for (auto _ : state) floor.Step();
 }
 
 void EngineCircles(benchmark::State& state) { EngineStep(state, false); }
