@@ -16,6 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
+#include "platform/TempFolder.h"
 #include "quests/minigames/CowKingDropItem.h"
 #include "quests/minigames/CowModeManager.h"
 #include "quests/minigames/EscapeGoblin.h"
@@ -34,7 +35,7 @@ protected:
     Errors::Reset();
     options.headless = true;
     options.seed = 5;
-    options.dataDir = std::filesystem::temp_directory_path() / "emberguard-cow-mode";
+    options.dataDir = folder.Path();
     app = std::make_unique<App>(options, clock);
     app->Frame();
     BattleRun::Current().gameMode = game_mode::kCow;
@@ -68,6 +69,7 @@ protected:
     return found;
   }
 
+  platform::TempFolder folder;
   platform::VirtualClock clock;
   AppOptions options;
   std::unique_ptr<App> app;
