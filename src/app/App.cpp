@@ -63,6 +63,7 @@ struct App::Parts {
   std::unique_ptr<World> world;
   std::unique_ptr<PhysicsWorld> physics;
   std::unique_ptr<UiEvents> ui;
+  std::optional<platform::Rect> textArea;  ///< where the window takes text now, if it does
   std::unique_ptr<Drawing> windowDrawing;
   std::unique_ptr<Drawing> offscreenDrawing;
   bool backPressed = false;  // the back key went down since the last frame
@@ -280,6 +281,17 @@ platform::Image App::Screenshot() {
   return image;
 }
 
+void App::FollowTextInput(platform::Window& window) {
+  Parts& p = *parts_;
+  const std::optional<platform::Rect> area = p.ui->TextArea();
+  if (area == p.textArea) return;
+  if (area)
+    window.StartTextInput(*area);
+  else
+    window.StopTextInput();
+  p.textArea = area;
+}
+
 int App::RunWindowed() {
   Parts& p = *parts_;
   if (!p.window) throw platform::PlatformError("the game was started without a window");
@@ -303,6 +315,7 @@ int App::RunWindowed() {
       ran = true;
     }
     if (ran) {
+      FollowTextInput(window);
       p.windowDrawing->DrawFrame();
       graphics.EndFrame();
       p.preferences->Save();  // cheap when nothing changed, and nothing is lost on a kill

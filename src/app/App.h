@@ -10,6 +10,7 @@ class Clock;
 class Graphics;
 class Input;
 struct Image;
+class Window;
 }  // namespace platform
 class World;
 
@@ -42,6 +43,9 @@ public:
   struct Parts;
 
 private:
+  /// The window takes text only while a field is being typed into; otherwise the letter keys steer.
+  void FollowTextInput(platform::Window& window);
+
   std::unique_ptr<Parts> parts_;
 };
 

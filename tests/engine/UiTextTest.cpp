@@ -144,6 +144,18 @@ TEST(UiText, InputFieldsKeepTheirLimitTakePasteAndEndTheEdit) {
   EXPECT_EQ(ui.events.KeyStick(), glm::vec2(0, 0));
 }
 
+TEST(UiText, TheWindowTakesTextOnlyWhileAFieldIsBeingEdited) {
+  FieldFixture ui;
+  ASSERT_TRUE(ui.events.TextArea());
+  EXPECT_EQ(*ui.events.TextArea(), (platform::Rect{100, 100, 800, 120}));
+  ui.Key(platform::Key::Enter);
+  EXPECT_FALSE(ui.events.TextArea());  // the letter keys steer again
+  ui.Tap({200, 150});
+  ASSERT_TRUE(ui.events.TextArea());
+  ui.object.SetActive(false);  // a pop-up closed under the field
+  EXPECT_FALSE(ui.events.TextArea());
+}
+
 TEST(UiText, Utf8StepsOverWholeCharactersAndDropsBrokenBytes) {
   const std::string text = "a한😀";
   EXPECT_EQ(utf8::Count(text), 3u);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/Input.h"
 
 namespace ember {
@@ -139,6 +140,12 @@ UiTextHandler* UiEvents::TextTarget() const {
   for (UiTextHandler* handler : selected->GetAll<UiTextHandler>())
     if (dynamic_cast<Component*>(handler)->IsActiveAndEnabled()) return handler;
   return nullptr;
+}
+
+std::optional<platform::Rect> UiEvents::TextArea() const {
+  if (!TextTarget()) return std::nullopt;
+  const auto* rect = selected_.Get()->Get<RectTransform>();
+  return rect ? rect->ScreenRect() : platform::Rect{};
 }
 
 void UiEvents::Cancel(std::int64_t id, Pointer& state) {

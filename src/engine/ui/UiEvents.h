@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
+#include <optional>
 
 #include "engine/scene/Object.h"
 #include "engine/ui/UiHandlers.h"
 #include "engine/ui/UiSignal.h"
 #include "platform/InputEvent.h"
+#include "platform/Rect.h"
 
 namespace ember {
 
@@ -44,6 +46,9 @@ public:
   Object* Selected() const { return selected_.Get(); }
   /// Selects an object (or none); an input field that loses the selection ends its edit.
   void SetSelected(Object* object);
+  /// Where the field being typed into lies on screen, so that a window can take text (and place an input
+  /// method's candidates) only while one is; none otherwise, when the letter keys steer.
+  std::optional<platform::Rect> TextArea() const;
   /// WASD and the arrows as a stick: x to the right, y up, length at most 1.
   glm::vec2 KeyStick() const;
 
