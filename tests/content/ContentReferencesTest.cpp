@@ -25,6 +25,7 @@
 #include "battle/IntroAnimationEvent.h"
 #include "battle/LevelMainGame.h"
 #include "battle/PickUp.h"
+#include "battle/WorldScrolling.h"
 #include "content/battle/BattleScene.h"
 #include "content/intro/IntroScenes.h"
 #include "content/stages/CowMap.h"
@@ -48,6 +49,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Typeface.h"
+#include "ui/lobby/heroes/Rune_Btn.h"
 #include "weapons/WeaponBase.h"
 
 namespace ember {
@@ -129,6 +131,12 @@ void WalkScenes(World& world, References& refs, const std::string& scene) {
   for (auto* c : world.FindObjectsOfType<Animator>(true))
     for (const auto& [state, clip] : c->States())
       for (const std::string& frame : clip->FrameNames()) refs.Picture(frame, where(*c) + " " + state);
+  for (auto* c : world.FindObjectsOfType<WorldScrolling>(true))
+    for (const std::string& tile : c->tileVariants) refs.Picture(tile, where(*c));
+  for (auto* c : world.FindObjectsOfType<Rune_Btn>(true)) {
+    refs.Picture(c->litSprite, where(*c));
+    refs.Picture(c->offSprite, where(*c));
+  }
   for (auto* c : world.FindObjectsOfType<AudioSource>(true)) refs.Sound(c->clip, where(*c));
   for (auto* c : world.FindObjectsOfType<Character>(true)) refs.Sound(c->hurtSound, where(*c));
   for (auto* c : world.FindObjectsOfType<PickUp>(true)) refs.Sound(c->pickUpSound, where(*c));
@@ -353,6 +361,8 @@ TEST(ContentReferences, EveryPictureSoundTextAndGlyphThatTheGameNamesIsThere) {
     const json images = json::parse(ReadAll(assets / "data/images.json"));
     for (const char* list : {"heroes", "relics"})
       for (const std::string name : images.at(list)) refs.Picture(name, std::string("data/images.json ") + list);
+    // A hero's picture has a portrait beside it for the lobby's cards and wells.
+    for (const std::string hero : images.at("heroes")) refs.Picture(hero + "_portrait", "data/images.json heroes");
     WalkTableNames(images.at("items"), "data/images.json items", refs);
     for (const auto& entry : fs::directory_iterator(assets / "text"))
       WalkTextTable(json::parse(ReadAll(entry.path())), "text/" + entry.path().filename().string(), refs);
