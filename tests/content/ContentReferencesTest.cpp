@@ -31,6 +31,7 @@
 #include "content/stages/CowMap.h"
 #include "core/SoundManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/Timeline.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/render/ParticleSystem.h"
@@ -131,6 +132,9 @@ void WalkScenes(World& world, References& refs, const std::string& scene) {
   for (auto* c : world.FindObjectsOfType<Animator>(true))
     for (const auto& [state, clip] : c->States())
       for (const std::string& frame : clip->FrameNames()) refs.Picture(frame, where(*c) + " " + state);
+  for (auto* c : world.FindObjectsOfType<Timeline>(true))
+    for (const AnimationClip* clip : c->Clips())
+      for (const std::string& frame : clip->FrameNames()) refs.Picture(frame, where(*c) + " " + clip->Name());
   for (auto* c : world.FindObjectsOfType<WorldScrolling>(true))
     for (const std::string& tile : c->tileVariants) refs.Picture(tile, where(*c));
   for (auto* c : world.FindObjectsOfType<Rune_Btn>(true)) {
