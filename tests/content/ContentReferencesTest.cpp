@@ -11,6 +11,7 @@
 #include <iterator>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,7 @@ TEST(ContentReferences, EveryPictureSoundTextAndGlyphThatTheGameNamesIsThere) {
       load();
       for (int i = 0; i < 3; ++i) app.Frame();
       WalkScenes(world, refs, scene);
+      app.Screenshot();  // drawing looks up what the walk cannot see: names that the screens set as they start
     };
     visit("logo", [&] { world.LoadScene(0); });
     visit("title", [&] { world.LoadScene(1); });
@@ -375,6 +377,11 @@ TEST(ContentReferences, EveryPictureSoundTextAndGlyphThatTheGameNamesIsThere) {
     WalkTableIds(assets, refs);
     WalkCode(assets.parent_path() / "src", refs);
 
+    // The drawing and the sound bank say so in the log when a name is not theirs.
+    std::istringstream log(ReadAll(data / "emberguard.log"));
+    for (std::string line; std::getline(log, line);)
+      if (line.find("no picture named") != std::string::npos || line.find("no sound named") != std::string::npos)
+        refs.Fault("while drawing: " + line.substr(line.find("no ")));
     std::printf("looked up %d pictures, %d sounds, %d texts\n", refs.pictures, refs.sounds, refs.texts);
     std::string report;
     for (const std::string& fault : refs.Faults()) report += fault + "\n";
