@@ -51,7 +51,10 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Typeface.h"
+#include "ui/lobby/LanguageLabels.h"
+#include "ui/lobby/community/ScreenTexts.h"
 #include "ui/lobby/heroes/Rune_Btn.h"
+#include "ui/lobby/heroes/ScreenWords.h"
 #include "weapons/WeaponBase.h"
 
 namespace ember {
@@ -93,6 +96,13 @@ public:
     texts += !text.empty();
     for (char32_t code : font_.MissingGlyphs(text))
       faults_.insert(fmt::format("{}: no glyph for U+{:04X} in \"{}\"", where, static_cast<uint32_t>(code), text));
+  }
+  /// A label bound to a text table's entry: an entry past the end shows as an empty label.
+  void Entry(const LanguageData& table, int entry, const std::string& where) {
+    ++texts;
+    for (size_t column = 0; column < 2; ++column)
+      if (entry < 0 || column >= table.lang.size() || size_t(entry) >= table.lang[column].key.size())
+        faults_.insert(fmt::format("{}: no text {} in language {}", where, entry, column));
   }
   void Fault(const std::string& what) { faults_.insert(what); }
   const std::set<std::string>& Faults() const { return faults_; }
@@ -154,6 +164,12 @@ void WalkScenes(World& world, References& refs, const std::string& scene) {
     for (const std::string* s : {&c->conversationSound, &c->kingSound, &c->kingFootSound}) refs.Sound(*s, where(*c));
   }
   for (auto* c : world.FindObjectsOfType<Label>(true)) refs.Text(c->text, where(*c));
+  for (auto* c : world.FindObjectsOfType<LanguageLabels>(true))
+    for (const auto& [entry, label] : c->labels) refs.Entry(c->GetLangData(), entry, where(*c));
+  for (auto* c : world.FindObjectsOfType<ScreenTexts>(true))
+    for (const auto& [entry, label] : c->labels) refs.Entry(c->GetLangData(), entry, where(*c));
+  for (auto* c : world.FindObjectsOfType<ScreenWords>(true))
+    for (int entry : c->Numbers()) refs.Entry(c->texts, entry, where(*c));
   for (auto* c : world.FindObjectsOfType<WorldText>(true)) refs.Text(c->text, where(*c));
 }
 
