@@ -30,7 +30,11 @@
 #include "content/battle/BattleScene.h"
 #include "content/intro/IntroScenes.h"
 #include "content/stages/CowMap.h"
+#include "core/MainManager.h"
+#include "core/Popups.h"
 #include "core/SoundManager.h"
+#include "data/PreferenceKeys.h"
+#include "engine/Services.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Timeline.h"
 #include "engine/audio/AudioSource.h"
@@ -50,9 +54,11 @@
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Preferences.h"
 #include "platform/Typeface.h"
 #include "ui/lobby/LanguageLabels.h"
 #include "ui/lobby/community/ScreenTexts.h"
+#include "ui/lobby/community/UI_SettingPanel.h"
 #include "ui/lobby/heroes/Rune_Btn.h"
 #include "ui/lobby/heroes/ScreenWords.h"
 #include "weapons/WeaponBase.h"
@@ -350,6 +356,7 @@ TEST(ContentReferences, EveryPictureSoundTextAndGlyphThatTheGameNamesIsThere) {
     ASSERT_NE(SoundBank::Current(), nullptr);
     References refs(assets, app.Offscreen(), *SoundBank::Current());
     World& world = app.GetWorld();
+    Services::Get().preferences->SetInt(prefs::kLanguage, 0);  // Korean first, then English
     auto visit = [&](const std::string& scene, const std::function<void()>& load) {
       load();
       for (int i = 0; i < 3; ++i) app.Frame();
@@ -376,6 +383,25 @@ TEST(ContentReferences, EveryPictureSoundTextAndGlyphThatTheGameNamesIsThere) {
     }
     BattleRun::Current() = BattleRun{};
     visit("intro story", [&] { world.LoadScene(content::kIntroCutscenes); });
+    // A player who switches to English in the settings sees no Korean, but for the name of the language itself
+    // on the switches: not on the lobby, the common pop-ups, the battle or the next start's title.
+    visit("lobby", [&] { world.LoadScene(2); });
+    UI_SettingPanel* settings = world.FindObjectOfType<UI_SettingPanel>(true);
+    ASSERT_NE(settings, nullptr);
+    settings->ClickButton_ChangeLang(1);
+    MainManager::Instance().popAlert->Owner().SetActive(true);
+    auto english = [&](const std::string& scene) {
+      for (int i = 0; i < 3; ++i) app.Frame();
+      for (auto* c : world.FindObjectsOfType<Label>())
+        if (HasHangul(c->text) && c->text != "한국어")
+          refs.Fault(fmt::format("English {} {}: Korean in \"{}\"", scene, PathOf(c->Owner()), c->text));
+    };
+    english("lobby");
+    MainManager::Instance().popAlert->Owner().SetActive(false);
+    content::LoadBattle(world, 1);
+    english("stage 1");
+    world.LoadScene(1);
+    english("title");
     WalkSoundManager(refs);
 
     for (const char* file : {"data/weapons.json", "data/weapon_levels.json", "data/charms.json", "data/enemies.json"})
