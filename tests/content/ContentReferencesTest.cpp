@@ -34,6 +34,8 @@
 #include "core/Popups.h"
 #include "core/SoundManager.h"
 #include "data/PreferenceKeys.h"
+#include "enemies/Enemy.h"
+#include "enemies/skills/MeteorDamage.h"
 #include "engine/Services.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Timeline.h"
@@ -59,9 +61,16 @@
 #include "ui/lobby/LanguageLabels.h"
 #include "ui/lobby/community/ScreenTexts.h"
 #include "ui/lobby/community/UI_SettingPanel.h"
+#include "ui/lobby/heroes/DrawBurst.h"
 #include "ui/lobby/heroes/Rune_Btn.h"
 #include "ui/lobby/heroes/ScreenWords.h"
+#include "ui/lobby/heroes/UI_Dungeon.h"
+#include "ui/lobby/heroes/UI_EmployPage.h"
 #include "weapons/WeaponBase.h"
+#include "weapons/launcher/SurfaceToAirWeapon.h"
+#include "weapons/missile/MissileWeapon.h"
+#include "weapons/rocket/RocketWeapon.h"
+#include "weapons/zones/TriggerRange.h"
 
 namespace ember {
 namespace {
@@ -162,6 +171,21 @@ void WalkScenes(World& world, References& refs, const std::string& scene) {
   for (auto* c : world.FindObjectsOfType<Character>(true)) refs.Sound(c->hurtSound, where(*c));
   for (auto* c : world.FindObjectsOfType<PickUp>(true)) refs.Sound(c->pickUpSound, where(*c));
   for (auto* c : world.FindObjectsOfType<WeaponBase>(true)) refs.Sound(c->effectSound, where(*c));
+  for (auto* c : world.FindObjectsOfType<Enemy>(true)) {
+    refs.Sound(c->hitSound, where(*c));
+    refs.Sound(c->monKillSound, where(*c));
+  }
+  for (auto* c : world.FindObjectsOfType<TriggerRange>(true)) refs.Sound(c->effectSound, where(*c));
+  for (auto* c : world.FindObjectsOfType<MeteorDamage>(true)) refs.Sound(c->effectSound, where(*c));
+  for (auto* c : world.FindObjectsOfType<MissileSystem>(true)) refs.Sound(c->shootSound, where(*c));
+  for (auto* c : world.FindObjectsOfType<RocketSystem>(true)) refs.Sound(c->boomSound, where(*c));
+  for (auto* c : world.FindObjectsOfType<SurfaceToAirSystem>(true)) refs.Sound(c->effectSound, where(*c));
+  for (auto* c : world.FindObjectsOfType<DrawBurst>(true)) refs.Sound(c->sound, where(*c));
+  for (auto* c : world.FindObjectsOfType<UI_Dungeon>(true)) refs.Sound(c->endSound, where(*c));
+  for (auto* c : world.FindObjectsOfType<UI_EmployPage>(true)) {
+    refs.Sound(c->gachaSound, where(*c));
+    refs.Sound(c->endSound, where(*c));
+  }
   for (auto* c : world.FindObjectsOfType<LevelMainGame>(true)) {
     refs.Sound(c->monsterRushSound, where(*c));
     refs.Sound(c->winSound, where(*c));
@@ -182,7 +206,9 @@ void WalkScenes(World& world, References& refs, const std::string& scene) {
 void WalkSoundManager(References& refs) {
   SoundManager& sound = SoundManager::Instance();
   for (const std::string* clip : {&sound.clickSound, &sound.bgmSoundMain, &sound.introSound, &sound.levelupSound,
-                                  &sound.winSound, &sound.gameoverSound, &sound.getSound})
+                                  &sound.winSound, &sound.gameoverSound, &sound.getSound, &sound.monsterRushSound,
+                                  &sound.boss_AppearSound, &sound.boss_DeadSound, &sound.hitSound, &sound.monKillSound,
+                                  &sound.kingSound, &sound.conversationSound, &sound.kingFootSound, &sound.footSound})
     refs.Sound(*clip, "SoundManager");
   for (const std::string& clip : sound.bgmSoundGameList) refs.Sound(clip, "SoundManager battle music");
   for (const std::string& clip : sound.narration) refs.Sound(clip, "SoundManager narration");
