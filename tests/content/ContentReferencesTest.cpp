@@ -122,7 +122,7 @@ public:
   void Fault(const std::string& what) { faults_.insert(what); }
   const std::set<std::string>& Faults() const { return faults_; }
 
-  int pictures = 0, sounds = 0, texts = 0;  // names looked up, so that a walk that finds nothing shows
+  int pictures = 0, sounds = 0, texts = 0;  // names looked up, so that a walk that finds nothing fails
 
 private:
   TextureCache art_;
@@ -451,6 +451,9 @@ TEST(ContentReferences, EveryPictureSoundTextAndGlyphThatTheGameNamesIsThere) {
       if (line.find("no picture named") != std::string::npos || line.find("no sound named") != std::string::npos)
         refs.Fault("while drawing: " + line.substr(line.find("no ")));
     std::printf("looked up %d pictures, %d sounds, %d texts\n", refs.pictures, refs.sounds, refs.texts);
+    EXPECT_GT(refs.pictures, 10000);  // every scene's objects, not a scene that failed to build
+    EXPECT_GT(refs.sounds, 1000);
+    EXPECT_GT(refs.texts, 3000);
     std::string report;
     for (const std::string& fault : refs.Faults()) report += fault + "\n";
     EXPECT_EQ(Errors::Count(), 0) << "a scene did not build whole";
