@@ -6,6 +6,7 @@
 #include "core/MainManager.h"
 #include "core/SceneLoadManager.h"
 #include "core/SoundManager.h"
+#include "data/LanguageManager.h"
 #include "data/PreferenceKeys.h"
 #include "data/TeamPassives.h"
 #include "engine/Services.h"
@@ -83,6 +84,8 @@ void LevelTitle::ClickButton_ChangeLang(int langNum) {
   mm.langIdx = langNum;
   SetCurrentLanguage(langNum);
   if (platform::Preferences* store = Services::Get().preferences) store->SetInt(prefs::kLanguage, langNum);
+  // The root's pop-ups were made before the choice: they follow it like every screen.
+  if (mm.languageManager) mm.languageManager->ChangeLanguage();
   platform::Log::Debug("{}", langNum == 1 ? "English" : "한국어");
   if (langPopup) langPopup->SetActive(false);
   IntroGameCheck();

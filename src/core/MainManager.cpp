@@ -174,6 +174,7 @@ void MainManager::LoadContent() {
     files.LoadHeroNames(t.dataContainer);
     popupServerError->langData = files.Texts("fatal_popup.json");
     const LanguageData captions = files.Texts("alert_popup.json");
+    popAlert->captions = captions;
     popAlert->sArr.clear();
     for (int i = 0; i < 6; ++i) popAlert->sArr.push_back(captions.GetText(i));
     popAlert->ApplyCaptions();

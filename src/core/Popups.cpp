@@ -47,6 +47,11 @@ void PopAlert::ApplyCaptions() {
 }
 
 void PopAlert::OnEnable() {
+  if (!captions.lang.empty()) {
+    sArr.clear();
+    for (int i = 0; i < 6; ++i) sArr.push_back(captions.GetText(i));
+    ApplyCaptions();
+  }
   subject = info;
   if (subjectLabel) subjectLabel->SetText(subject);
 }

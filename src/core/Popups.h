@@ -58,6 +58,9 @@ class PopServer : public Behaviour<PopServer> {};
 class PopAlert : public Behaviour<PopAlert> {
 public:
   std::vector<std::string> sArr;
+  /// The designers' captions in every language: `sArr` is taken from them in the current one at each showing,
+  /// so the alert follows a change of language.
+  LanguageData captions;
   std::string info;
   /// What its labels show.
   std::string subject, title, closeCaption;

@@ -101,4 +101,27 @@ std::vector<std::string> Typeface::Wrap(std::string_view text, float size, float
   return lines;
 }
 
+std::u32string Typeface::MissingGlyphs(std::string_view text) {
+  std::u32string missing;
+  TTF_Font* font = fonts_->At(Pixels(40));
+  auto note = [&](char32_t code) {
+    if (missing.find(code) == std::u32string::npos) missing.push_back(code);
+  };
+  for (std::size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = CodepointLength(lead);
+    if ((length == 1 && lead >= 0x80) || at + length > text.size()) {
+      note(0xFFFD);  // broken UTF-8 shows as no character at all
+      ++at;
+      continue;
+    }
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+    at += length;
+    if (code == '\n' || code == '\t' || code == '\r') continue;
+    if (!font || TTF_GlyphIsProvided32(font, static_cast<Uint32>(code)) == 0) note(code);
+  }
+  return missing;
+}
+
 }  // namespace ember::platform

@@ -27,6 +27,9 @@ public:
   /// Breaks text into lines no wider than `maxWidth`: at spaces where it can, inside a word where a
   /// word alone is too wide, and at every line break in the text.
   std::vector<std::string> Wrap(std::string_view text, float size, float maxWidth);
+  /// The characters of a UTF-8 text that the font has no glyph for, each once, in the order met; line
+  /// breaks and tabs need none. A byte that does not start a character counts as U+FFFD.
+  std::u32string MissingGlyphs(std::string_view text);
 
   struct Fonts;
   /// The open fonts by pixel size, for the renderer.

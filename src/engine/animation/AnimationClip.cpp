@@ -66,6 +66,7 @@ AnimationClip& AnimationClip::Opacity(std::string path, std::vector<Key<float>> 
 }
 
 AnimationClip& AnimationClip::Frames(std::string path, std::vector<Key<std::string>> keys) {
+  for (const Key<std::string>& key : keys) frameNames_.push_back(key.value);
   return Track<std::string>(
       std::move(path), std::move(keys),
       [](Object& target, const std::string& value) {

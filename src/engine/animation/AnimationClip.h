@@ -59,6 +59,8 @@ public:
   /// skipped: a clip may serve figures that lack a part.
   void Apply(Object& root, float time) const;
   const std::vector<ClipEvent>& Events() const { return events_; }
+  /// Every picture that the clip's frame tracks show, for checking the content's references.
+  const std::vector<std::string>& FrameNames() const { return frameNames_; }
   /// Calls `fire` for each event met when play moves on from `from` (exclusive) to `to` (inclusive) seconds,
   /// counting every lap of a looping clip, in order and each exactly once however long the stretch. Play
   /// that starts below 0 meets the events at 0. `fire` returns false to stop early.
@@ -76,6 +78,7 @@ private:
   float length_ = 0;
   std::vector<TrackEntry> tracks_;
   std::vector<ClipEvent> events_;  // sorted by time
+  std::vector<std::string> frameNames_;
 };
 
 }  // namespace ember

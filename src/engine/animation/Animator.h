@@ -22,6 +22,7 @@ public:
   void AddState(std::string name, std::shared_ptr<const AnimationClip> clip);
   void AddState(std::shared_ptr<const AnimationClip> clip) { AddState(clip->Name(), clip); }
   bool HasState(std::string_view name) const { return states_.find(name) != states_.end(); }
+  const std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>>& States() const { return states_; }
 
   /// Plays a state from `normalizedTime` of its length (0 the start, 1 the end), and writes that pose at
   /// once. Playing the state that plays restarts it. An unknown state is reported and changes nothing.

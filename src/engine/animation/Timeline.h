@@ -34,6 +34,12 @@ public:
   /// Longer than its last clip, switch or event, when set so.
   Timeline& SetDuration(float seconds);
   float Duration() const { return duration_; }
+  /// Each clip laid out, in the order added.
+  std::vector<const AnimationClip*> Clips() const {
+    std::vector<const AnimationClip*> clips;
+    for (const ClipEntry& entry : clips_) clips.push_back(entry.clip.get());
+    return clips;
+  }
 
   /// Plays from the start.
   void Play();

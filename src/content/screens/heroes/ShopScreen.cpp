@@ -88,14 +88,10 @@ std::vector<Good> ShopGoods() {
   return goods;
 }
 
-const char* IconOf(int itemCode) {
-  switch (itemCode) {
-    case 1: return "icon_coin";
-    case 11: return "icon_food";
-    case 22: return "icon_ticket";
-    case 32: return "icon_relic";
-    default: return "icon_shop";
-  }
+/// A good shows what it holds with the same icon as the mail and the rewards do.
+std::string IconOf(int itemCode) {
+  const ImageContainer::ItemImage* item = MainManager::Instance().tables->imageContainer.FindItemImage(itemCode);
+  return item && !item->itemSprite.empty() ? item->itemSprite : std::string("icon_shop");
 }
 
 UI_Shop_Goods& GoodsCard(Object& grid, UI_Shop& shop, const Good& good, int index, ScreenWords& words) {

@@ -15,6 +15,7 @@
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiTheme.h"
 #include "net/CallApiManager.h"
+#include "ui/lobby/LanguageLabels.h"
 #include "ui/lobby/LobbyScreens.h"
 #include "ui/lobby/UI_MenuBar.h"
 #include "ui/lobby/heroes/UI_Achieve.h"
@@ -90,7 +91,7 @@ Image& Part(Object& parent, std::string name, std::string sprite, platform::Colo
   return image;
 }
 
-Object& BuildMask(Object& panel, const MaskPlan& plan, const LanguageData& words) {
+Object& BuildMask(Object& panel, const MaskPlan& plan, LanguageLabels& words) {
   Object& object = panel.Child("Mask_" + std::to_string(plan.number));
   RectTransform::Of(object).Stretch();
   auto& mask = object.Add<TutorialMask>();
@@ -111,7 +112,8 @@ Object& BuildMask(Object& panel, const MaskPlan& plan, const LanguageData& words
   mask.arrowUp = RectTransform::Of(Part(content, "ArrowUp", "guide_arrow_up", platform::Color::White(), false).Owner());
   Image& bubble = Part(content, "Bubble", UiTheme::Art::kPaper, platform::Color::White(), false);
   RectTransform::Of(bubble.Owner()).size = {900, 150};
-  Label& sentence = ui::Caption(bubble.Owner(), "Sentence", words.GetText(plan.number), Type::kBody);
+  Label& sentence = ui::Caption(bubble.Owner(), "Sentence", "", Type::kBody);
+  words.Bind(plan.number, sentence);
   RectTransform::Of(sentence.Owner()).Stretch(Space::kMedium);
   sentence.color = Colors::kInk;
   sentence.minFontSize = 28;
@@ -120,11 +122,14 @@ Object& BuildMask(Object& panel, const MaskPlan& plan, const LanguageData& words
   return object;
 }
 
-UI_Tutorial& BuildOverlay(World& world, const std::vector<MaskPlan>& plans, const LanguageData& words) {
+/// The guide's words follow a change of language like every screen's.
+UI_Tutorial& BuildOverlay(World& world, const std::vector<MaskPlan>& plans) {
   Object& canvas = world.Create("Canvas_Tutorial");
   canvas.Add<Canvas>().sortOrder = 50;  // over every screen of its scene
   RectTransform::Of(canvas).Stretch();
   auto& tutorial = canvas.Add<UI_Tutorial>();
+  auto& words = canvas.Add<LanguageLabels>();
+  words.languageData = LobbyTexts("tutorial.json");
   Object& panel = canvas.Child("AllTutoPanel");
   RectTransform::Of(panel).Stretch();
   tutorial.allTutoPanel = panel;
@@ -136,14 +141,14 @@ UI_Tutorial& BuildOverlay(World& world, const std::vector<MaskPlan>& plans, cons
 }  // namespace
 
 UI_Tutorial& BuildLobbyTutorial(World& world, LobbyScreens& screens) {
-  const LanguageData words = LobbyTexts("tutorial.json");
-  UI_Tutorial& tutorial = BuildOverlay(world, LobbyMasks(), words);
+  UI_Tutorial& tutorial = BuildOverlay(world, LobbyMasks());
+  LanguageLabels& words = *tutorial.Owner().Get<LanguageLabels>();
   Object& panel = *tutorial.allTutoPanel;
   Ref<UI_Tutorial> self(tutorial);
 
   // The skip button is made after the masks, so it lies above them.
-  Button& skip =
-      ui::SecondaryButton(panel, "TutoFastSkip", words.GetText(kSkipWord), [self] { self->EndTutoForceQuit(); });
+  Button& skip = ui::SecondaryButton(panel, "TutoFastSkip", "", [self] { self->EndTutoForceQuit(); });
+  words.Bind(kSkipWord, *skip.Owner().Find("Text")->Get<Label>());
   // Low on the right, where no step points.
   RectTransform::Of(skip.Owner()).Anchor({1, 0}, {300, Space::kTouch}, {-20, 1600});
   tutorial.tutoFastSkip = skip.Owner();
@@ -152,11 +157,14 @@ UI_Tutorial& BuildLobbyTutorial(World& world, LobbyScreens& screens) {
   Object& end = panel.Child("TutoEndPopup");
   RectTransform::Of(end).Stretch();
   ui::Shade(end);
-  Object& sheet = ui::Sheet(end, "Sheet", words.GetText(kEndTitle));
-  Label& body = ui::Caption(sheet, "Words", words.GetText(kEndWords), Type::kBody);
+  Object& sheet = ui::Sheet(end, "Sheet", "");
+  words.Bind(kEndTitle, *sheet.Find("Title")->Get<Label>());
+  Label& body = ui::Caption(sheet, "Words", "", Type::kBody);
+  words.Bind(kEndWords, body);
   body.color = Colors::kInk;
   RectTransform::Of(body.Owner()).SetHeight(200);
-  ui::PrimaryButton(sheet, "TutoEndOk", words.GetText(kEndButton), [self] { self->Tuto_PopupClose(); });
+  Button& ok = ui::PrimaryButton(sheet, "TutoEndOk", "", [self] { self->Tuto_PopupClose(); });
+  words.Bind(kEndButton, *ok.Owner().Find("Text")->Get<Label>());
   end.SetActive(false);
   tutorial.tutoEndPopup = end;
 
@@ -189,7 +197,7 @@ UI_Tutorial& BuildLobbyTutorial(World& world, LobbyScreens& screens) {
 }
 
 UI_Tutorial& BuildBattleTutorial(World& world, LevelMainGame& controller, Level& level) {
-  UI_Tutorial& tutorial = BuildOverlay(world, BattleMasks(), LobbyTexts("tutorial.json"));
+  UI_Tutorial& tutorial = BuildOverlay(world, BattleMasks());
   Ref<UI_Tutorial> self(tutorial);
   tutorial.startStageTimeline = [battle = Ref<LevelMainGame>(controller)] {
     if (battle) battle->Delay_Tutorial();

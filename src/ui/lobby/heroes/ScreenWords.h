@@ -19,6 +19,12 @@ public:
   /// Writes the entry now and again at every opening.
   void Bind(int number, Label& label);
   void Refresh();
+  /// The entries bound, in the order bound.
+  std::vector<int> Numbers() const {
+    std::vector<int> numbers;
+    for (const Binding& binding : bindings_) numbers.push_back(binding.number);
+    return numbers;
+  }
 
   void OnEnable() override { Refresh(); }
   void OnFrame() override;
