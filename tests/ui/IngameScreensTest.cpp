@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "IngameFixture.h"
 #include "battle/GameManager.h"
 #include "battle/StageData.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/util/Errors.h"
+#include "platform/Files.h"
 #include "ui/ingame/UI_GameResult.h"
 #include "ui/ingame/UI_Ingame.h"
 #include "ui/ingame/UI_Pause.h"
@@ -124,6 +129,43 @@ TEST(WeaponSelect, OfferPausesAndShowsOnlyTheCardsDrawn) {
   select.ClickButton_Bar1();
   EXPECT_FALSE(ui.host.paused);
   EXPECT_FALSE(select.IsOpen());
+}
+
+/// Every tip of a weapon or charm card, in both languages, as the card shows it: charm numbers filled in and
+/// the sum of the levels below added.
+std::vector<std::string> CardTips() {
+  std::vector<std::string> tips;
+  const auto assets = platform::Files::FindAssets();
+  for (const char* file : {"weapon_tips.json", "charm_tips.json"}) {
+    std::ifstream in(assets / "text" / file);
+    const nlohmann::json table = nlohmann::json::parse(in);
+    for (const auto& row : table.at("texts"))
+      for (std::string tip : row) {
+        for (size_t at = tip.find('@'); at != std::string::npos; at = tip.find('@')) tip.replace(at, 1, "100");
+        if (std::string(file) == "charm_tips.json") tip += "(Cumulative 100%)";
+        tips.push_back(tip);
+      }
+  }
+  return tips;
+}
+
+TEST(WeaponSelect, EveryCardTipFitsItsCard) {
+  ScreensFixture ui;
+  UI_WeaponSelect& select = *ui.screens.weaponSelect;
+  select.Init_UI_WeaponSelect();
+  auto card = std::make_shared<UpgradeData>();
+  card->upgradeType = UpgradeType::WeaponUpgrade;
+  card->isWeapon = true;
+  const std::vector<std::string> tips = CardTips();
+  ASSERT_GT(tips.size(), 300u);
+  for (const std::string& tip : tips) {
+    card->itemInfo = tip;
+    select.OpenPanel({card});
+    ui.world.Tick();
+    Label& label = *select.upgradeButtons[0]->itemInfo;
+    EXPECT_LE(label.PreferredHeight(), label.Rect().Size().y + 0.5f) << tip;
+    select.ClickButton_Bar1();
+  }
 }
 
 TEST(WeaponSelect, AnOfferWithoutCardsNeverStopsTheBattle) {

@@ -60,7 +60,7 @@ UpgradeButton& Card(Object& parent, int index, UI_WeaponSelect& screen) {
   RectTransform::Of(tip.Owner()).Stretch(Space::kMedium);
   tip.horizontal = Label::Align::Start;
   tip.color = UiTheme::Colors::kInk;
-  tip.minFontSize = Type::kSmall;
+  tip.minFontSize = 26;  // the longest tips take four lines
   upgrade.itemInfo = tip;
   card.SetActive(false);
   return upgrade;
