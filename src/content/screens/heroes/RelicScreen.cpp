@@ -186,10 +186,13 @@ void BuildDraw(Object& popups, UI_UmulPanel& screen, ScreenWords& words) {
     RectTransform::Of(column).SetSize({380, 220});
     Object& price = Place(column, "Price", {0, 0}, {380, 72});
     Image& picture = ui::Picture(price, "Icon", icon, {60, 60});
-    RectTransform::Of(picture.Owner()).Anchor({0, 0.5f}, {60, 60}, {60, 0});
+    RectTransform::Of(picture.Owner()).Anchor({0, 0.5f}, {60, 60}, {16, 0});
+    // A rich player's gold beside the price stays on one line, smaller if it must.
     Label& count = ui::Caption(price, "Count", "", Type::kBody);
-    RectTransform::Of(count.Owner()).Anchor({0, 0.5f}, {240, 60}, {130, 0});
+    RectTransform::Of(count.Owner()).Anchor({0, 0.5f}, {292, 60}, {84, 0});
     count.color = Colors::kInk;
+    count.wrap = false;
+    count.minFontSize = Type::kSmall;
     Button& button = main ? GreenButton(column, "Button", Bind(screen, draw))
                           : ui::SecondaryButton(column, "Button", "", Bind(screen, draw));
     RectTransform::Of(button.Owner()).Anchor({0.5f, 1}, {380, Space::kButtonHeight});
@@ -210,6 +213,7 @@ void BuildDraw(Object& popups, UI_UmulPanel& screen, ScreenWords& words) {
   Image& drawn = ui::Picture(result, "Relic", "", {240, 240});
   drawn.preserveAspect = true;
   screen.gachaumulImage = drawn;
+  screen.gachaumulKind = Ink(result, "Kind", 60);
   screen.gachaumulName = Ink(result, "Name", 72, Type::kTitle);
   screen.gachaumulOption = Ink(result, "Option", 60);
   Button& ok =
