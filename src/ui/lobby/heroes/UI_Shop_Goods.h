@@ -35,6 +35,9 @@ public:
   void SetPrice(const std::string& text) override;
 
 private:
+  /// Whether the catalogue prices this good in gold above what the player holds: the server would refuse it,
+  /// so the player is told of the gold at once instead.
+  bool GoldShort() const;
   void SetAmount(const std::string& text);
 };
 
