@@ -143,6 +143,27 @@ TEST(HalfSizeGraphics, ANineSlicesPartsMeetWithoutAGapWhereverItLies) {
   }
 }
 
+TEST(HalfSizeGraphics, ALineOfTextKeepsToTheWidthItWasMeasuredAt) {
+  // Korean glyphs fitted to a small pixel size come out wider than half of their size at the reference scale;
+  // told its measured width, the line stays inside it.
+  std::unique_ptr<Graphics> graphics = Graphics::Offscreen(540, 960);
+  const Viewport& view = graphics->View();
+  const std::string text = "지나간 자리에 불타는 발자국을 남깁니다. 불길이 넓고";
+  const float measured = graphics->Fonts().Width(text, 32);
+  const Pixel black{0, 0, 0, 255};
+  for (const float width : {0.0f, measured}) {
+    graphics->BeginFrame({0, 0, 0, 1});
+    graphics->DrawText(text, {.size = 32, .color = {1, 1, 1, 1}, .width = width}, {40, 100});
+    Image image = graphics->ReadPixels();
+    const int beyond = CountDiffering(image, view, {40 + measured + 4, 100, 200, 40}, black);
+    if (width > 0) {
+      EXPECT_EQ(beyond, 0);
+    } else {
+      EXPECT_GT(beyond, 0) << "drawn as it comes, the line runs past its measure (else this test shows nothing)";
+    }
+  }
+}
+
 TEST_F(OffscreenGraphics, ClipsDrawingToARectangle) {
   graphics->BeginFrame({20 / 255.0f, 30 / 255.0f, 40 / 255.0f, 1});
   graphics->SetClip(Rect{0, 0, 540, 1920});
