@@ -49,11 +49,10 @@ bool Probe::FindControl(const std::string& what, bool byText, Control& found) co
   return false;
 }
 
-bool Probe::Reads(const std::string& name, const std::string& text) const {
-  Control control;
-  if (!FindControl(name, false, control)) return false;
+bool Probe::Reads(const std::string& under, const std::string& text) const {
+  const std::string inside = "/" + under + "/";
   for (const UiProbe::Text& shown : ui_.VisibleTexts())
-    if (shown.text == text && shown.path.starts_with(control.path + "/")) return true;
+    if (shown.text == text && ("/" + shown.path).find(inside) != std::string::npos) return true;
   return false;
 }
 
