@@ -52,7 +52,8 @@ enum Word {
   kWeaponTab,
   kTeamWeapons,
   kEmptySlot,
-  kPerks
+  kPerks,
+  kTeamFull
 };
 
 constexpr int kPerkLines = 12;
@@ -224,8 +225,20 @@ void BuildPopup(Object& popupLayer, UI_TroopSetting& screen, ScreenWords& words)
     RectTransform::Of(button.Owner()).SetSize({380, Space::kButtonHeight});
     button.Owner().Get<Image>()->sprite = UiTheme::Art::kConfirmButton;
     button.pressedSprite = UiTheme::Art::kConfirmPressed;
-    words.Bind(word, *button.Owner().Find("Text")->Get<Label>());
+    Label& text = *button.Owner().Find("Text")->Get<Label>();
+    words.Bind(word, text);
     (std::string_view(name) == "On" ? screen.button_On : screen.button_Off) = button;
+    if (std::string_view(name) != "On") continue;
+    // A full team closes the button and says why on it.
+    Label& full = ui::Caption(button.Owner(), "Full", "", text.fontSize);
+    RectTransform::Of(full.Owner()).Stretch(Space::kSmall);
+    RectTransform::Of(full.Owner()).position.y = -6;  // on the face, as the button's own words
+    full.color = text.color;
+    full.minFontSize = Type::kSmall;
+    words.Bind(kTeamFull, full);
+    full.Owner().SetActive(false);
+    screen.putInText = text.Owner();
+    screen.teamFullText = full.Owner();
   }
   layer.SetActive(false);
   screen.popup_MyteamInfo = layer;
