@@ -41,7 +41,8 @@ enum Word {
   kUpgradeQuestion,
   kCancel,
   kLevel,
-  kFailureTitle = 22
+  kFailureTitle = 22,
+  kSlotsFull = 25
 };
 
 constexpr float kCell = 176;
@@ -154,6 +155,11 @@ void BuildDetail(Object& popups, UI_UmulPanel& screen, ScreenWords& words) {
   RectTransform::Of(equip.Owner()).SetSize({260, Space::kButtonHeight});
   words.Bind(kEquip, ButtonText(equip));
   screen.umulMountBtn = equip;
+  // With every slot taken the button is closed and says so.
+  Label& full = ClosedWords(equip, "Full");
+  words.Bind(kSlotsFull, full);
+  screen.equipText = ButtonText(equip).Owner();
+  screen.slotsFullText = full.Owner();
   Button& unequip = ui::SecondaryButton(buttons, "Unequip", "", Bind(screen, &UI_UmulPanel::UmulEquip));
   RectTransform::Of(unequip.Owner()).SetSize({260, Space::kButtonHeight});
   words.Bind(kUnequip, ButtonText(unequip));

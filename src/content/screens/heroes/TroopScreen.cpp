@@ -230,13 +230,8 @@ void BuildPopup(Object& popupLayer, UI_TroopSetting& screen, ScreenWords& words)
     (std::string_view(name) == "On" ? screen.button_On : screen.button_Off) = button;
     if (std::string_view(name) != "On") continue;
     // A full team closes the button and says why on it.
-    Label& full = ui::Caption(button.Owner(), "Full", "", text.fontSize);
-    RectTransform::Of(full.Owner()).Stretch(Space::kSmall);
-    RectTransform::Of(full.Owner()).position.y = -6;  // on the face, as the button's own words
-    full.color = text.color;
-    full.minFontSize = Type::kSmall;
+    Label& full = ClosedWords(button, "Full");
     words.Bind(kTeamFull, full);
-    full.Owner().SetActive(false);
     screen.putInText = text.Owner();
     screen.teamFullText = full.Owner();
   }

@@ -158,6 +158,10 @@ void UI_UmulPanel::OpenDetail(UmulObj& cell) {
     lines(true);
     isUmulMount = cell.umulData.itemSlot == 1;
     if (umulMountBtn) umulMountBtn->Owner().SetActive(!isUmulMount);
+    const bool full = mountCnt >= relic::kSlots;
+    if (umulMountBtn) umulMountBtn->SetInteractable(!full);
+    Show(equipText, !full);
+    Show(slotsFullText, full);
     if (umulUnmountBtn) umulUnmountBtn->Owner().SetActive(isUmulMount);
     Show(upgradeInfo, true);
     if (umulUpgradeBtn) {

@@ -35,6 +35,8 @@ public:
   Ref<Label> umulNameTxt, umulLevelTxt, umuleffectTxt, umulCountTxt;
   Ref<Object> lvTxt, upgradeInfo;
   Ref<Button> umulMountBtn, umulUnmountBtn, umulUpgradeBtn;
+  /// The two words on the equip button: its own, and why it is closed when every slot is taken.
+  Ref<Object> equipText, slotsFullText;
   std::vector<Ref<Label>> updateString;
   bool isUmulMount = false;
 
