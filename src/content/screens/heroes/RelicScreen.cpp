@@ -42,7 +42,9 @@ enum Word {
   kCancel,
   kLevel,
   kFailureTitle = 22,
-  kSlotsFull = 25
+  kSlotsFull = 25,
+  kNoSpare,
+  kTopLevel
 };
 
 constexpr float kCell = 176;
@@ -168,6 +170,14 @@ void BuildDetail(Object& popups, UI_UmulPanel& screen, ScreenWords& words) {
   RectTransform::Of(upgrade.Owner()).SetSize({260, Space::kButtonHeight});
   words.Bind(kUpgrade, ButtonText(upgrade));
   screen.umulUpgradeBtn = upgrade;
+  // Closed without a spare copy, or at the top level, and saying which.
+  Label& noSpare = ClosedWords(upgrade, "NoSpare");
+  words.Bind(kNoSpare, noSpare);
+  Label& topWords = ClosedWords(upgrade, "Top");
+  words.Bind(kTopLevel, topWords);
+  screen.upgradeText = ButtonText(upgrade).Owner();
+  screen.noSpareText = noSpare.Owner();
+  screen.topLevelText = topWords.Owner();
 
   Object& confirm = Box(popups, "PopupPanel", words, kUpgrade);
   words.Bind(kUpgradeQuestion, Ink(confirm, "Question", 120));

@@ -53,7 +53,8 @@ enum Word {
   kTeamWeapons,
   kEmptySlot,
   kPerks,
-  kTeamFull
+  kTeamFull,
+  kNoCopies
 };
 
 constexpr int kPerkLines = 12;
@@ -215,6 +216,10 @@ void BuildPopup(Object& popupLayer, UI_TroopSetting& screen, ScreenWords& words)
   Button& upgrade = ui::PrimaryButton(sheet, "Upgrade", "", Bind(screen, &UI_TroopSetting::ClickButtonUpgrade));
   words.Bind(kUpgrade, *upgrade.Owner().Find("Text")->Get<Label>());
   screen.button_Upgrade = upgrade;
+  Label& noCopies = ClosedWords(upgrade, "Short");
+  words.Bind(kNoCopies, noCopies);
+  screen.upgradeText = *upgrade.Owner().Find("Text");
+  screen.noCopiesText = noCopies.Owner();
   Object& row = ui::Row(sheet, "Buttons", Space::kButtonHeight, Space::kMedium);
   Button& close = ui::SecondaryButton(row, "Close", "", Bind(screen, &UI_TroopSetting::CloseMyCharPopup));
   RectTransform::Of(close.Owner()).SetSize({380, Space::kButtonHeight});

@@ -377,6 +377,8 @@ void UI_TroopSetting::UpgradePopup() {
     button_Upgrade->SetInteractable(!top && held >= need);
     button_Upgrade->Owner().SetActive(!top);
   }
+  if (upgradeText) upgradeText->SetActive(held >= need);
+  if (noCopiesText) noCopiesText->SetActive(held < need);
   if (image_NextUpgradeInfo) image_NextUpgradeInfo->SetActive(!top);
   if (popup_MyteamInfo) popup_MyteamInfo->SetActive(true);
   if (blockBars) blockBars(true);

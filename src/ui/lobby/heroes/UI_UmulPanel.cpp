@@ -168,6 +168,10 @@ void UI_UmulPanel::OpenDetail(UmulObj& cell) {
       umulUpgradeBtn->Owner().SetActive(true);
       umulUpgradeBtn->SetInteractable(relic::CanUpgrade(level, copies));
     }
+    const bool top = level >= relic::kMaxLevel;
+    Show(upgradeText, relic::CanUpgrade(level, copies));
+    Show(topLevelText, top);
+    Show(noSpareText, !top && !relic::CanUpgrade(level, copies));
   } else if (viewState == 1) {
     if (!cell.umulData.itemCode.empty()) {
       common();

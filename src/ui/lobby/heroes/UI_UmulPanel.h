@@ -37,6 +37,8 @@ public:
   Ref<Button> umulMountBtn, umulUnmountBtn, umulUpgradeBtn;
   /// The two words on the equip button: its own, and why it is closed when every slot is taken.
   Ref<Object> equipText, slotsFullText;
+  /// The upgrade button's words, and why it is closed: no spare copy, or the relic at its top level.
+  Ref<Object> upgradeText, noSpareText, topLevelText;
   std::vector<Ref<Label>> updateString;
   bool isUmulMount = false;
 
