@@ -35,6 +35,13 @@ void Relist(CallApiManager& client) {
   client.Chain();
 }
 
+/// Whether the drawn relic was owned before the draw: the list after it holds more than the one copy.
+bool IsCopy(const api::TotalUmulInfo& relics) {
+  for (const api::UmulListInfo& row : relics.relicItemList)
+    if (row.itemCode == relics.relicItemCode) return packed::IsInt(row.itemCount) && packed::Int(row.itemCount) > 1;
+  return false;
+}
+
 }  // namespace
 
 void RelicReplies::Handle(CallApiManager& client, const ApiCallData& sent, std::string_view text) {
@@ -88,11 +95,11 @@ void RelicReplies::Handle(CallApiManager& client, const ApiCallData& sent, std::
     if (relic) relic->ReselectRelic();
     YesTouch(s);
   } else if (action == "8") {
-    if (relic) relic->ShowDrawResult(relics.relicItemCode);
+    if (relic) relic->ShowDrawResult(relics.relicItemCode, IsCopy(relics));
     s.data->SetMinusNormalRelicTicket(1);
     Relist(client);
   } else if (action == "9") {
-    if (relic) relic->ShowDrawResult(relics.relicItemCode);
+    if (relic) relic->ShowDrawResult(relics.relicItemCode, IsCopy(relics));
     s.data->SetMinusUserCoins(kGoldDrawPrice);
     // Price checks read the player's record, so it pays too.
     api::UserInfoClass& user = s.records->userInfo;

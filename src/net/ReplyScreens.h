@@ -156,7 +156,8 @@ public:
   /// Renames the designers' relic records from the relic table; `full` also rewrites stat, tier and value.
   virtual void RefreshMostRelics(bool full) { (void)full; }
   virtual std::vector<RelicSlot> EquipSlots() const { return {}; }
-  virtual void ShowDrawResult(const std::string&) {}
+  /// The drawn relic; `copy` when the player owned it already, so that the draw gave a spare copy.
+  virtual void ShowDrawResult(const std::string& code, bool copy) { (void)code, (void)copy; }
   virtual void ReselectRelic() {}
   /// A refused request: the picks made for it are cleared.
   virtual void ClearPickFlags() {}

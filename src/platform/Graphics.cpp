@@ -1,6 +1,7 @@
 #include "platform/Graphics.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ember::platform {
 
@@ -19,6 +20,14 @@ void Graphics::DrawNineSlice(Texture texture, Rect source, const Rect& borders, 
                   target.x + target.width};
   float toY[4] = {target.y, target.y + borders.y * fitY, target.y + target.height - borders.height * fitY,
                   target.y + target.height};
+  // The parts meet on whole pixels: a part that ends inside a pixel and its neighbour that starts in the next
+  // would each round alone and leave a pixel's gap between them, a thin line of what lies below.
+  const Viewport& view = View();
+  for (float* edges : {toX, toY}) {
+    const int axis = edges == toX ? 0 : 1;
+    for (int i = 0; i < 4; ++i)
+      edges[i] = (std::round(edges[i] * view.scale + view.offset[axis]) - view.offset[axis]) / view.scale;
+  }
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       Sprite part{.texture = texture,

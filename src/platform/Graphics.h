@@ -46,6 +46,10 @@ struct TextStyle {
   Color color = Color::White();
   float outline = 0;  ///< outline width in reference units; 0 for none
   Color outlineColor = Color::Black();
+  /// The line's width as the layout measured it, in reference units, or 0. The font's glyphs are fitted to
+  /// each pixel size, so a line drawn at a small window's size can come out a few per cent wider than measured
+  /// (Korean more than English); such a line is narrowed to this width instead of running over its box.
+  float width = 0;
 };
 
 /// Draws a frame in reference units (see Viewport). The engine's renderer and UI draw only through this.

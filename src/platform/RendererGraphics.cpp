@@ -187,7 +187,7 @@ public:
     while (true) {
       auto end = text.find('\n');
       std::string_view line = text.substr(0, end);
-      if (!line.empty()) DrawLineOfText(font, pixels, outline, line, style, at);
+      if (!line.empty()) DrawLineOfText(font, pixels, outline, line, style, style.width * view_.scale, at);
       if (end == std::string_view::npos) break;
       text.remove_prefix(end + 1);
       at.y += lineSkip;
@@ -310,7 +310,7 @@ private:
   }
 
   void DrawLineOfText(TTF_Font* font, int pixels, int outline, std::string_view line, const TextStyle& style,
-                      glm::vec2 at) {
+                      float widest, glm::vec2 at) {
     // Rendered white once and coloured when drawn, so that a colour change costs nothing.
     std::string key = fmt::format("{}|{}|{}", pixels, outline, line);
     auto [found, fresh] = texts_.try_emplace(std::move(key));
@@ -323,9 +323,13 @@ private:
       picture = RenderWhite(font, line, width);
       return atlas_->Use(picture);
     };
+    std::optional<Atlas::Place> fill = place(cached.fill, 0);
+    // Narrowed to the measured width when drawn wider than it; never widened.
+    const float squeeze = fill && widest > 0 && fill->rect.w > widest + 0.5f ? widest / float(fill->rect.w) : 1;
     if (outline > 0)
-      if (auto lines = place(cached.outline, outline)) Blit(*lines, at - glm::vec2(outline), style.outlineColor);
-    if (auto fill = place(cached.fill, 0)) Blit(*fill, at, style.color);
+      if (auto lines = place(cached.outline, outline))
+        Blit(*lines, at - glm::vec2(float(outline) * squeeze, float(outline)), style.outlineColor, squeeze);
+    if (fill) Blit(*fill, at, style.color, squeeze);
   }
 
   /// Inside a run of pictures from one page, a small shape is drawn from that page's white so that the run
@@ -343,8 +347,8 @@ private:
     Batch(texture);
   }
 
-  void Blit(const Atlas::Place& place, glm::vec2 at, Color color) {
-    SDL_FRect to{std::round(at.x), std::round(at.y), static_cast<float>(place.rect.w),
+  void Blit(const Atlas::Place& place, glm::vec2 at, Color color, float squeeze = 1) {
+    SDL_FRect to{std::round(at.x), std::round(at.y), static_cast<float>(place.rect.w) * squeeze,
                  static_cast<float>(place.rect.h)};
     Tint(place.texture, color);
     SDL_RenderCopyF(renderer_, place.texture, &place.rect, &to);

@@ -118,7 +118,9 @@ public:
   void ClearEquipSlots() override { calls.push_back("ClearEquipSlots"); }
   void ShowOwnedRelics(const api::TotalUmulInfo&) override { calls.push_back("ShowOwnedRelics"); }
   void ClearPickFlags() override { calls.push_back("ClearPickFlags"); }
-  void ShowDrawResult(const std::string& code) override { calls.push_back("draw " + code); }
+  void ShowDrawResult(const std::string& code, bool copy) override {
+    calls.push_back((copy ? "draw copy " : "draw ") + code);
+  }
 
   int selectedRune = 0;
   int backgroundFloor = 0;

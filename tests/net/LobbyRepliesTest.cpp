@@ -66,7 +66,7 @@ TEST(RelicReplies, ARefusedRequestKeepsTheRelicsAndFreesTheLobby) {
   EXPECT_EQ(api.OpenCount(), 0u);
 }
 
-TEST(RelicReplies, DrawsPayTheirPrice) {
+TEST(RelicReplies, DrawsPayTheirPriceAndTellANewRelicFromACopy) {
   ApiHarness api;
   api.data.normalRelicTicket = 3;
   api.data.userGold = 5000;
@@ -83,6 +83,12 @@ TEST(RelicReplies, DrawsPayTheirPrice) {
   EXPECT_EQ(api.data.userGold, 4000);
   EXPECT_EQ(api.records.userInfo.goldPoint, "4000");
   EXPECT_THAT(api.screens.calls, ::testing::Contains("draw 4"));
+
+  // A relic the list holds twice after the draw was owned before it: the draw says it gave a copy.
+  api.Answer(R"({"result":0,"relicItemList":[]})");
+  api.Call("SetRelicItemAction", "9");
+  api.Answer(R"({"result":0,"relicItemCode":"4","relicItemList":[{"itemCode":"4","itemCount":"2"}]})");
+  EXPECT_THAT(api.screens.calls, ::testing::Contains("draw copy 4"));
 }
 
 TEST(RuneReplies, OnlyAnAcceptedActivationAddsItsPassive) {

@@ -5,6 +5,7 @@
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "ScopedEnvironment.h"
@@ -118,6 +119,49 @@ TEST(HalfSizeGraphics, ANineSlicesStretchedMiddleTakesInNoRowOfItsBorders) {
   for (glm::vec2 inside : {glm::vec2{500, 120}, glm::vec2{500, 880}, glm::vec2{120, 500}, glm::vec2{880, 500}})
     EXPECT_EQ(At(image, view, inside), (Pixel{255, 255, 255, 255})) << inside.x << ", " << inside.y;
   EXPECT_EQ(At(image, view, {500, 102}), (Pixel{255, 0, 0, 255}));
+}
+
+TEST(HalfSizeGraphics, ANineSlicesPartsMeetWithoutAGapWhereverItLies) {
+  // A solid frame at half size, on places and widths that end inside a pixel: no column or row of the
+  // background may show between its parts.
+  std::unique_ptr<Graphics> graphics = Graphics::Offscreen(540, 960);
+  const Viewport& view = graphics->View();
+  TempFolder folder;
+  std::ofstream(folder / "solid.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="30" height="30">
+    <rect x="0" y="0" width="30" height="30" fill="#ffffff"/></svg>)";
+  const Texture solid = graphics->LoadSvg(folder / "solid.svg", {30, 30});
+  ASSERT_TRUE(solid);
+  for (const Rect target : {Rect{101, 101, 377, 93}, Rect{100.5f, 99.3f, 401.7f, 120.9f}, Rect{99, 103, 215, 81}}) {
+    graphics->BeginFrame({0, 0, 0, 1});
+    graphics->DrawNineSlice(solid, {}, {9, 9, 9, 9}, target);
+    Image image = graphics->ReadPixels();
+    const glm::vec2 from = view.ToPixels(target.Position()), to = view.ToPixels(target.Position() + target.Size());
+    int gaps = 0;
+    for (int y = int(std::ceil(from.y)); y < int(to.y); ++y)
+      for (int x = int(std::ceil(from.x)); x < int(to.x); ++x) gaps += image.At(x, y)[0] < 128;
+    EXPECT_EQ(gaps, 0) << target.x << ", " << target.y << ", " << target.width << " x " << target.height;
+  }
+}
+
+TEST(HalfSizeGraphics, ALineOfTextKeepsToTheWidthItWasMeasuredAt) {
+  // Korean glyphs fitted to a small pixel size come out wider than half of their size at the reference scale;
+  // told its measured width, the line stays inside it.
+  std::unique_ptr<Graphics> graphics = Graphics::Offscreen(540, 960);
+  const Viewport& view = graphics->View();
+  const std::string text = "지나간 자리에 불타는 발자국을 남깁니다. 불길이 넓고";
+  const float measured = graphics->Fonts().Width(text, 32);
+  const Pixel black{0, 0, 0, 255};
+  for (const float width : {0.0f, measured}) {
+    graphics->BeginFrame({0, 0, 0, 1});
+    graphics->DrawText(text, {.size = 32, .color = {1, 1, 1, 1}, .width = width}, {40, 100});
+    Image image = graphics->ReadPixels();
+    const int beyond = CountDiffering(image, view, {40 + measured + 4, 100, 200, 40}, black);
+    if (width > 0) {
+      EXPECT_EQ(beyond, 0);
+    } else {
+      EXPECT_GT(beyond, 0) << "drawn as it comes, the line runs past its measure (else this test shows nothing)";
+    }
+  }
 }
 
 TEST_F(OffscreenGraphics, ClipsDrawingToARectangle) {

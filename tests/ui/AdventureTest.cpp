@@ -53,14 +53,14 @@ TEST(Adventure, ADrawnRelicBurstsAndTheBurstEndsByItself) {
   Adventure a;
   ASSERT_TRUE(a.lobby.Tap("Bottom/Dungeon"));
   ASSERT_TRUE(a.lobby.Tap("Button_Relic"));
-  a.page.umulPanel->ShowDrawResult("1");
+  a.page.umulPanel->ShowDrawResult("1", false);
   ASSERT_TRUE(a.page.fx_Employ->IsPlaying());
   EXPECT_TRUE(a.page.fx_Employ->Owner().ActiveInHierarchy());
   a.lobby.Frames(120);
   EXPECT_FALSE(a.page.fx_Employ->IsPlaying());
   EXPECT_FALSE(a.page.fx_Employ->Owner().ActiveSelf());
   // Leaving the relics stops a burst at once.
-  a.page.umulPanel->ShowDrawResult("1");
+  a.page.umulPanel->ShowDrawResult("1", false);
   a.page.UmulPanelOnOff(false);
   EXPECT_FALSE(a.page.fx_Employ->IsPlaying());
 }

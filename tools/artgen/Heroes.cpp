@@ -1,7 +1,8 @@
-// The hero generator. A hero is assembled from a body, a head piece, a weapon in hand and a palette;
-// hero k takes head piece k mod 10 and a weapon that shifts with every ten, so no two of the sixty
-// share both, and each differs from the rest in outline, not only in colour. Drawn facing right and
-// mirrored, so that every actor in the game faces left.
+// The hero generator. A hero is assembled from a body, a head piece, a face mark, a weapon in hand and a
+// palette; hero k takes head piece k mod 10 and face mark k / 10, so no two of the sixty share both and
+// even the portraits, which crop the body and most of the weapon, differ in outline, not only in colour.
+// The weapon shifts with every ten as well. Drawn facing right and mirrored, so that every actor in the
+// game faces left.
 #include <fmt/format.h>
 
 #include "AssetSet.h"
@@ -13,6 +14,8 @@ namespace {
 enum class Body { kTunic, kRobe, kPlate, kScarf, kCape };
 enum class Head { kCrestHelm, kPointHat, kHood, kHornHelm, kSpikes, kCrown, kBandana, kBeastHood, kBrimHat, kTopknot };
 enum class Weapon { kSword, kStaff, kBow, kAxe, kSpear, kHammer, kDaggers, kWand };
+/// What sets the six heroes of one head piece apart in a close-up.
+enum class Mark { kNone, kMoustache, kEyePatch, kGoggles, kScar, kBeard };
 
 struct Outfit {
   Colour main, accent;
@@ -21,6 +24,7 @@ struct Outfit {
 struct Hero {
   Body body;
   Head head;
+  Mark mark;
   Weapon weapon;
   Outfit outfit;
   Colour skin, hair;
@@ -51,6 +55,7 @@ Hero Make(int k) {
                           Colour::Hex("#d9603d"), Colour::Hex("#e6e0f0")};
   Hero h;
   h.head = static_cast<Head>(k % 10);
+  h.mark = static_cast<Mark>(k / 10 % 6);
   h.weapon = static_cast<Weapon>((k / 10 + k % 10) % 8);
   h.body = static_cast<Body>((k * 3 + k / 10) % 5);
   h.outfit = outfits[(k * 5 + k / 10 * 3) % 8];
@@ -165,6 +170,43 @@ void HeadFront(Svg& s, const Hero& h) {
       s.Path(kHairCap, Ink(h.hair));
       s.Path("M32 42 Q64 28 96 40", Paint::Line(ink::kInk, 11));
       s.Path("M32 42 Q64 28 96 40", Paint::Line(h.outfit.accent, 5));
+      break;
+  }
+}
+
+// Drawn over the head piece, so that a helm's visor or a hood's rim does not hide it.
+void FaceMark(Svg& s, const Hero& h) {
+  const double y = h.head == Head::kHood || h.head == Head::kBeastHood ? 48 : 52;  // the eyes' top
+  switch (h.mark) {
+    case Mark::kNone: break;
+    case Mark::kMoustache:
+      s.Path(fmt::format("M62 {0} Q68 {1} 75 {2} Q82 {1} 90 {0} Q84 {3} 75 {4} Q66 {3} 62 {0} Z", y + 18, y + 11,
+                         y + 14, y + 22, y + 18),
+             Ink(h.hair));
+      break;
+    case Mark::kEyePatch:
+      s.Path(fmt::format("M52 {} L96 {}", y - 6, y + 2), Paint::Line(ink::kInk, 4));
+      s.Circle(82, y + 4, 8, Ink(Colour::Hex("#3a2f4a")));
+      break;
+    case Mark::kGoggles:
+      s.Path(fmt::format("M50 {0} H94", y + 3), Paint::Line(ink::kInk, 5));
+      s.Circle(66, y + 4, 8, Paint::Line(ink::kInk, 4));
+      s.Circle(82, y + 4, 8, Paint::Line(ink::kInk, 4));
+      s.Circle(66, y + 4, 5, Paint::Line(ink::kGem, 3));
+      s.Circle(82, y + 4, 5, Paint::Line(ink::kGem, 3));
+      break;
+    case Mark::kScar:
+      s.Path(fmt::format("M58 {} L74 {}", y - 4, y + 18), Paint::Line(h.skin.Shade(0.45), 4));
+      s.Path(fmt::format("M62 {0} l6 -3 M66 {1} l6 -3", y + 4, y + 11), Paint::Line(h.skin.Shade(0.45), 3));
+      break;
+    case Mark::kBeard:
+      if (h.head == Head::kHornHelm) {  // bearded already: war paint instead
+        s.Path(fmt::format("M60 {0} H92 M62 {1} H90", y + 12, y + 19), Paint::Line(ink::kRed, 4));
+        break;
+      }
+      s.Path(fmt::format("M54 {0} Q56 {1} 76 {2} Q96 {1} 96 {3} Q86 {4} 76 {4} Q62 {4} 54 {0} Z", y + 12, y + 32,
+                         y + 34, y + 10, y + 20),
+             Ink(h.hair.Mix(ink::kInk, 0.15)));
       break;
   }
 }
@@ -289,6 +331,7 @@ Svg Draw(const Hero& h, bool step) {
   Torso(s, h);
   BackHand(s, h);
   HeadFront(s, h);
+  FaceMark(s, h);
   Held(s, h);
   s.Close();
   s.Close();

@@ -49,6 +49,13 @@ bool Probe::FindControl(const std::string& what, bool byText, Control& found) co
   return false;
 }
 
+bool Probe::Reads(const std::string& under, const std::string& text) const {
+  const std::string inside = "/" + under + "/";
+  for (const UiProbe::Text& shown : ui_.VisibleTexts())
+    if (shown.text == text && ("/" + shown.path).find(inside) != std::string::npos) return true;
+  return false;
+}
+
 bool Probe::ShowsObjectOrScene(const std::string& name) const {
   if (world_.ActiveSceneName() == name || world_.Find(name) != nullptr) return true;
   // "Formation_2/Checker": an object under a visible control, such as the mark on the chosen one of a row.

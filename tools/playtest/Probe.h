@@ -33,6 +33,9 @@ public:
   /// A control by its object's name, or by a text shown on it (quoted in scripts).
   bool FindControl(const std::string& what, bool byText, Control& found) const;
   bool ShowsText(const std::string& text) const { return ui_.FindText(text).has_value(); }
+  /// Whether a visible label under an object of that name or path end reads exactly the text: the gold counter
+  /// reads "0", not merely something with a 0 in it.
+  bool Reads(const std::string& under, const std::string& text) const;
   /// A visible object by name or by its path under a visible control ("Formation_2/Checker"), or the active
   /// scene by name.
   bool ShowsObjectOrScene(const std::string& name) const;

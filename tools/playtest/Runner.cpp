@@ -618,6 +618,9 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
     if (!Shows(session, command, 0)) throw Failure(fmt::format("{} is not shown", command.words[0]));
   } else if (verb == "absent") {
     if (Shows(session, command, 0)) throw Failure(fmt::format("{} is shown", command.words[0]));
+  } else if (verb == "reads") {
+    if (!session.Look().Reads(command.words[0], command.words[1]))
+      throw Failure(fmt::format("{} does not read \"{}\"", command.words[0], command.words[1]));
   } else if (verb == "disabled") {
     Probe::Control control;
     if (!session.Look().FindControl(command.words[0], command.quoted[0], control))

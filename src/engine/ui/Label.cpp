@@ -209,13 +209,15 @@ void Label::Draw(UiPainter& painter, const UiFrame& frame) {
       style.color.a *= color.a;
       style.outline = outline * frame.scale.y;
       style.outlineColor = outlineColor;
+      const float measured = font.Width(run.text, usedSize_);
+      style.width = measured * frame.scale.x;
       if (run.bold) {
         // The game's font is bold already; bolder is a thin rim of the text's own colour.
         style.outline = std::max(style.outline, 1.5f * frame.scale.y);
         if (outline <= 0) style.outlineColor = style.color;
       }
       painter.Graphics().DrawText(run.text, style, frame.ToScreen({x, y}));
-      x += font.Width(run.text, usedSize_);
+      x += measured;
     }
     y += lineHeight;
   }

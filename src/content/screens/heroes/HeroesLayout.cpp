@@ -27,6 +27,19 @@ Label& InkWords(Object& parent, std::string name, float size, glm::vec2 box, glm
   return label;
 }
 
+Label& ClosedWords(Button& button, std::string name) {
+  const Label& own = *button.Owner().Find("Text")->Get<Label>();
+  Label& words = ui::Caption(button.Owner(), std::move(name), "", own.fontSize);
+  RectTransform& rect = RectTransform::Of(words.Owner());
+  rect.Stretch(UiTheme::Space::kSmall);
+  rect.position = RectTransform::Of(own.Owner()).position;  // on the face, as the button's own words
+  words.color = own.color;
+  words.minFontSize = own.minFontSize;
+  words.wrap = false;  // a short reason on one line, smaller if it must
+  words.Owner().SetActive(false);
+  return words;
+}
+
 Image& PictureWell(Object& row, std::string wellName, std::string pictureName, float side, std::string sprite) {
   Object& well = row.Child(std::move(wellName));
   RectTransform::Of(well).SetSize({side, side});

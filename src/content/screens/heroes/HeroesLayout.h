@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +34,10 @@ Label& Words(Object& parent, std::string name, float size);
 /// Ink words on a sheet, anchored by their top-left corner in the parent.
 Label& InkWords(Object& parent, std::string name, float size, glm::vec2 box, glm::vec2 at = {0, 0},
                 Label::Align align = Label::Align::Start);
+
+/// Words on a button's face that say why it is closed (a full team, full slots), to be shown in place of its
+/// own words; made hidden.
+Label& ClosedWords(Button& button, std::string name);
 
 /// A dark square slot holding a picture that keeps its shape: a hero's portrait, a relic.
 Image& PictureWell(Object& row, std::string wellName, std::string pictureName, float side, std::string sprite = "");

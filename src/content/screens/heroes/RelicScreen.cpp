@@ -41,7 +41,10 @@ enum Word {
   kUpgradeQuestion,
   kCancel,
   kLevel,
-  kFailureTitle = 22
+  kFailureTitle = 22,
+  kSlotsFull = 25,
+  kNoSpare,
+  kTopLevel
 };
 
 constexpr float kCell = 176;
@@ -154,6 +157,11 @@ void BuildDetail(Object& popups, UI_UmulPanel& screen, ScreenWords& words) {
   RectTransform::Of(equip.Owner()).SetSize({260, Space::kButtonHeight});
   words.Bind(kEquip, ButtonText(equip));
   screen.umulMountBtn = equip;
+  // With every slot taken the button is closed and says so.
+  Label& full = ClosedWords(equip, "Full");
+  words.Bind(kSlotsFull, full);
+  screen.equipText = ButtonText(equip).Owner();
+  screen.slotsFullText = full.Owner();
   Button& unequip = ui::SecondaryButton(buttons, "Unequip", "", Bind(screen, &UI_UmulPanel::UmulEquip));
   RectTransform::Of(unequip.Owner()).SetSize({260, Space::kButtonHeight});
   words.Bind(kUnequip, ButtonText(unequip));
@@ -162,6 +170,14 @@ void BuildDetail(Object& popups, UI_UmulPanel& screen, ScreenWords& words) {
   RectTransform::Of(upgrade.Owner()).SetSize({260, Space::kButtonHeight});
   words.Bind(kUpgrade, ButtonText(upgrade));
   screen.umulUpgradeBtn = upgrade;
+  // Closed without a spare copy, or at the top level, and saying which.
+  Label& noSpare = ClosedWords(upgrade, "NoSpare");
+  words.Bind(kNoSpare, noSpare);
+  Label& topWords = ClosedWords(upgrade, "Top");
+  words.Bind(kTopLevel, topWords);
+  screen.upgradeText = ButtonText(upgrade).Owner();
+  screen.noSpareText = noSpare.Owner();
+  screen.topLevelText = topWords.Owner();
 
   Object& confirm = Box(popups, "PopupPanel", words, kUpgrade);
   words.Bind(kUpgradeQuestion, Ink(confirm, "Question", 120));
@@ -186,10 +202,13 @@ void BuildDraw(Object& popups, UI_UmulPanel& screen, ScreenWords& words) {
     RectTransform::Of(column).SetSize({380, 220});
     Object& price = Place(column, "Price", {0, 0}, {380, 72});
     Image& picture = ui::Picture(price, "Icon", icon, {60, 60});
-    RectTransform::Of(picture.Owner()).Anchor({0, 0.5f}, {60, 60}, {60, 0});
+    RectTransform::Of(picture.Owner()).Anchor({0, 0.5f}, {60, 60}, {16, 0});
+    // A rich player's gold beside the price stays on one line, smaller if it must.
     Label& count = ui::Caption(price, "Count", "", Type::kBody);
-    RectTransform::Of(count.Owner()).Anchor({0, 0.5f}, {240, 60}, {130, 0});
+    RectTransform::Of(count.Owner()).Anchor({0, 0.5f}, {292, 60}, {84, 0});
     count.color = Colors::kInk;
+    count.wrap = false;
+    count.minFontSize = Type::kSmall;
     Button& button = main ? GreenButton(column, "Button", Bind(screen, draw))
                           : ui::SecondaryButton(column, "Button", "", Bind(screen, draw));
     RectTransform::Of(button.Owner()).Anchor({0.5f, 1}, {380, Space::kButtonHeight});
@@ -210,6 +229,7 @@ void BuildDraw(Object& popups, UI_UmulPanel& screen, ScreenWords& words) {
   Image& drawn = ui::Picture(result, "Relic", "", {240, 240});
   drawn.preserveAspect = true;
   screen.gachaumulImage = drawn;
+  screen.gachaumulKind = Ink(result, "Kind", 60);
   screen.gachaumulName = Ink(result, "Name", 72, Type::kTitle);
   screen.gachaumulOption = Ink(result, "Option", 60);
   Button& ok =

@@ -21,7 +21,19 @@ namespace {
 using Space = UiTheme::Space;
 using Type = UiTheme::Type;
 
-enum Word { kTitle, kPoints, kStats, kActivateTitle, kActivate, kCancel, kCost, kLockedTitle, kLocked, kClose };
+enum Word {
+  kTitle,
+  kPoints,
+  kStats,
+  kActivateTitle,
+  kActivate,
+  kCancel,
+  kCost,
+  kLockedTitle,
+  kLocked,
+  kClose,
+  kPointsShort = 13
+};
 
 /// The rune art of a passive key; keys without art of their own share the nearest kind.
 std::string RuneArt(int key) {
@@ -145,6 +157,11 @@ UI_RunePanel& BuildRuneScreen(Object& canvas, Object& popupLayer) {
   RectTransform::Of(costCount.Owner()).SetSize({120, 72});
   costCount.color = UiTheme::Colors::kInk;
   screen.message_runePointCnt = costCount;
+  Label& short_ = ui::Caption(confirm, "Short", "", Type::kBody);
+  RectTransform::Of(short_.Owner()).SetSize({Space::kSheetWidth - 2 * Space::kLarge, 64});
+  short_.color = UiTheme::Colors::kRed;
+  words.Bind(kPointsShort, short_);
+  screen.runePointsShort = short_.Owner();
   Object& buttons = ui::Row(confirm, "Buttons", Space::kButtonHeight, Space::kMedium);
   Button& cancel = ui::SecondaryButton(buttons, "Cancel", "", Bind(screen, &UI_RunePanel::CancleRune));
   RectTransform::Of(cancel.Owner()).SetSize({380, Space::kButtonHeight});

@@ -136,6 +136,7 @@ UI_Shop_Goods& GoodsCard(Object& grid, UI_Shop& shop, const Good& good, int inde
     price.SetText(LevelMain::GoldText(good.price));
   }
   view.text_Price = price;
+  view.buyButton = buy;
 
   // The cover of a resting ad good: the time left over a dimmed card.
   Object& cover = card.Child("CoolTime");

@@ -52,7 +52,9 @@ enum Word {
   kWeaponTab,
   kTeamWeapons,
   kEmptySlot,
-  kPerks
+  kPerks,
+  kTeamFull,
+  kNoCopies
 };
 
 constexpr int kPerkLines = 12;
@@ -214,6 +216,10 @@ void BuildPopup(Object& popupLayer, UI_TroopSetting& screen, ScreenWords& words)
   Button& upgrade = ui::PrimaryButton(sheet, "Upgrade", "", Bind(screen, &UI_TroopSetting::ClickButtonUpgrade));
   words.Bind(kUpgrade, *upgrade.Owner().Find("Text")->Get<Label>());
   screen.button_Upgrade = upgrade;
+  Label& noCopies = ClosedWords(upgrade, "Short");
+  words.Bind(kNoCopies, noCopies);
+  screen.upgradeText = *upgrade.Owner().Find("Text");
+  screen.noCopiesText = noCopies.Owner();
   Object& row = ui::Row(sheet, "Buttons", Space::kButtonHeight, Space::kMedium);
   Button& close = ui::SecondaryButton(row, "Close", "", Bind(screen, &UI_TroopSetting::CloseMyCharPopup));
   RectTransform::Of(close.Owner()).SetSize({380, Space::kButtonHeight});
@@ -224,8 +230,15 @@ void BuildPopup(Object& popupLayer, UI_TroopSetting& screen, ScreenWords& words)
     RectTransform::Of(button.Owner()).SetSize({380, Space::kButtonHeight});
     button.Owner().Get<Image>()->sprite = UiTheme::Art::kConfirmButton;
     button.pressedSprite = UiTheme::Art::kConfirmPressed;
-    words.Bind(word, *button.Owner().Find("Text")->Get<Label>());
+    Label& text = *button.Owner().Find("Text")->Get<Label>();
+    words.Bind(word, text);
     (std::string_view(name) == "On" ? screen.button_On : screen.button_Off) = button;
+    if (std::string_view(name) != "On") continue;
+    // A full team closes the button and says why on it.
+    Label& full = ClosedWords(button, "Full");
+    words.Bind(kTeamFull, full);
+    screen.putInText = text.Owner();
+    screen.teamFullText = full.Owner();
   }
   layer.SetActive(false);
   screen.popup_MyteamInfo = layer;

@@ -105,6 +105,8 @@ LobbyScreens& BuildLobbyScreens(Object& canvas, LevelMain* levelMain) {
   JoinLobby(screens, canvas, popupLayer);
   heroes::JoinLobby(screens, canvas, popupLayer);
   popupLayer.SetAsLastSibling();
+  // The lobby's messages answer the screens' own pop-ups (a name refused for want of gold): they show above all.
+  popups.Owner().SetAsLastSibling();
   screens.quitApplication = [lobby = Ref<LobbyScreens>(screens)] {
     if (lobby->levelMain) {
       lobby->levelMain->QuitApplication();

@@ -22,6 +22,7 @@ void AchievePanel::Click_RewardBtn() {
 }
 
 bool AchievePanel::Show(const api::QuestListInfo& quest) {
+  Owner().SetName("Achieve_" + quest.questId);  // rows are reused for other goals as the list changes
   questClass = ParseInt(quest.questType);
   questSeq = ParseInt(quest.questSeq);
   currAchieveNum = ParseInt(quest.clearCount);

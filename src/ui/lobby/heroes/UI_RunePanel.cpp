@@ -124,6 +124,10 @@ void UI_RunePanel::Click_Rune(Rune_Btn& node) {
       const bool open = tree.PressNode(node.runeNum, node.isActive, points) == RuneTree::Press::Confirm;
       if (RuneMessageBtn) RuneMessageBtn->SetInteractable(open);
       if (RuneMessageImg) RuneMessageImg->color = open ? platform::Color::White() : kGrey;
+      // Closed for want of points, not because the floor is taken already.
+      const bool tooFew = !node.isActive && node.floorNum > tree.activatedRuneFloor &&
+                          points < RuneTree::PointCost(tree.activatedRuneFloor);
+      if (runePointsShort) runePointsShort->SetActive(!open && tooFew);
       if (RuneMessage) RuneMessage->SetActive(true);
       SetBack(&UI_RunePanel::AfterEnableRune);
       break;

@@ -37,6 +37,8 @@ public:
   Ref<RectTransform> content_RunePage;
   Ref<Rune_Page> runePagePrefab;
   Ref<Object> RuneMessage, RuneMessage_No, info_RuneCurrent, info_Skill;
+  /// The confirmation's line that the points are too few, shown when its button cannot activate.
+  Ref<Object> runePointsShort;
   Ref<Label> RuneMessageText, message_runePointCnt, text_RunePoint;
   Ref<Button> RuneMessageBtn;
   Ref<Image> RuneMessageImg;

@@ -140,6 +140,7 @@ bool UI_Shop::ShowCoolDowns(bool clearEnded) {
     const std::string key = prefs::AdCoolTimeKey(good->goodsCode);
     const std::string stored = store ? store->GetString(key) : "";
     const auto left = shop::RemainingCoolDown(stored, Now(), CoolDownOf(good->goodsCode));
+    if (good->buyButton) good->buyButton->SetInteractable(!left);
     if (left) {
       if (good->coolTimeTxt) good->coolTimeTxt->SetText(MainManager::GetStringFromSec(*left));
       if (good->coolTimeIcon) good->coolTimeIcon->SetActive(true);

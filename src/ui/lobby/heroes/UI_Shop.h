@@ -26,7 +26,6 @@ class UI_Shop : public Behaviour<UI_Shop>, public ShopScreen {
 public:
   static constexpr int kFailureText = 3;
   static constexpr int kFreeText = 5;
-  static constexpr int kFoodCrateGold = 1000;
 
   Ref<Object> all_ShopPanel;
   /// The goods' page and the heroes' page, with their tabs.

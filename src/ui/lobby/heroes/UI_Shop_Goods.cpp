@@ -1,6 +1,8 @@
 #include "ui/lobby/heroes/UI_Shop_Goods.h"
 
+#include "core/LevelMain.h"
 #include "core/MainManager.h"
+#include "data/PackedList.h"
 #include "engine/scene/Object.h"
 #include "engine/util/Numbers.h"
 #include "ui/lobby/heroes/LobbyCalls.h"
@@ -13,7 +15,7 @@ bool UI_Shop_Goods::Resting() const { return coolTimeIcon && coolTimeIcon->Activ
 void UI_Shop_Goods::OnClick_BuyGoods() {
   lobby::ClickSound();
   if (Resting() || !uI_Shop) return;
-  if (goodsCode == "423" && ParseInt(MainManager::Instance().records().userInfo.goldPoint) < UI_Shop::kFoodCrateGold) {
+  if (GoldShort()) {
     lobby::ShowMessage(6);
     return;
   }
@@ -25,12 +27,30 @@ void UI_Shop_Goods::OnClick_BuyGoods() {
   lobby::TutorialCallAt(8);
 }
 
+bool UI_Shop_Goods::GoldShort() const {
+  MainManager& mm = MainManager::Instance();
+  const int gold = ParseInt(mm.records().userInfo.goldPoint);
+  for (const ProductInfo& product : mm.tables->shopContainer.productList)
+    if (product.productCode == goodsCode && product.productPrice.itemType == InProduct::ItemType::gold)
+      return gold < ParseInt(product.productPrice.amount);
+  return false;
+}
+
+namespace {
+
+/// The catalogue's bare amounts grouped as the lobby writes numbers; words (the free price) stay as they are.
+std::string ForPlayers(const std::string& text) {
+  return packed::IsInt(text) ? LevelMain::GoldText(ParseInt(text)) : text;
+}
+
+}  // namespace
+
 void UI_Shop_Goods::SetPrice(const std::string& text) {
-  if (text_Price) text_Price->SetText(text);
+  if (text_Price) text_Price->SetText(ForPlayers(text));
 }
 
 void UI_Shop_Goods::SetAmount(const std::string& text) {
-  if (text_Amount) text_Amount->SetText(text);
+  if (text_Amount) text_Amount->SetText(ForPlayers(text));
 }
 
 }  // namespace ember

@@ -5,6 +5,7 @@
 #include "data/ShopContainer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 
 namespace ember {
@@ -22,6 +23,8 @@ public:
   std::string goodsCode;
   Ref<Label> text_Amount, text_Price;
   Ref<Object> coolTimeIcon;
+  /// Closed while the good rests, as the cover over it shows.
+  Ref<Button> buyButton;
   Ref<Label> coolTimeTxt;
 
   void OnClick_BuyGoods();
@@ -35,6 +38,9 @@ public:
   void SetPrice(const std::string& text) override;
 
 private:
+  /// Whether the catalogue prices this good in gold above what the player holds: the server would refuse it,
+  /// so the player is told of the gold at once instead.
+  bool GoldShort() const;
   void SetAmount(const std::string& text);
 };
 

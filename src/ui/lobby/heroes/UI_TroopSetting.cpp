@@ -333,10 +333,13 @@ void UI_TroopSetting::ClickButton_MyCharacter(MyCharacter_Btn& button) {
   selectedSeq = button.chrNum;
   int filled = 0;
   for (const api::CharInfoData& record : teamList) filled += record.charType != 0;
+  const bool full = filled >= maxTeamChar;
   if (button_On) {
-    button_On->SetInteractable(filled < maxTeamChar);
+    button_On->SetInteractable(!full);
     button_On->Owner().SetActive(true);
   }
+  if (putInText) putInText->SetActive(!full);
+  if (teamFullText) teamFullText->SetActive(full);
   if (button_Off) button_Off->Owner().SetActive(false);
   UpgradePopup();
   lobby::TutorialCallAt(6);
@@ -374,6 +377,8 @@ void UI_TroopSetting::UpgradePopup() {
     button_Upgrade->SetInteractable(!top && held >= need);
     button_Upgrade->Owner().SetActive(!top);
   }
+  if (upgradeText) upgradeText->SetActive(held >= need);
+  if (noCopiesText) noCopiesText->SetActive(held < need);
   if (image_NextUpgradeInfo) image_NextUpgradeInfo->SetActive(!top);
   if (popup_MyteamInfo) popup_MyteamInfo->SetActive(true);
   if (blockBars) blockBars(true);

@@ -54,6 +54,10 @@ public:
   Ref<Image> image_MyChr;
   Ref<Label> text_MyChrName, text_MyChrStat, currentLevelText, currentCharCountText, maxCharCountText;
   Ref<Button> button_Upgrade, button_On, button_Off;
+  /// The two words on the put-in button: its own, and why it is closed when the team is full.
+  Ref<Object> putInText, teamFullText;
+  /// The upgrade button's words, and why it is closed when the copies are too few.
+  Ref<Object> upgradeText, noCopiesText;
   Ref<Object> image_NextUpgradeInfo;
   Ref<ScrollView> skillScrollView;
   /// One label per level line, from level 2 on.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/BackButton.h"
+#include "core/LevelMain.h"
 #include "core/MainManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiSignal.h"
@@ -157,12 +158,20 @@ void UI_UmulPanel::OpenDetail(UmulObj& cell) {
     lines(true);
     isUmulMount = cell.umulData.itemSlot == 1;
     if (umulMountBtn) umulMountBtn->Owner().SetActive(!isUmulMount);
+    const bool full = mountCnt >= relic::kSlots;
+    if (umulMountBtn) umulMountBtn->SetInteractable(!full);
+    Show(equipText, !full);
+    Show(slotsFullText, full);
     if (umulUnmountBtn) umulUnmountBtn->Owner().SetActive(isUmulMount);
     Show(upgradeInfo, true);
     if (umulUpgradeBtn) {
       umulUpgradeBtn->Owner().SetActive(true);
       umulUpgradeBtn->SetInteractable(relic::CanUpgrade(level, copies));
     }
+    const bool top = level >= relic::kMaxLevel;
+    Show(upgradeText, relic::CanUpgrade(level, copies));
+    Show(topLevelText, top);
+    Show(noSpareText, !top && !relic::CanUpgrade(level, copies));
   } else if (viewState == 1) {
     if (!cell.umulData.itemCode.empty()) {
       common();
@@ -217,7 +226,7 @@ void UI_UmulPanel::GachaPanelOnOff(bool isOn) {
   Show(gachaPanel, isOn);
   if (blockBars) blockBars(isOn);
   const DataContainer& data = MainManager::Instance().dataContainer();
-  if (currGold) currGold->SetText(std::to_string(data.userGold) + "/" + std::to_string(relic::kGoldDrawPrice));
+  ShowGold(data.userGold);
   if (currTicket) currTicket->SetText(std::to_string(data.normalRelicTicket) + "/1");
   if (ticketGachaBtn) ticketGachaBtn->SetInteractable(data.normalRelicTicket > 0);
   if (goldGachaBtn) goldGachaBtn->SetInteractable(data.userGold > 0);
@@ -258,10 +267,13 @@ void UI_UmulPanel::GetRelicGold() {
     return;
   }
   lobby::NoTouch(true);
-  if (currGold)
-    currGold->SetText(std::to_string(gold - relic::kGoldDrawPrice) + "/" + std::to_string(relic::kGoldDrawPrice));
+  ShowGold(gold - relic::kGoldDrawPrice);
   CallRelicAPI(9, 0);
   gachaGoldPick = true;
+}
+
+void UI_UmulPanel::ShowGold(int gold) {
+  if (currGold) currGold->SetText(LevelMain::GoldText(gold) + "/" + LevelMain::GoldText(relic::kGoldDrawPrice));
 }
 
 void UI_UmulPanel::SetVisible_GachaPopup(bool isOn) { Show(gachaFailPopup, isOn); }
@@ -373,7 +385,8 @@ std::vector<RelicSlot> UI_UmulPanel::EquipSlots() const {
   return slots;
 }
 
-void UI_UmulPanel::ShowDrawResult(const std::string& code) {
+void UI_UmulPanel::ShowDrawResult(const std::string& code, bool copy) {
+  if (gachaumulKind && text) gachaumulKind->SetText(text(copy ? kCopyDrawn : kNewDrawn));
   for (const Ref<UmulObj>& cell : umulDictionary) {
     if (cell->umulData.itemCode != code) continue;
     if (gachaumulName) gachaumulName->SetText(cell->umulData.itemName);

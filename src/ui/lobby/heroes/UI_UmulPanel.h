@@ -21,10 +21,10 @@ class UmulObj;
 /// a ticket or gold. The server keeps the relics; every reply redraws the grid.
 class UI_UmulPanel : public Behaviour<UI_UmulPanel>, public RelicScreen {
 public:
-  enum Word { kNoTicket = 10, kNoGold = 11 };
+  enum Word { kNoTicket = 10, kNoGold = 11, kNewDrawn = 23, kCopyDrawn = 24 };
 
   Ref<Object> umulBase, gachaPanel, gachaRstPanel, gachaFailPopup, PopupPanel, upgradePanel, NoticeText;
-  Ref<Label> currTicket, currGold, gachaumulName, gachaumulOption, gachaFailTxt;
+  Ref<Label> currTicket, currGold, gachaumulKind, gachaumulName, gachaumulOption, gachaFailTxt;
   Ref<Button> ticketGachaBtn, goldGachaBtn;
   Ref<Image> gachaumulImage, dictBtn, myRelicBtn;
   Ref<ScrollView> scrollRect;
@@ -35,6 +35,10 @@ public:
   Ref<Label> umulNameTxt, umulLevelTxt, umuleffectTxt, umulCountTxt;
   Ref<Object> lvTxt, upgradeInfo;
   Ref<Button> umulMountBtn, umulUnmountBtn, umulUpgradeBtn;
+  /// The two words on the equip button: its own, and why it is closed when every slot is taken.
+  Ref<Object> equipText, slotsFullText;
+  /// The upgrade button's words, and why it is closed: no spare copy, or the relic at its top level.
+  Ref<Object> upgradeText, noSpareText, topLevelText;
   std::vector<Ref<Label>> updateString;
   bool isUmulMount = false;
 
@@ -74,7 +78,7 @@ public:
   void RefreshView() override;
   void RefreshMostRelics(bool full) override;
   std::vector<RelicSlot> EquipSlots() const override;
-  void ShowDrawResult(const std::string& code) override;
+  void ShowDrawResult(const std::string& code, bool copy) override;
   void ReselectRelic() override;
   void ClearPickFlags() override;
 
@@ -85,6 +89,8 @@ private:
   void SortCells(std::vector<UmulObj*> cells);
   void SetBack(std::function<void()> action);
   void Fail(int word);
+  /// The gold beside the gold draw's price, grouped as the lobby writes amounts.
+  void ShowGold(int gold);
 };
 
 }  // namespace ember
