@@ -47,7 +47,7 @@ TEST(Ranking, TheRecordCountsOnlyRunesThatAreThereAndRepairsZeroStageAndStep) {
     EXPECT_NE(record.find(c.expected), std::string::npos) << record;
   }
   const std::string english = OtherPlayerRecord(user, facts, 1);
-  EXPECT_NE(english.find("Best stage: Stage 1 - 1 step"), std::string::npos) << english;
+  EXPECT_NE(english.find("Best stage: Stage 1 - step 1"), std::string::npos) << english;
   EXPECT_NE(english.find("Attack: 120\nDefense: 30\nHP: 900"), std::string::npos);
   EXPECT_TRUE(OtherPlayerRecord(user, facts, 0).ends_with("보유 유물 개수: 4개"));
   user.ranking.clear();  // a record with fewer pieces than expected still reads

@@ -58,9 +58,9 @@ std::string OtherPlayerRecord(const api::UserInfoTarget& user, const RecordFacts
   auto extra = [&](int i) { return Piece(etc, i); };
   if (langIdx == 1) {
     return fmt::format(
-        "Record : {}Win {}Lose\nAttack: {}\nDefense: {}\nHP: {}\n-----------------------------\nStage: Clear {}times\n"
-        "Best stage: {} - {} step\nInfinity mode besttime: {}\nStage rank: {}\nInfinity mode rank: {}\nPVP rank: {}\n"
-        "Number of characters : {}\nActive runes: {}\nNumber of relics: {}",
+        "Record: {} wins, {} losses\nAttack: {}\nDefense: {}\nHP: {}\n-----------------------------\n"
+        "Stages cleared: {}\nBest stage: {} - step {}\nBest endless time: {}\nStage rank: {}\nEndless rank: {}\n"
+        "Versus rank: {}\nHeroes: {}\nActive runes: {}\nRelics: {}",
         user.combatTotalWin, user.combatTotalLose, facts.attack, facts.defense, facts.life, user.totalStageClear,
         facts.stageName, step, extra(0), rank(0), rank(1), rank(2), extra(2), runes, extra(1));
   }
