@@ -105,6 +105,29 @@ TEST(Ranking, TabsLightTheChosenBoardAndTheClosedOnesStayShut) {
   EXPECT_FALSE(ranking.page_Infinity->ActiveSelf());
 }
 
+TEST(OtherPlayer, APlayersOwnRecordOffersNoBlockOrReportAndAnUnfilledLineAsksForNobody) {
+  testing_ui::CommunityWorld w;
+  RankingPopup& popup = *w.screens.otherPlayer;
+  Rank& line = *w.screens.ranking->rankStageList[0];
+  line.userSeq = 0;  // made when the stage board came, not yet filled from both boards
+  line.Pressed();
+  EXPECT_FALSE(w.HasOpen("GetUserInfoTarget"));
+
+  w.mm->records().userInfo.userSeq = "7";
+  const struct {
+    int seq;
+    bool offered;
+  } cases[] = {{7, false}, {8, true}};
+  for (const auto& c : cases) {
+    line.userSeq = c.seq;
+    line.Pressed();
+    w.Answer("GetUserInfoTarget", R"({"result":0,"nickname":"Someone","userLevel":"3","stage":"1"})");
+    ASSERT_TRUE(popup.IsShown());
+    EXPECT_EQ(popup.blockButton->ActiveSelf(), c.offered) << c.seq;
+    EXPECT_EQ(popup.reportButton->ActiveSelf(), c.offered) << c.seq;
+  }
+}
+
 TEST(OtherPlayer, ARecordOpensFromTheReplyAndBlockAndReportCarryThePlayerAndTheWords) {
   testing_ui::CommunityWorld w;
   RankingPopup& popup = *w.screens.otherPlayer;

@@ -81,10 +81,13 @@ RankingPopup& BuildOtherPlayer(Object& popupLayer) {
     slot.button = press;
     slot.umulIconBtn = Well(cell, "Icon", {8, 8}, {80, 80}, "icon_relic");
   }
-  TextButton(panel, "Block", texts, kBlock, {40, 1460}, {460, 128},
-             [p = Ref<RankingPopup>(popup)] { p->ClickButton_Block(true); });
-  TextButton(panel, "Report", texts, kReport, {532, 1460}, {460, 128},
-             [p = Ref<RankingPopup>(popup)] { p->ClickButton_Report(true); });
+  popup.blockButton = TextButton(panel, "Block", texts, kBlock, {40, 1460}, {460, 128}, [p = Ref<RankingPopup>(popup)] {
+                        p->ClickButton_Block(true);
+                      }).Owner();
+  popup.reportButton =
+      TextButton(panel, "Report", texts, kReport, {532, 1460}, {460, 128}, [p = Ref<RankingPopup>(popup)] {
+        p->ClickButton_Report(true);
+      }).Owner();
 
   // The relic's detail: its picture, name and level, and its effect at each of the ten levels.
   Object& detail = Place(root, "RelicDetail", {0, 0}, {1080, 1920});

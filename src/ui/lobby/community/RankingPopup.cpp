@@ -142,6 +142,11 @@ void RankingPopup::Set_RankingPopup() {
   if (userNameTxt) userNameTxt->SetTypedText(user.nickname);
   if (userRecord) userRecord->SetTypedText(OtherPlayerRecord(user, Facts(), mm.langIdx));
   Set_RelicInfo();
+  // The boards list the player among the others, so their own record opens here too.
+  const CallApiManager* client = lobby::Client();
+  const bool own = client && client->apiCallData.targetUserSeq == mm.records().userInfo.userSeq;
+  Show(blockButton, !own);
+  Show(reportButton, !own);
 }
 
 void RankingPopup::LanguageChanged() {

@@ -60,6 +60,8 @@ public:
   Ref<Label> updateName, updateLevel, umuleffectTxt;
   std::array<Ref<Label>, kLevels> updateString;
   Ref<Object> message_block, message_report, userBlockDone;
+  /// Offered for other players only: a player can neither block nor report themself.
+  Ref<Object> blockButton, reportButton;
   Ref<Label> message_block_userName, message_report_userName;
   Ref<InputField> message_report_context;
   Ref<UI_Ranking> ranking;
