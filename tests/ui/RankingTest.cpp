@@ -126,6 +126,9 @@ TEST(OtherPlayer, APlayersOwnRecordOffersNoBlockOrReportAndAnUnfilledLineAsksFor
     EXPECT_EQ(popup.blockButton->ActiveSelf(), c.offered) << c.seq;
     EXPECT_EQ(popup.reportButton->ActiveSelf(), c.offered) << c.seq;
   }
+  // The best stage goes by the name the stage map gives it.
+  EXPECT_NE(popup.userRecord->VisibleText().find("최고 스테이지: 잿불샘 들판 "), std::string::npos)
+      << popup.userRecord->VisibleText();
 }
 
 TEST(OtherPlayer, ARecordOpensFromTheReplyAndBlockAndReportCarryThePlayerAndTheWords) {

@@ -1,5 +1,6 @@
 #include "content/screens/community/CommunityLayout.h"
 #include "content/screens/community/CommunityScreens.h"
+#include "content/screens/lobby/LobbyScreens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTheme.h"
 #include "ui/lobby/community/RankingPopup.h"
@@ -50,6 +51,7 @@ RankingPopup& BuildOtherPlayer(Object& popupLayer) {
   RankingPopup& popup = root.Add<RankingPopup>();
   ScreenTexts& texts = TextsOf(root, "other_player.json", &popup);
   popup.texts = texts;
+  popup.stageNames = LobbyTexts("lobby_home.json");
   Object& main = Place(root, "Main", {0, 0}, {1080, 1920});
   Object& panel = Window(main, texts, kTitle, Bind(popup, &RankingPopup::ActionSetActive_popup), 120, 1680);
   popup.mainPanel = main;

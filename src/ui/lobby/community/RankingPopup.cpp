@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/util/Numbers.h"
 #include "net/CallApiManager.h"
+#include "ui/lobby/UI_MainHome.h"
 #include "ui/lobby/community/Lobby.h"
 #include "ui/lobby/community/UI_ChattingPanel.h"
 #include "ui/lobby/community/UI_Ranking.h"
@@ -22,6 +23,7 @@ namespace ember {
 namespace {
 
 constexpr int kStageNameText = 0;  // "Stage @" in the pop-up's table
+constexpr int kStages = 10;
 
 void Show(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -104,8 +106,14 @@ RecordFacts RankingPopup::Facts() const {
       facts = {hero.stat_Attack, hero.stat_Defense, hero.stat_Life, {}};
     }
   }
-  std::string name = texts ? texts->Text(kStageNameText) : std::string("@");
-  if (auto at = name.find('@'); at != std::string::npos) name.replace(at, 1, user.stage);
+  const int stage = lobby::Number(user.stage);
+  std::string name = stage >= 1 && stage <= kStages
+                         ? stageNames.GetText(UI_MainHome::Texts::kFirstStageName + stage - 1)
+                         : std::string();
+  if (name.empty()) {  // past the last stage, or no table: the stage by its number
+    name = texts ? texts->Text(kStageNameText) : std::string("@");
+    if (auto at = name.find('@'); at != std::string::npos) name.replace(at, 1, user.stage);
+  }
   facts.stageName = name;
   return facts;
 }

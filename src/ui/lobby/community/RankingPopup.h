@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "data/LanguageData.h"
 #include "data/UmulData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -67,6 +68,8 @@ public:
   Ref<UI_Ranking> ranking;
   Ref<UI_ChattingPanel> chat;
   Ref<ScreenTexts> texts;
+  /// The home page's table, whose stage names the record names the best stage by.
+  LanguageData stageNames;
 
   void SetActive_popup(bool isOn);
   void Set_RankingPopup();
