@@ -56,9 +56,15 @@ Reply NewsRows(Call& call, const PlayerRecord& player, std::int64_t pageSize) {
   return rows;
 }
 
+// The room's greeting is kept once, in English, for every reader: each reads it in their own language.
+std::string SystemChatText(const GameTables& tables, const std::string& kept, const std::string& language) {
+  const LocalText& greeting = tables.chatGreeting;
+  return kept == greeting.en || kept == greeting.ko ? greeting.In(language) : kept;
+}
+
 // Oldest first. Seq 0 asks for the last page, any other seq only for newer rows. Rows of players the caller
 // blocked are left out; system rows carry an empty user.
-Reply ChatRows(Call& call, std::int64_t after) {
+Reply ChatRows(Call& call, const PlayerRecord& player, std::int64_t after) {
   const char* hidden = "(c.user_id IS NULL OR c.user_id NOT IN (SELECT target FROM blocks WHERE user_id = ?1))";
   const std::string query =
       after == 0 ? fmt::format(
@@ -76,10 +82,11 @@ Reply ChatRows(Call& call, std::int64_t after) {
   Reply list = Reply::array();
   while (rows.executeStep()) {
     const bool system = rows.getColumn(1).isNull();
-    list.push_back(BoardRow(rows.getColumn(0).getInt64(), "3", rows.getColumn(4).getString(), "",
-                            LocalTimeText(rows.getColumn(5).getInt64()), "0", "", rows.getColumn(2).getString(),
-                            system ? "" : std::to_string(rows.getColumn(1).getInt64()),
-                            std::to_string(rows.getColumn(3).getInt64())));
+    const std::string text = rows.getColumn(4).getString();
+    list.push_back(BoardRow(
+        rows.getColumn(0).getInt64(), "3", system ? SystemChatText(call.tables, text, player.language) : text, "",
+        LocalTimeText(rows.getColumn(5).getInt64()), "0", "", rows.getColumn(2).getString(),
+        system ? "" : std::to_string(rows.getColumn(1).getInt64()), std::to_string(rows.getColumn(3).getInt64())));
   }
   return list;
 }
@@ -92,7 +99,7 @@ void GetBoardList(Call& call, Reply& reply) {
   switch (board) {
     case 1: rows = MailRows(call, p); break;
     case 2: rows = NewsRows(call, p, call.Int("pageSize", 0, 1'000'000)); break;
-    case 3: rows = ChatRows(call, call.Int("seq", 0, INT64_MAX)); break;
+    case 3: rows = ChatRows(call, p, call.Int("seq", 0, INT64_MAX)); break;
     default: throw ApiError(Result::UnknownAction, "unknown board");
   }
   reply["rowCount"] = rows.size();

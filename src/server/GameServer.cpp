@@ -36,7 +36,7 @@ void GreetChat(SQLite::Database& sql, const GameTables& tables, std::int64_t now
     SQLite::Statement add(sql,
                           "INSERT INTO chat (user_id, nickname, represent_char, text, created) "
                           "VALUES (NULL, 'Emberguard', 0, ?, ?)");
-    add.bind(1, tables.chatGreeting);
+    add.bind(1, tables.chatGreeting.en);
     add.bind(2, now);
     add.exec();
   });

@@ -273,7 +273,7 @@ GameTables GameTables::Load(const std::filesystem::path& folder) {
     for (const auto& item : welcome.at("rewards")) tables.welcome.rewards.push_back(ReadItem(item));
     Require(tables.welcome.rewards.size() <= 10, "a mail holds at most ten rewards");
     e = "chatGreeting";
-    tables.chatGreeting = t.at("chatGreeting").get<std::string>();
+    tables.chatGreeting = ReadText(t.at("chatGreeting"));
   });
   ReadTable(folder, "news.json", [&](const json& t, std::string& e) {
     for (const auto& node : t.at("news")) {

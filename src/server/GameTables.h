@@ -139,7 +139,7 @@ struct GameTables {
   std::vector<QuestRow> quests;
   std::vector<NewsRow> news;
   WelcomeMail welcome;
-  std::string chatGreeting;  // the chat room's first row
+  LocalText chatGreeting;  // the chat room's first row, a system row shown in the reader's language
   StageRules stage;
   AccountRules account;
 

@@ -389,6 +389,11 @@ TEST_F(AccountWalk, ChatIsSharedOldestFirstAndBlockable) {
   json rows = poll(player, 0).at("listInfo");
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows.at(0).at("userSeq"), "") << "the greeting is a system row";
+  ASSERT_EQ(Update(9001, 0, "ko").at("result"), 0);
+  EXPECT_EQ(poll(player, 0).at("listInfo").at(0).at("title"),
+            "엠버가드 채팅에 오신 것을 환영합니다! 서로 배려해 주세요.")
+      << "each reader meets the greeting in their own language";
+  EXPECT_EQ(poll(other, 0).at("listInfo").at(0).at("title"), "Welcome to the Emberguard chat! Be kind to each other.");
   EXPECT_EQ(rows.at(1).at("title"), "hello \"there\" \\ 안녕");
   EXPECT_EQ(rows.at(1).at("userSeq"), UserInfo(player).at("userSeq"));
   EXPECT_EQ(rows.at(2).at("senderName"), UserInfo(other).at("nickname"));

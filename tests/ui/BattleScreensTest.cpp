@@ -8,7 +8,9 @@
 #include "battle/LevelMainGame.h"
 #include "content/battle/BattleScene.h"
 #include "content/screens/ingame/IngameScreens.h"
+#include "data/LanguageData.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiProbe.h"
 #include "engine/util/Errors.h"
@@ -68,6 +70,23 @@ TEST_F(BattleScreensTest, PauseStopsTheBattleAndContinueRunsItAgain) {
   Frames(2);
   EXPECT_GT(world.GetTime().scale, 0);
   EXPECT_FALSE(screens.pause->IsOpen());
+}
+
+TEST_F(BattleScreensTest, TheBannersOfTheWinAndTheLossSpeakThePlayersLanguage) {
+  const struct {
+    int language;
+    const char *win, *loss;
+  } cases[] = {{0, "승리!", "패배"}, {1, "Victory!", "Defeated"}};
+  const int before = CurrentLanguage();
+  for (const auto& c : cases) {
+    SetCurrentLanguage(c.language);
+    content::LoadBattle(app->GetWorld(), 1);
+    Frames(3);
+    const LevelMainGame& battle = *LevelMainGame::Current();
+    EXPECT_EQ(battle.winObject->Find("Banner")->Get<Label>()->VisibleText(), c.win);
+    EXPECT_EQ(battle.endObject->Find("Banner")->Get<Label>()->VisibleText(), c.loss);
+  }
+  SetCurrentLanguage(before);
 }
 
 TEST_F(BattleScreensTest, ALevelUpStopsTheBattleUntilACardIsChosen) {

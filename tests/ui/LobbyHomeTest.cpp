@@ -4,9 +4,12 @@
 #include "battle/StageData.h"
 #include "core/LevelMain.h"
 #include "core/UIManager.h"
+#include "engine/animation/Animator.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/Preferences.h"
 #include "ui/lobby/BlockTopBottomPanel.h"
 #include "ui/lobby/Stage_Btn.h"
@@ -213,6 +216,25 @@ TEST(LobbyMenuBar, TabsOpenAtTheirLevels) {
       EXPECT_TRUE(screens.uI_MainHome->stage->ActiveSelf());
     }
   }
+}
+
+TEST(LobbyMenuBar, OnlyTheRaisedTabMovesAndALoweredTabComesBackToRest) {
+  LobbyFixture lobby({.level = 3});
+  lobby.Lobby().startShop = [] {};
+  UI_MenuBar& menu = *lobby.world.FindObjectOfType<UI_MenuBar>();
+  Object& homeIcon = *menu.button_MainHome.button->Owner().Find("Icon");
+  // Every tab's picture stands at the same place in its tab: the shop's, lowered, shows where that is.
+  const glm::vec2 rest = RectTransform::Of(*menu.button_Shop.button->Owner().Find("Icon")).position;
+  lobby.Frames(12);  // a fifth of a second into the hop
+  EXPECT_TRUE(menu.button_MainHome.animation->IsPlaying());
+  EXPECT_LT(RectTransform::Of(homeIcon).position.y, rest.y) << "the raised home tab's picture hops";
+  EXPECT_FALSE(menu.button_Shop.animation->Enabled());
+  ASSERT_TRUE(lobby.Tap("Bottom/Shop"));
+  lobby.Frames(12);
+  EXPECT_FALSE(menu.button_MainHome.animation->Enabled());
+  EXPECT_EQ(RectTransform::Of(homeIcon).position, rest) << "a lowered tab stands still at its first pose";
+  EXPECT_EQ(glm::vec2(homeIcon.LocalScale()), glm::vec2(1, 1));
+  EXPECT_TRUE(menu.button_Shop.animation->IsPlaying());
 }
 
 TEST(LobbyMenuBar, TheGoldCounterOpensTheShopBeforeTheShopTabDoes) {

@@ -47,7 +47,7 @@ TEST(Ranking, TheRecordCountsOnlyRunesThatAreThereAndRepairsZeroStageAndStep) {
     EXPECT_NE(record.find(c.expected), std::string::npos) << record;
   }
   const std::string english = OtherPlayerRecord(user, facts, 1);
-  EXPECT_NE(english.find("Best stage: Stage 1 - 1 step"), std::string::npos) << english;
+  EXPECT_NE(english.find("Best stage: Stage 1 - step 1"), std::string::npos) << english;
   EXPECT_NE(english.find("Attack: 120\nDefense: 30\nHP: 900"), std::string::npos);
   EXPECT_TRUE(OtherPlayerRecord(user, facts, 0).ends_with("보유 유물 개수: 4개"));
   user.ranking.clear();  // a record with fewer pieces than expected still reads
@@ -103,6 +103,32 @@ TEST(Ranking, TabsLightTheChosenBoardAndTheClosedOnesStayShut) {
   EXPECT_EQ(ranking.button_Infinity->Owner().Get<Image>()->color.r, 0.5f);
   EXPECT_TRUE(ranking.page->ActiveSelf());
   EXPECT_FALSE(ranking.page_Infinity->ActiveSelf());
+}
+
+TEST(OtherPlayer, APlayersOwnRecordOffersNoBlockOrReportAndAnUnfilledLineAsksForNobody) {
+  testing_ui::CommunityWorld w;
+  RankingPopup& popup = *w.screens.otherPlayer;
+  Rank& line = *w.screens.ranking->rankStageList[0];
+  line.userSeq = 0;  // made when the stage board came, not yet filled from both boards
+  line.Pressed();
+  EXPECT_FALSE(w.HasOpen("GetUserInfoTarget"));
+
+  w.mm->records().userInfo.userSeq = "7";
+  const struct {
+    int seq;
+    bool offered;
+  } cases[] = {{7, false}, {8, true}};
+  for (const auto& c : cases) {
+    line.userSeq = c.seq;
+    line.Pressed();
+    w.Answer("GetUserInfoTarget", R"({"result":0,"nickname":"Someone","userLevel":"3","stage":"1"})");
+    ASSERT_TRUE(popup.IsShown());
+    EXPECT_EQ(popup.blockButton->ActiveSelf(), c.offered) << c.seq;
+    EXPECT_EQ(popup.reportButton->ActiveSelf(), c.offered) << c.seq;
+  }
+  // The best stage goes by the name the stage map gives it.
+  EXPECT_NE(popup.userRecord->VisibleText().find("최고 스테이지: 잿불샘 들판 "), std::string::npos)
+      << popup.userRecord->VisibleText();
 }
 
 TEST(OtherPlayer, ARecordOpensFromTheReplyAndBlockAndReportCarryThePlayerAndTheWords) {

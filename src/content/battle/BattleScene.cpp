@@ -28,6 +28,8 @@
 #include "content/quests/QuestContent.h"
 #include "content/screens/ingame/BattleScreens.h"
 #include "content/screens/tutorial/TutorialLayout.h"
+#include "data/ContentFiles.h"
+#include "engine/Services.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -39,6 +41,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/Files.h"
 #include "ui/ingame/UI_Ingame.h"
 #include "weapons/WeaponsPassive.h"
 
@@ -48,6 +51,7 @@ namespace {
 constexpr int kMembers = 5;
 constexpr platform::Color kInk{0x22 / 255.0f, 0x1a / 255.0f, 0x33 / 255.0f, 1};
 constexpr platform::Color kGold{1, 0xc9 / 255.0f, 0x3c / 255.0f, 1};
+constexpr int kVictoryText = 26, kDefeatText = 27;  // rows of ingame.json
 
 /// The four formation shapes, five points each, point 0 on the leader; a team has three members, so the first
 /// three points tell the shapes apart.
@@ -134,8 +138,10 @@ Screen BuildScreen(World& world) {
   Screen screen;
   screen.joystick = area;
   screen.stick = stick;
-  screen.winObject = BuildPresentation(canvasObject, "Win", "Victory!", kGold, 2);
-  screen.endObject = BuildPresentation(canvasObject, "GameOver", "Defeated", {0.85f, 0.27f, 0.24f, 1}, 3);
+  const LanguageData texts = ContentFiles(Services::Get().files->Assets()).Texts("ingame.json");
+  screen.winObject = BuildPresentation(canvasObject, "Win", texts.GetText(kVictoryText), kGold, 2);
+  screen.endObject =
+      BuildPresentation(canvasObject, "GameOver", texts.GetText(kDefeatText), {0.85f, 0.27f, 0.24f, 1}, 3);
   Object& blocker = canvasObject.Child("InputBlocker");
   blocker.Add<Image>().color = {0, 0, 0, 0};
   RectTransform::Of(blocker).Stretch();

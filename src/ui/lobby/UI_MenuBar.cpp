@@ -3,6 +3,7 @@
 #include "core/BackButton.h"
 #include "core/MainManager.h"
 #include "data/PackedList.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -56,6 +57,7 @@ void UI_MenuBar::OffBottomButtons() {
   for (int i = 0; Tab* tab = Tabs(i); ++i) {
     if (!tab->button) continue;
     tab->button->SetInteractable(true);
+    RestAnimation(*tab);
   }
   LockBtns();
 }
@@ -76,6 +78,18 @@ void UI_MenuBar::Highlight(Tab& tab) {
   // A raised tab's button shows its disabled look: the lit tab, untinted (the builder sets it so).
   tab.button->SetInteractable(false);
   if (Image* image = tab.button->image.Get()) image->color = platform::Color::White();
+  for (int i = 0; Tab* other = Tabs(i); ++i) RestAnimation(*other);
+  if (Animator* animation = tab.animation.Get(); animation && animation->HasState(kRaisedState)) {
+    animation->SetEnabled(true);
+    animation->Play(kRaisedState);
+  }
+}
+
+void UI_MenuBar::RestAnimation(Tab& tab) {
+  Animator* animation = tab.animation.Get();
+  if (!animation) return;
+  if (animation->CurrentClip()) animation->Sample(0);  // back to the first pose before it stops
+  animation->SetEnabled(false);
 }
 
 void UI_MenuBar::Exit_MainHome() { OffBottomButtons(); }

@@ -7,6 +7,7 @@
 
 namespace ember {
 
+class Animator;
 class Button;
 class Image;
 class Label;
@@ -26,7 +27,11 @@ public:
     /// The tab's picture, which a lock dims as well.
     Ref<Image> icon;
     int lockedUpTo = 0;  ///< the locked look while the level is at most this
+    /// The raised tab's motion; it rests, switched off, while the tab is not raised.
+    Ref<Animator> animation;
   };
+  /// The state that a raised tab's animation plays.
+  static constexpr const char* kRaisedState = "Raised";
 
   Ref<Object> all_MenuBarPanel, top, bottom;
   Ref<LobbyScreens> lobby;
@@ -45,7 +50,7 @@ public:
   void OffBottomButtons();
   void LockBtns();
   void Exit_MainHome();
-  /// Raises one tab: it cannot be pressed again, and stands out from the others.
+  /// Raises one tab: it cannot be pressed again, stands out from the others, and its picture moves.
   void Highlight(Tab& tab);
 
   void ClickButton_MainHome();
@@ -72,6 +77,7 @@ private:
   /// Hides every screen, opens one through its opener and raises its tab; false when there is no opener.
   bool SwitchTo(const std::function<void()>& opener, Tab& tab);
   Tab* Tabs(int index);
+  static void RestAnimation(Tab& tab);
 };
 
 }  // namespace ember

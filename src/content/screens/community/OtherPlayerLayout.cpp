@@ -1,5 +1,6 @@
 #include "content/screens/community/CommunityLayout.h"
 #include "content/screens/community/CommunityScreens.h"
+#include "content/screens/lobby/LobbyScreens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTheme.h"
 #include "ui/lobby/community/RankingPopup.h"
@@ -50,6 +51,7 @@ RankingPopup& BuildOtherPlayer(Object& popupLayer) {
   RankingPopup& popup = root.Add<RankingPopup>();
   ScreenTexts& texts = TextsOf(root, "other_player.json", &popup);
   popup.texts = texts;
+  popup.stageNames = LobbyTexts("lobby_home.json");
   Object& main = Place(root, "Main", {0, 0}, {1080, 1920});
   Object& panel = Window(main, texts, kTitle, Bind(popup, &RankingPopup::ActionSetActive_popup), 120, 1680);
   popup.mainPanel = main;
@@ -81,10 +83,13 @@ RankingPopup& BuildOtherPlayer(Object& popupLayer) {
     slot.button = press;
     slot.umulIconBtn = Well(cell, "Icon", {8, 8}, {80, 80}, "icon_relic");
   }
-  TextButton(panel, "Block", texts, kBlock, {40, 1460}, {460, 128},
-             [p = Ref<RankingPopup>(popup)] { p->ClickButton_Block(true); });
-  TextButton(panel, "Report", texts, kReport, {532, 1460}, {460, 128},
-             [p = Ref<RankingPopup>(popup)] { p->ClickButton_Report(true); });
+  popup.blockButton = TextButton(panel, "Block", texts, kBlock, {40, 1460}, {460, 128}, [p = Ref<RankingPopup>(popup)] {
+                        p->ClickButton_Block(true);
+                      }).Owner();
+  popup.reportButton =
+      TextButton(panel, "Report", texts, kReport, {532, 1460}, {460, 128}, [p = Ref<RankingPopup>(popup)] {
+        p->ClickButton_Report(true);
+      }).Owner();
 
   // The relic's detail: its picture, name and level, and its effect at each of the ten levels.
   Object& detail = Place(root, "RelicDetail", {0, 0}, {1080, 1920});

@@ -1,5 +1,7 @@
 #include "content/screens/lobby/LobbyLayout.h"
 #include "content/screens/lobby/LobbyScreens.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -65,6 +67,21 @@ void BuildTop(Object& top, UI_MenuBar& menu, LanguageLabels& words) {
   RectTransform::Of(chat.Owner()).Anchor({1, 0.5f}, {Space::kIconButton, Space::kIconButton}, {-24, 0});
 }
 
+constexpr glm::vec2 kTabIconAt{0, 20};
+
+/// The raised tab's picture hops and swells a little, then rests, over and over.
+std::shared_ptr<const AnimationClip> RaisedTabClip() {
+  static const auto clip = [] {
+    auto made = std::make_shared<AnimationClip>(UI_MenuBar::kRaisedState, true);
+    made->Track<glm::vec2>(
+        "Icon", {{0, kTabIconAt}, {0.25f, kTabIconAt - glm::vec2{0, 12}}, {0.5f, kTabIconAt}, {1.4f, kTabIconAt}},
+        [](Object& icon, const glm::vec2& at) { RectTransform::Of(icon).position = at; }, Ease::Smooth);
+    made->Scale("Icon", {{0, {1, 1}}, {0.25f, {1.1f, 1.1f}}, {0.5f, {1, 1}}, {1.4f, {1, 1}}}, Ease::Smooth);
+    return made;
+  }();
+  return clip;
+}
+
 /// One bottom tab: child 0 its icon, 1 its name, 2 its lock.
 UI_MenuBar::Tab Tab(Object& bottom, int index, const char* name, const char* icon, int lockedUpTo,
                     void (UI_MenuBar::*handler)(), UI_MenuBar& menu, LanguageLabels& words) {
@@ -76,7 +93,7 @@ UI_MenuBar::Tab Tab(Object& bottom, int index, const char* name, const char* ico
   button.disabledColor = platform::Color::White();
   button.onClick.Add(Bind(menu, handler));
   Image& picture = ui::Picture(object, "Icon", icon, {88, 88});
-  RectTransform::Of(picture.Owner()).Anchor({0.5f, 0}, {88, 88}, {0, 20});
+  RectTransform::Of(picture.Owner()).Anchor({0.5f, 0}, {88, 88}, kTabIconAt);
   Label& caption = PaperText(object, "Name", UiTheme::Type::kSmall);
   RectTransform::Of(caption.Owner()).Anchor({0.5f, 1}, {kWidth - 16, 56}, {0, -14});
   caption.minFontSize = 22;
@@ -84,7 +101,10 @@ UI_MenuBar::Tab Tab(Object& bottom, int index, const char* name, const char* ico
   Image& lock = ui::Picture(object, "Lock", "icon_lock", {64, 64});
   RectTransform::Of(lock.Owner()).Anchor({1, 0}, {64, 64}, {-10, 10});
   lock.Owner().SetActive(false);
-  return {button, lock.Owner(), picture, lockedUpTo};
+  auto& animation = object.Add<Animator>();
+  animation.AddState(RaisedTabClip());
+  animation.SetEnabled(false);
+  return {button, lock.Owner(), picture, lockedUpTo, animation};
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/util/Numbers.h"
 #include "net/CallApiManager.h"
+#include "ui/lobby/UI_MainHome.h"
 #include "ui/lobby/community/Lobby.h"
 #include "ui/lobby/community/UI_ChattingPanel.h"
 #include "ui/lobby/community/UI_Ranking.h"
@@ -22,6 +23,7 @@ namespace ember {
 namespace {
 
 constexpr int kStageNameText = 0;  // "Stage @" in the pop-up's table
+constexpr int kStages = 10;
 
 void Show(const Ref<Object>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -58,9 +60,9 @@ std::string OtherPlayerRecord(const api::UserInfoTarget& user, const RecordFacts
   auto extra = [&](int i) { return Piece(etc, i); };
   if (langIdx == 1) {
     return fmt::format(
-        "Record : {}Win {}Lose\nAttack: {}\nDefense: {}\nHP: {}\n-----------------------------\nStage: Clear {}times\n"
-        "Best stage: {} - {} step\nInfinity mode besttime: {}\nStage rank: {}\nInfinity mode rank: {}\nPVP rank: {}\n"
-        "Number of characters : {}\nActive runes: {}\nNumber of relics: {}",
+        "Record: {} wins, {} losses\nAttack: {}\nDefense: {}\nHP: {}\n-----------------------------\n"
+        "Stages cleared: {}\nBest stage: {} - step {}\nBest endless time: {}\nStage rank: {}\nEndless rank: {}\n"
+        "Versus rank: {}\nHeroes: {}\nActive runes: {}\nRelics: {}",
         user.combatTotalWin, user.combatTotalLose, facts.attack, facts.defense, facts.life, user.totalStageClear,
         facts.stageName, step, extra(0), rank(0), rank(1), rank(2), extra(2), runes, extra(1));
   }
@@ -104,8 +106,14 @@ RecordFacts RankingPopup::Facts() const {
       facts = {hero.stat_Attack, hero.stat_Defense, hero.stat_Life, {}};
     }
   }
-  std::string name = texts ? texts->Text(kStageNameText) : std::string("@");
-  if (auto at = name.find('@'); at != std::string::npos) name.replace(at, 1, user.stage);
+  const int stage = lobby::Number(user.stage);
+  std::string name = stage >= 1 && stage <= kStages
+                         ? stageNames.GetText(UI_MainHome::Texts::kFirstStageName + stage - 1)
+                         : std::string();
+  if (name.empty()) {  // past the last stage, or no table: the stage by its number
+    name = texts ? texts->Text(kStageNameText) : std::string("@");
+    if (auto at = name.find('@'); at != std::string::npos) name.replace(at, 1, user.stage);
+  }
   facts.stageName = name;
   return facts;
 }
@@ -142,6 +150,11 @@ void RankingPopup::Set_RankingPopup() {
   if (userNameTxt) userNameTxt->SetTypedText(user.nickname);
   if (userRecord) userRecord->SetTypedText(OtherPlayerRecord(user, Facts(), mm.langIdx));
   Set_RelicInfo();
+  // The boards list the player among the others, so their own record opens here too.
+  const CallApiManager* client = lobby::Client();
+  const bool own = client && client->apiCallData.targetUserSeq == mm.records().userInfo.userSeq;
+  Show(blockButton, !own);
+  Show(reportButton, !own);
 }
 
 void RankingPopup::LanguageChanged() {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "data/LanguageData.h"
 #include "data/UmulData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -60,11 +61,15 @@ public:
   Ref<Label> updateName, updateLevel, umuleffectTxt;
   std::array<Ref<Label>, kLevels> updateString;
   Ref<Object> message_block, message_report, userBlockDone;
+  /// Offered for other players only: a player can neither block nor report themself.
+  Ref<Object> blockButton, reportButton;
   Ref<Label> message_block_userName, message_report_userName;
   Ref<InputField> message_report_context;
   Ref<UI_Ranking> ranking;
   Ref<UI_ChattingPanel> chat;
   Ref<ScreenTexts> texts;
+  /// The home page's table, whose stage names the record names the best stage by.
+  LanguageData stageNames;
 
   void SetActive_popup(bool isOn);
   void Set_RankingPopup();

@@ -207,7 +207,9 @@ void UI_Ranking::LanguageChanged() {
 
 void UI_Ranking::ClickButton_Rankbtn(const Rank& line) {
   CallApiManager* client = lobby::Client();
-  if (!client) return;
+  // A line is made as soon as its board arrives but filled only once both boards are in: until then it
+  // names nobody to ask about.
+  if (!client || line.userSeq <= 0) return;
   client->apiCallData.apiType = "GetUserInfoTarget";
   client->apiCallData.targetUserSeq = std::to_string(line.userSeq);
   client->apiCallData.senderName.clear();
