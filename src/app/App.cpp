@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <thread>
 
 #include "app/Drawing.h"
@@ -301,6 +302,11 @@ int App::RunWindowed() {
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
   double owed = 0;
+  // The log says when each scene first reaches the screen and when the picture stood still for long, so a
+  // slow start or a freezing scene change shows in it with its time.
+  constexpr double kLongHoldSeconds = 0.1;
+  auto presented = last;
+  std::string onScreen;
   while (!input.QuitRequested() && !p.world->QuitRequested()) {
     window.Pump(input);
     const auto now = Clock::now();
@@ -319,6 +325,16 @@ int App::RunWindowed() {
       p.windowDrawing->DrawFrame();
       graphics.EndFrame();
       p.preferences->Save();  // cheap when nothing changed, and nothing is lost on a kill
+      const auto shown = Clock::now();
+      const double held = std::chrono::duration<double>(shown - presented).count();
+      presented = shown;
+      std::string scene = p.world->ActiveSceneName();
+      if (held > kLongHoldSeconds)
+        platform::Log::Info("the picture stood still for {:.0f} ms, from {} to {}", held * 1000, onScreen, scene);
+      if (scene != onScreen) {
+        onScreen = std::move(scene);
+        platform::Log::Info("scene {} on screen", onScreen);
+      }
     } else {
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The floor that the battle is held to: a crowd chasing a hero, 60 zones (4 large, the rest circling) and the
-// pick-ups, in bare Box2D with no game on top, laid out as ../shared/bench/floor.cpp lays it.
+// pick-ups, in bare Box2D with no game on top, laid out as the stand-alone floor program lays it.
 #include <box2d/box2d.h>
 
 #include <cmath>

@@ -88,7 +88,7 @@ double Milliseconds(Clock::time_point since) {
   return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
 }
 
-/// The floor, as ../shared/bench/floor.cpp measures it, in this process.
+/// The floor, measured in this process as the stand-alone floor program measures it: the median of its later steps.
 double FloorStep(int enemyCount, int pickUpCount) {
   bench::FloorScene floor(enemyCount, pickUpCount);
   std::vector<double> times;

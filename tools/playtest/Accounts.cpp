@@ -125,6 +125,7 @@ void MakeAccount(const std::filesystem::path& dataFolder, const std::filesystem:
   if (kind != AccountKind::Maxed) return;
   const server::GameTables tables = server::GameTables::Load(assets / "tables");
   const Growth growth = Maxed(tables);
+  std::filesystem::create_directories(dataFolder);  // a --data-dir that does not exist yet, as the game allows
   server::GameDatabase database(dataFolder / "emberguard.db");
   SQLite::Database& sql = database.Sql();
   server::SeededRandom random(seed);

@@ -11,24 +11,27 @@
 namespace ember {
 namespace {
 
-// The width and height of an SVG's root element, from its attributes or else its view box.
+// The width and height of an SVG's root element, from its attributes or else its view box. Every picture is
+// measured at start-up, so the patterns are built once.
 glm::vec2 SvgSize(const std::filesystem::path& file) {
+  static const std::regex kRoot("<svg[^>]*>");
+  static const std::regex kWidth("\\swidth=\"([0-9.]+)"), kHeight("\\sheight=\"([0-9.]+)");
+  static const std::regex kViewBox("viewBox=\"[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)\"");
   std::ifstream in(file);
   std::string head(4096, '\0');
   in.read(head.data(), static_cast<std::streamsize>(head.size()));
   head.resize(static_cast<size_t>(in.gcount()));
   std::smatch root;
-  if (!std::regex_search(head, root, std::regex("<svg[^>]*>"))) return {0, 0};
+  if (!std::regex_search(head, root, kRoot)) return {0, 0};
   const std::string tag = root.str();
-  auto number = [&](const char* attribute) {
+  auto number = [&](const std::regex& attribute) {
     std::smatch found;
-    if (!std::regex_search(tag, found, std::regex(std::string("\\s") + attribute + "=\"([0-9.]+)"))) return 0.0f;
+    if (!std::regex_search(tag, found, attribute)) return 0.0f;
     return std::stof(found[1].str());
   };
-  glm::vec2 size{number("width"), number("height")};
+  glm::vec2 size{number(kWidth), number(kHeight)};
   std::smatch box;
-  if ((size.x <= 0 || size.y <= 0) &&
-      std::regex_search(tag, box, std::regex("viewBox=\"[-0-9.]+[ ,]+[-0-9.]+[ ,]+([0-9.]+)[ ,]+([0-9.]+)\"")))
+  if ((size.x <= 0 || size.y <= 0) && std::regex_search(tag, box, kViewBox))
     size = {std::stof(box[1].str()), std::stof(box[2].str())};
   return size;
 }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/ComponentCast.h"
 #include "engine/util/Errors.h"
 
 namespace ember {
@@ -75,7 +76,8 @@ public:
     } else if constexpr (std::is_base_of_v<Component, T>) {
       return static_cast<T*>(Registry::ComponentAt(handle_));
     } else {
-      return dynamic_cast<T*>(Registry::ComponentAt(handle_));
+      // An interface: the battle's links are read this way by every enemy at every step.
+      return CastComponent<T>(Registry::ComponentAt(handle_));
     }
   }
   T& operator*() const { return Checked(); }
