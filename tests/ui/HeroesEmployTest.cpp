@@ -2,18 +2,15 @@
 
 #include <filesystem>
 
-#include "app/Drawing.h"
+#include "ScreenShots.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
 #include "data/LanguageData.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiProbe.h"
 #include "net/ApiHarness.h"
 #include "platform/Files.h"
-#include "platform/Graphics.h"
-#include "platform/Image.h"
 #include "ui/lobby/heroes/EmployRules.h"
 #include "ui/lobby/heroes/UI_EmployPage.h"
 
@@ -112,20 +109,12 @@ TEST_F(EmployFixture, LooksRightInBothLanguages) {
   transport.Answer(transport.Open(), R"({"result":0,"list":[{"data":"3|0|0"},{"data":"6|0|1"},{"data":"8|0|0"}]})");
   Tick(3);
   page->SkipGacha();
-  auto graphics = platform::Graphics::Offscreen(540, 960);
-  Services::Get().graphics = graphics.get();
-  Drawing drawing(world, *graphics);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emberguard-looks";
-  std::filesystem::create_directories(folder);
-  for (int language : {0, 1}) {
-    SetCurrentLanguage(language);
+  ScreenShots shots(world);
+  ScreenShots::InBothLanguages([&](const std::string& tag) {
     page->Open();
     Tick(20);
-    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / (std::string("recruit_") + (language ? "en" : "ko") + ".png")));
-  }
-  SetCurrentLanguage(0);
+    shots.Checked("recruit_" + tag);
+  });
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/Drawing.h"
+#include "ScreenShots.h"
 #include "battle/HolderDPS.h"
 #include "battle/Passive.h"
 #include "content/screens/heroes/HeroesScreens.h"
@@ -12,11 +12,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiEvents.h"
-#include "engine/ui/UiProbe.h"
 #include "net/ApiHarness.h"
 #include "platform/Files.h"
-#include "platform/Graphics.h"
-#include "platform/Image.h"
 #include "ui/lobby/heroes/UI_PassiveInfo.h"
 #include "ui/lobby/heroes/UI_RunePanel.h"
 #include "ui/lobby/heroes/UI_UmulPanel.h"
@@ -88,20 +85,12 @@ TEST_F(HeroesLobby, TheStatButtonsOpenTheTotalsOfRunesAndRelics) {
 
 TEST_F(HeroesLobby, LooksRightInBothLanguages) {
   for (int i = 0; i < 5; ++i) holder->FindKeyRunePassive(int(Passive::AttackPowerPer));
-  auto graphics = platform::Graphics::Offscreen(540, 960);
-  Services::Get().graphics = graphics.get();
-  Drawing drawing(world, *graphics);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emberguard-looks";
-  std::filesystem::create_directories(folder);
-  for (int language : {0, 1}) {
-    SetCurrentLanguage(language);
+  ScreenShots shots(world);
+  ScreenShots::InBothLanguages([&](const std::string& tag) {
     screens.passiveInfo->SetActive_PassivePanel(true);
     Tick(20);
-    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / (std::string("stats_") + (language ? "en" : "ko") + ".png")));
-  }
-  SetCurrentLanguage(0);
+    shots.Checked("stats_" + tag);
+  });
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "app/Drawing.h"
+#include "ScreenShots.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
 #include "core/UIManager.h"
@@ -12,11 +12,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiLayout.h"
-#include "engine/ui/UiProbe.h"
 #include "net/ApiHarness.h"
 #include "platform/Files.h"
-#include "platform/Graphics.h"
-#include "platform/Image.h"
 #include "ui/lobby/heroes/Rune_Btn.h"
 #include "ui/lobby/heroes/UI_RunePanel.h"
 
@@ -105,24 +102,14 @@ TEST_F(RuneFixture, LooksRightInBothLanguages) {
   ListFloors(4);
   screen->Start_UI_RunePanel();
   screen->Click_Rune(Node(0, 13));
-  auto graphics = platform::Graphics::Offscreen(540, 960);
-  Services::Get().graphics = graphics.get();
-  Drawing drawing(world, *graphics);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emberguard-looks";
-  std::filesystem::create_directories(folder);
-  for (int language : {0, 1}) {
-    SetCurrentLanguage(language);
+  ScreenShots shots(world);
+  ScreenShots::InBothLanguages([&](const std::string& tag) {
     screen->Enable_RunePanel(false);
     screen->Start_UI_RunePanel();
     screen->Click_Rune(Node(0, 13));
     Tick(30);
-    UiProbe probe(world);
-    for (const std::string& fault : probe.LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / (std::string("runes_") + (language ? "en" : "ko") + ".png")));
-  }
-  SetCurrentLanguage(0);
-  Services::Get().graphics = nullptr;
+    shots.Checked("runes_" + tag);
+  });
 }
 
 }  // namespace
