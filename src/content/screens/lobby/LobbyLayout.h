@@ -33,12 +33,12 @@ using ui::InkText;
 using ui::PaperText;
 using ui::Place;
 /// A round icon button with its caption under it, in a cell of the given width.
-Button& CaptionedIcon(Object& parent, std::string name, std::string icon, Label*& caption, ui::Action onClick);
+Button& CaptionedIcon(Object& cell, std::string name, std::string icon, Label*& caption, ui::Action onClick);
 /// A red badge on a control's top-right corner, hidden until something waits.
 Object& Badge(Object& control);
 
 UI_MainHome& BuildHome(Object& canvas, Object& popupLayer, LobbyScreens& lobby);
-UI_MainHome_Stage& BuildStageMap(Object& home, UI_MainHome& screen, LanguageLabels& texts);
+UI_MainHome_Stage& BuildStageMap(Object& home, UI_MainHome& screen, LanguageLabels& words);
 UI_MenuBar& BuildMenuBar(Object& canvas, LobbyScreens& lobby);
 UI_Popup& BuildLobbyPopups(Object& popupLayer, LobbyScreens& lobby);
 
