@@ -1,7 +1,6 @@
 #include "content/screens/heroes/HeroesKit.h"
 #include "content/screens/heroes/HeroesLayout.h"
 #include "content/screens/heroes/HeroesScreens.h"
-#include "core/MainManager.h"
 #include "core/UIManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
+#include "ui/lobby/community/Lobby.h"
 #include "ui/lobby/heroes/DrawBurst.h"
 #include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_EmployPage.h"
@@ -122,10 +122,7 @@ UI_EmployPage& BuildEmployPage(Object& canvas, Object& popupLayer) {
   screen.skipBtn->SetActive(false);
   panel.SetActive(false);
 
-  if (MainManager::Exists()) {
-    if (UIManager* registry = MainManager::Instance().uiManager.Get())
-      registry->Register(UIManager::Slot::Employ, screen);
-  }
+  lobby::Register(UIManager::Slot::Employ, screen);
   return screen;
 }
 

@@ -1,7 +1,6 @@
 #include "content/screens/heroes/HeroesKit.h"
 #include "content/screens/heroes/HeroesLayout.h"
 #include "content/screens/heroes/HeroesScreens.h"
-#include "core/MainManager.h"
 #include "core/UIManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Grid.h"
@@ -9,6 +8,7 @@
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
+#include "ui/lobby/community/Lobby.h"
 #include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_UmulPanel.h"
 #include "ui/lobby/heroes/UmulObj.h"
@@ -279,10 +279,7 @@ UI_UmulPanel& BuildRelicScreen(Object& canvas, Object& popupLayer) {
   BuildDraw(popupLayer, screen, words);
   panel.SetActive(false);
 
-  if (MainManager::Exists()) {
-    if (UIManager* registry = MainManager::Instance().uiManager.Get())
-      registry->Register(UIManager::Slot::Relic, screen);
-  }
+  lobby::Register(UIManager::Slot::Relic, screen);
   return screen;
 }
 

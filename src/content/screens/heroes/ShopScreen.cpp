@@ -99,8 +99,9 @@ const char* IconOf(int itemCode) {
 
 UI_Shop_Goods& GoodsCard(Object& grid, UI_Shop& shop, const Good& good, int index, ScreenWords& words) {
   constexpr float kWidth = 500, kHeight = 400;
-  const glm::vec2 at{Space::kLarge + float(index % 2) * (kWidth + Space::kMedium),
-                     float(index / 2) * (kHeight + Space::kMedium)};
+  const int row = index / 2, column = index % 2;
+  const glm::vec2 at{Space::kLarge + float(column) * (kWidth + Space::kMedium),
+                     float(row) * (kHeight + Space::kMedium)};
   Object& card = Place(grid, "Goods_" + std::to_string(good.code), at, {kWidth, kHeight});
   card.Add<Image>(UiTheme::Art::kPaper);
   UI_Shop_Goods& view = card.Add<UI_Shop_Goods>();

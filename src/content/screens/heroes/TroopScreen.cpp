@@ -5,7 +5,6 @@
 #include "content/screens/heroes/HeroesKit.h"
 #include "content/screens/heroes/HeroesLayout.h"
 #include "content/screens/heroes/HeroesScreens.h"
-#include "core/MainManager.h"
 #include "core/UIManager.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
@@ -15,6 +14,7 @@
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
 #include "platform/Files.h"
+#include "ui/lobby/community/Lobby.h"
 #include "ui/lobby/heroes/MyCharacter_Btn.h"
 #include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_TroopSetting.h"
@@ -235,8 +235,8 @@ void BuildCollection(Object& panel, Object& popupLayer, UI_TroopSetting& screen,
   screen.Page_Collection = page;
   for (auto [name, x, word, method] :
        {std::tuple{"SortGrade", 40.0f, kByNumber, 2}, std::tuple{"SortName", 400.0f, kByName, 1}}) {
-    Button& sort = ui::SecondaryButton(page, name, "",
-                                       [s = Ref<UI_TroopSetting>(screen), method] { s->Sort_CharDictionary(method); });
+    Button& sort = ui::SecondaryButton(
+        page, name, "", [s = Ref<UI_TroopSetting>(screen), method = method] { s->Sort_CharDictionary(method); });
     RectTransform::Of(sort.Owner()).Anchor({0, 0}, {340, Space::kButtonHeight}, {x, 8});
     words.Bind(word, *sort.Owner().Find("Text")->Get<Label>());
   }
@@ -352,7 +352,8 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
   for (int i = 0; i < 4; ++i) {
     Button& choice = ui::SecondaryButton(choices, "Formation_" + std::to_string(i + 1), "",
                                          [s = Ref<UI_TroopSetting>(screen), i] { s->ClickButton_SetFomation(i); });
-    RectTransform::Of(choice.Owner()).Anchor({0, 0}, {480, 200}, {float(i % 2) * 520, float(i / 2) * 240});
+    const int row = i / 2, column = i % 2;
+    RectTransform::Of(choice.Owner()).Anchor({0, 0}, {480, 200}, {float(column) * 520, float(row) * 240});
     words.Bind(kFirstFormation + i, *choice.Owner().Find("Text")->Get<Label>());
     screen.formationButtons.emplace_back(choice.Owner());
   }
@@ -366,11 +367,7 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
   BuildCollection(panel, popupLayer, screen, words);
   BuildPopup(popupLayer, screen, words);
   screen.Init_UI_TroopSetting();
-  if (MainManager::Exists()) {
-    if (UIManager* registry = MainManager::Instance().uiManager.Get()) {
-      registry->Register(UIManager::Slot::TroopSetting, screen);
-    }
-  }
+  lobby::Register(UIManager::Slot::TroopSetting, screen);
   return screen;
 }
 
