@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "HeroScreenFixture.h"
 #include "ScreenShots.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
@@ -30,19 +31,12 @@ TEST(HeroesRoulette, LandsOnTheWonCardAfterItsLaps) {
   }
 }
 
-struct EmployFixture : testing::Test {
-  World world;
-  testing_net::FakeTransport transport;
-  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
+struct EmployFixture : HeroScreenFixture {
   UI_EmployPage* page = nullptr;
   std::vector<bool> blocked;
 
   void SetUp() override {
-    Services::Get() = Services{};
-    Services::Get().files = &files;
-    MainManager::transportOverride = &transport;
-    MainManager& mm = MainManager::Instance();
-    if (!mm.childChildMainManager) mm.InitMainManager();
+    MainManager& mm = StartRoot();
     mm.ResetEmployCards();
     mm.records().userInfo.goldPoint = "20000";
     mm.records().userInfo.itemTicket = "0|2";
@@ -52,22 +46,12 @@ struct EmployFixture : testing::Test {
                                         .chrNum = std::to_string(hero),
                                         .tier = std::to_string((hero - 1) % 4 + 1)});
     }
-    Object& canvas = world.Create("LobbyCanvas");
-    canvas.Add<Canvas>();
-    Object& popups = canvas.Child("Popups");
-    RectTransform::Of(popups).Stretch();
+    auto [canvas, popups] = LobbyCanvas();
     page = &content::heroes::BuildEmployPage(canvas, popups);
     page->blockTouches = [this](bool on) { blocked.push_back(on); };
     popups.SetAsLastSibling();
     world.Tick();
     page->Open();
-  }
-  void TearDown() override {
-    MainManager::ForceClose();
-    MainManager::transportOverride = nullptr;
-  }
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Tick();
   }
 };
 

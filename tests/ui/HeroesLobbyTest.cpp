@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "HeroScreenFixture.h"
 #include "ScreenShots.h"
 #include "battle/HolderDPS.h"
 #include "battle/Passive.h"
@@ -22,19 +23,12 @@ namespace ember {
 namespace {
 
 /// Every heroes screen on one lobby canvas, with the team's stat holder and its catalogue.
-struct HeroesLobby : testing::Test {
-  World world;
-  testing_net::FakeTransport transport;
-  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
+struct HeroesLobby : HeroScreenFixture {
   HolderDPS* holder = nullptr;
   content::heroes::HeroesScreens screens;
 
   void SetUp() override {
-    Services::Get() = Services{};
-    Services::Get().files = &files;
-    MainManager::transportOverride = &transport;
-    MainManager& mm = MainManager::Instance();
-    if (!mm.childChildMainManager) mm.InitMainManager();
+    StartRoot();
     // The root's child managers carry the team's stat holder.
     holder = world.FindObjectOfType<HolderDPS>(true);
     if (!holder) holder = &world.Create("Holder").Add<HolderDPS>();
@@ -47,20 +41,10 @@ struct HeroesLobby : testing::Test {
       entry->applyPassiveType = UseAppleyPassive::UseRune;
       holder->samplePassiveList.push_back(entry);
     }
-    Object& canvas = world.Create("LobbyCanvas");
-    canvas.Add<Canvas>();
-    Object& popups = canvas.Child("Popups");
-    RectTransform::Of(popups).Stretch();
+    auto [canvas, popups] = LobbyCanvas();
     screens = content::heroes::BuildHeroesScreens(canvas, popups, {}, {});
     popups.SetAsLastSibling();
     world.Tick();
-  }
-  void TearDown() override {
-    MainManager::ForceClose();
-    MainManager::transportOverride = nullptr;
-  }
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Tick();
   }
   const List_PassiveInfo& Row(const std::vector<Ref<List_PassiveInfo>>& rows, int key) {
     for (const Ref<List_PassiveInfo>& row : rows) {

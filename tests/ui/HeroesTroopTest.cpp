@@ -74,10 +74,7 @@ struct TroopFixture : HeroScreenFixture {
     data.pocketCharacters = {Record(11, 1, "1000", "3", "5", "a"), Record(12, 2, "0000", "10", "40"),
                              Record(13, 3, "0000", "1", "1"),      Record(14, 4, "0000", "2", "9"),
                              Record(15, 5, "1000", "1", "1", "b"), Record(16, 8, "0000", "1", "2")};
-    Object& canvas = world.Create("LobbyCanvas");
-    canvas.Add<Canvas>();
-    Object& popups = canvas.Child("Popups");
-    RectTransform::Of(popups).Stretch();
+    auto [canvas, popups] = LobbyCanvas();
     screen = &content::heroes::BuildTroopScreen(canvas, popups);
     popups.SetAsLastSibling();
     world.Tick();

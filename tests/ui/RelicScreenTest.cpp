@@ -48,10 +48,7 @@ struct RelicFixture : HeroScreenFixture {
            std::to_string(row["stat"].get<int>()), FloatText(row["value"].get<float>()),
            std::to_string(row["tier"].get<int>()), FloatText(row["plus"].get<float>())});
     }
-    Object& canvas = world.Create("LobbyCanvas");
-    canvas.Add<Canvas>();
-    Object& popups = canvas.Child("Popups");
-    RectTransform::Of(popups).Stretch();
+    auto [canvas, popups] = LobbyCanvas();
     screen = &content::heroes::BuildRelicScreen(canvas, popups);
     popups.SetAsLastSibling();
     world.Tick();

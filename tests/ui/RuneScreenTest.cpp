@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "HeroScreenFixture.h"
 #include "ScreenShots.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
@@ -21,30 +22,16 @@ namespace ember {
 namespace {
 
 /// The rune tree on a canvas, with the root and a scripted server.
-struct RuneFixture : testing::Test {
-  World world;
-  testing_net::FakeTransport transport;
-  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
+struct RuneFixture : HeroScreenFixture {
   UI_RunePanel* screen = nullptr;
 
   void SetUp() override {
-    Services::Get() = Services{};
-    Services::Get().files = &files;
-    MainManager::transportOverride = &transport;
-    MainManager& mm = MainManager::Instance();
-    if (!mm.childChildMainManager) mm.InitMainManager();
+    MainManager& mm = StartRoot();
     mm.dataContainer().runePoints = 5;
-    Object& canvas = world.Create("LobbyCanvas");
-    canvas.Add<Canvas>();
-    Object& popups = canvas.Child("Popups");
-    RectTransform::Of(popups).Stretch();
+    auto [canvas, popups] = LobbyCanvas();
     screen = &content::heroes::BuildRuneScreen(canvas, popups);
     popups.SetAsLastSibling();  // as the lobby raises its pop-up layer
     world.Tick();
-  }
-  void TearDown() override {
-    MainManager::ForceClose();
-    MainManager::transportOverride = nullptr;
   }
 
   Rune_Btn& Node(int page, int index) {
@@ -59,9 +46,6 @@ struct RuneFixture : testing::Test {
     }
     data.runeInfoListlength = floors;
     screen->BuildPages(data);
-  }
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Tick();
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "HeroScreenFixture.h"
 #include "ScreenShots.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
@@ -59,34 +60,24 @@ public:
   TimePoint Now() const override { return now; }
 };
 
-struct ShopFixture : testing::Test {
-  World world;
-  testing_net::FakeTransport transport;
-  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
+struct ShopFixture : HeroScreenFixture {
   testing_net::TemporaryPreferences prefs;
   StillClock clock;
   UI_Shop* shop = nullptr;
 
   void SetUp() override {
-    Services::Get() = Services{};
-    Services::Get().files = &files;
-    Services::Get().preferences = &prefs.store;
-    Services::Get().wallClock = &clock;
-    MainManager::transportOverride = &transport;
-    MainManager& mm = MainManager::Instance();
-    if (!mm.childChildMainManager) mm.InitMainManager();
+    MainManager& mm = StartRoot([this](Services& services) {
+      services.preferences = &prefs.store;
+      services.wallClock = &clock;
+    });
     mm.records().userInfo.goldPoint = "5000";
-    Object& canvas = world.Create("LobbyCanvas");
-    canvas.Add<Canvas>();
-    Object& popups = canvas.Child("Popups");
-    RectTransform::Of(popups).Stretch();
+    auto [canvas, popups] = LobbyCanvas();
     shop = &content::heroes::BuildShopScreen(canvas, popups);
     popups.SetAsLastSibling();
     world.Tick();
   }
   void TearDown() override {
-    MainManager::ForceClose();
-    MainManager::transportOverride = nullptr;
+    HeroScreenFixture::TearDown();
     Services::Get() = Services{};
   }
   UI_Shop_Goods& Goods(const std::string& code) {
@@ -94,9 +85,6 @@ struct ShopFixture : testing::Test {
       if (good->goodsCode == code) return *good;
     }
     throw std::logic_error("no goods " + code);
-  }
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Tick();
   }
 };
 
