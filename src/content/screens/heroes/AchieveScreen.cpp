@@ -74,7 +74,7 @@ UI_Achieve& BuildAchieveScreen(Object& popupLayer) {
   words.texts = HeroTexts("heroes_achieve.json");
   ui::Shade(layer);
   screen.allAchievePanel = layer;
-  screen.text = [texts = Ref<ScreenWords>(words)](int number) -> const std::string& { return texts->Text(number); };
+  screen.text = words.Lookup();
   Object& sheet = ui::Sheet(layer, "Sheet", "");
   words.Bind(kTitle, *sheet.Find("Title")->Get<Label>());
   for (int row = 0; row < 2; ++row) {
