@@ -152,10 +152,10 @@ void MainManager::InitMainManager() {
   api.aipUrl = services.serverAddress.empty() ? Setting("server.base_address", api.aipUrl) : services.serverAddress;
   api.sVer = appVersion;
   // The pass phrases are settings; without them the secure code is simply not kept.
-  api._KEY_D = Setting("cipher.decrypt_pass_phrase", "");
-  api._KEY_E = Setting("cipher.encrypt_pass_phrase", "");
+  api.decryptPhrase = Setting("cipher.decrypt_pass_phrase", "");
+  api.encryptPhrase = Setting("cipher.encrypt_pass_phrase", "");
   apiServices_.recipherSecureCode = [client = Ref<CallApiManager>(api)](const std::string& code) {
-    return client ? RecipherSecureCode(code, client->_KEY_D, client->_KEY_E) : std::string();
+    return client ? RecipherSecureCode(code, client->decryptPhrase, client->encryptPhrase) : std::string();
   };
   popDownLoad->storeLink = Setting("store.link", "");
 }

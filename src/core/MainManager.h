@@ -91,7 +91,7 @@ public:
   /// server client, wired to the tables and the pop-ups.
   void InitMainManager();
   /// The error text of every server code, in one language.
-  void SetErrorMsgList(int langIdx);
+  void SetErrorMsgList(int language);
   void ResetEmployCards();
   /// Reads the error texts and starts the server status check: the login chain begins.
   void StartLoginChain();

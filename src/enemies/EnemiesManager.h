@@ -74,8 +74,7 @@ public:
 
   int Priority() const override;
   float TemplateMoveSpeed(const EnemyData& enemy) const override { return enemy.stats.moveSpeed; }
-  void AddGroupToSpawn(const EnemyData& enemyToSpawn, int count, bool isBoss,
-                       const NormalMonsStat& normalMonsStat) override;
+  void AddGroupToSpawn(const EnemyData& enemyToSpawn, int count, bool isBoss, const NormalMonsStat& stats) override;
   void AddRepeatedSpawn(const StageEvent& stageEvent, bool isBoss, const NormalMonsStat& normalMonsStat);
   /// One enemy on a border point round the leader at once; the new enemy, or nullptr when refused.
   Enemy* SpawnEnemy(const EnemyData& enemyToSpawn, bool isBoss, const NormalMonsStat& normalMonsStat);

@@ -57,7 +57,7 @@ ShapeObjectPool* SpawmShapeHoder::PoolOf(Shape which) const {
   switch (which) {
     case Shape::Circle: return shapeObjectPool_Circle.Get();
     case Shape::CircleMove: return shapeObjectPool_Circle_Move.Get();
-    case Shape::CircleMove_GapDistance: return shapeObjectPool_Circle__GapDistance.Get();
+    case Shape::CircleMove_GapDistance: return shapeObjectPool_Circle_GapDistance.Get();
     case Shape::TopDownLine: return shapeObjectPool_TopDownLine.Get();
     case Shape::TopDownLine_Move: return shapeObjectPool_TopDownLine_Move.Get();
     default: return nullptr;

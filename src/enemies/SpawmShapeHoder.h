@@ -37,7 +37,7 @@ public:
 
   Ref<ShapeObjectPool> shapeObjectPool_Circle;
   Ref<ShapeObjectPool> shapeObjectPool_Circle_Move;
-  Ref<ShapeObjectPool> shapeObjectPool_Circle__GapDistance;
+  Ref<ShapeObjectPool> shapeObjectPool_Circle_GapDistance;
   Ref<ShapeObjectPool> shapeObjectPool_TopDownLine;
   Ref<ShapeObjectPool> shapeObjectPool_TopDownLine_Move;
   Ref<Object> shapeSwirl;  // template

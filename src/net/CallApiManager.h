@@ -37,8 +37,8 @@ public:
   int iLoadingCountNow = 0;
   int iLoadingStepNum = 7;
   /// The pass phrases that decipher the login reply's secure code and encipher it again; settings.
-  std::string _KEY_D;
-  std::string _KEY_E;
+  std::string decryptPhrase;
+  std::string encryptPhrase;
   ApiCallData apiCallData;
   std::string param;
   std::string url;

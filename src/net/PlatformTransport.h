@@ -16,7 +16,7 @@ public:
   std::shared_ptr<HttpExchange> Get(const std::string& url) override;
 
 private:
-  std::shared_ptr<HttpExchange> Send(platform::HttpRequest request);
+  std::shared_ptr<HttpExchange> Send(const platform::HttpRequest& request);
   platform::Http& http_;
 };
 

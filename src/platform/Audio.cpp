@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -17,7 +18,7 @@ constexpr double kForever = std::numeric_limits<double>::infinity();
 constexpr int kFirstChannels = 16;
 
 int MixerVolume(float volume, bool muted) {
-  return muted ? 0 : static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+  return muted ? 0 : static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
 // The length of a WAV file read without a mixer, for the case that not even a silent one could start.

@@ -87,7 +87,7 @@ Http::~Http() {
   curl_global_cleanup();
 }
 
-Http::Id Http::Send(HttpRequest request, Done done) {
+Http::Id Http::Send(const HttpRequest& request, Done done) {
   auto transfer = std::make_unique<Transfer>();
   transfer->done = std::move(done);
   CURL* easy = transfer->easy = curl_easy_init();

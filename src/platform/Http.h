@@ -47,7 +47,7 @@ public:
   Http& operator=(const Http&) = delete;
 
   /// Starts a request. With `done`, the reply goes to it from Poll; without, it waits for Take.
-  Id Send(HttpRequest request, Done done = {});
+  Id Send(const HttpRequest& request, Done done = {});
   /// Moves transfers on without waiting, and delivers what finished.
   void Poll();
   /// Waits up to `milliseconds` for network activity, for loops with nothing else to do.

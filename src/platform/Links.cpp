@@ -9,8 +9,6 @@
 
 #include "platform/Log.h"
 
-extern char** environ;
-
 namespace ember::platform {
 namespace {
 

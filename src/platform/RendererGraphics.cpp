@@ -313,7 +313,8 @@ private:
                       float widest, glm::vec2 at) {
     // Rendered white once and coloured when drawn, so that a colour change costs nothing.
     std::string key = fmt::format("{}|{}|{}", pixels, outline, line);
-    auto [found, fresh] = texts_.try_emplace(std::move(key));
+    const auto [found, inserted] = texts_.try_emplace(std::move(key));
+    const bool fresh = inserted;  // read by a lambda below: clang before 16 cannot capture a structured binding
     CachedText& cached = found->second;
     cached.lastFrame = frame_;
     // Rendered on first use, and again when the atlas let it go to make room.

@@ -37,16 +37,16 @@ float QuestIndicator::BearingFromUp(glm::vec2 from, glm::vec2 to) {
   return angle;
 }
 
-glm::vec2 QuestIndicator::EdgeAnchor(glm::vec2 view, float c, float a, glm::vec2 previous) {
+glm::vec2 QuestIndicator::EdgeAnchor(glm::vec2 view, float angle, float diagonal, glm::vec2 previous) {
   const float d = view.x - 0.5f, e = view.y - 0.5f;
   // Where the line from the view's centre toward the target crosses the band of the side it leaves by.
   auto across = [](float along, float over, float reach, float low, float high) {
     return over == 0 ? (along >= 0 ? high : low) : std::clamp(0.5f + along * reach / over, low, high);
   };
-  if (-a <= c && c <= a) return {across(d, e, 0.46f, 0.06f, 0.94f), 0.96f};
-  if (a <= c && c <= 180 - a) return {0.94f, across(e, d, 0.44f, 0.04f, 0.96f)};
-  if (a - 180 <= c && c <= -a) return {0.06f, across(-e, d, 0.44f, 0.04f, 0.96f)};
-  if (c <= a - 180 || 180 - a <= c) return {across(-d, e, 0.46f, 0.06f, 0.94f), 0.04f};
+  if (-diagonal <= angle && angle <= diagonal) return {across(d, e, 0.46f, 0.06f, 0.94f), 0.96f};
+  if (diagonal <= angle && angle <= 180 - diagonal) return {0.94f, across(e, d, 0.44f, 0.04f, 0.96f)};
+  if (diagonal - 180 <= angle && angle <= -diagonal) return {0.06f, across(-e, d, 0.44f, 0.04f, 0.96f)};
+  if (angle <= diagonal - 180 || 180 - diagonal <= angle) return {across(-d, e, 0.46f, 0.06f, 0.94f), 0.04f};
   return previous;
 }
 

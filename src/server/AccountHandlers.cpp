@@ -53,7 +53,7 @@ void MakeSaveCode(Call& call, Reply& reply) {
   reply["tempPassword"] = code;
 }
 
-std::string Normalised(std::string code) {
+std::string Normalised(const std::string& code) {
   std::string kept;
   for (const char c : code) {
     if (c == ' ' || c == '-') continue;

@@ -87,7 +87,8 @@ bool Player::Exists(SQLite::Database& sql, std::int64_t id) {
   return row.executeStep();
 }
 
-std::int64_t Player::Create(SQLite::Database& sql, const GameTables& tables, std::int64_t now, std::string nickname) {
+std::int64_t Player::Create(SQLite::Database& sql, const GameTables& tables, std::int64_t now,
+                            const std::string& nickname) {
   const auto& a = tables.account;
   SQLite::Statement insert(
       sql,

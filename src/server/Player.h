@@ -41,7 +41,8 @@ public:
   Player(SQLite::Database& sql, const GameTables& tables, std::int64_t id, std::int64_t now);
 
   /// A new account with the starting goods of the account table; returns its id.
-  static std::int64_t Create(SQLite::Database& sql, const GameTables& tables, std::int64_t now, std::string nickname);
+  static std::int64_t Create(SQLite::Database& sql, const GameTables& tables, std::int64_t now,
+                             const std::string& nickname);
 
   /// Whether an account exists.
   static bool Exists(SQLite::Database& sql, std::int64_t id);

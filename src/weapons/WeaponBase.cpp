@@ -46,11 +46,8 @@ Routine WeaponBase::FiringClock(bool waitFirst) {
 }
 
 void WeaponBase::FiringClockStep(float deltaTime) {
-  if (isSuccession) {
-    timer -= deltaTime;
-  } else if (GetEndDuration() && timer > 0) {
-    timer -= deltaTime;
-  }
+  // A weapon just handed over fires at once; otherwise the clock runs only once the last attack has ended.
+  if (isSuccession || (GetEndDuration() && timer > 0)) timer -= deltaTime;
   if (isSuccession || (GetEndDuration() && timer <= 0)) {
     Attack();
     timer = GetCooldownTime();

@@ -1,75 +1,14 @@
 #include <unistd.h>
 
-#include "core/LevelLogo.h"
-#include "core/LevelMain.h"
-#include "core/LevelTitle.h"
 #include "core/MainManager.h"
 #include "core/Popups.h"
 #include "engine/Services.h"
-#include "engine/util/Errors.h"
-#include "net/ApiHarness.h"
-#include "net/CallApiManager.h"
-#include "platform/DeviceInfo.h"
-#include "platform/Files.h"
-#include "platform/Http.h"
-#include "platform/Settings.h"
-#include "server/GameServer.h"
+#include "net/RealServerGame.h"
 
 namespace ember {
 namespace {
 
-/// The real client against the real game server over loopback HTTP, from the logo on.
-class RealServerTest : public ::testing::Test {
-protected:
-  World world;
-  testing_net::TemporaryPreferences store;
-  platform::Files files{store.folder, platform::Files::FindAssets()};
-  platform::Settings settings;
-  platform::Http http;
-  platform::DeviceInfo device{"en", "test", "1"};
-  std::unique_ptr<server::GameServer> server;
-
-  void SetUp() override {
-    Errors::Reset();
-    // The shipped settings, pass phrases and all; the server is given the same first phrase.
-    settings = platform::Settings::Load(files.Asset("settings/emberguard.conf"), store.folder / "none.conf");
-    Services& services = Services::Get();
-    services = Services{};
-    services.preferences = &store.store;
-    services.files = &files;
-    services.settings = &settings;
-    services.http = &http;
-    services.device = &device;
-    world.RegisterScene(0, "01.Logo", [](World& w) { w.Create("LevelLogo").Add<LevelLogo>(); });
-    world.RegisterScene(1, "02.Title", [](World& w) { w.Create("LevelTitle").Add<LevelTitle>(); });
-    world.RegisterScene(2, "03.Main", [](World& w) { w.Create("LevelMain").Add<LevelMain>(); });
-  }
-  void TearDown() override {
-    MainManager::ForceClose();
-    Services::Get() = Services{};
-    if (server) server->Stop();
-  }
-  void StartServer(int port) {
-    server::GameServerConfig config;
-    config.database = store.folder / "server.db";
-    config.port = port;
-    config.tables = files.Asset("tables");
-    config.settings.passPhrase = settings.Get("cipher.decrypt_pass_phrase");
-    server = std::make_unique<server::GameServer>(config);
-    server->Start();
-  }
-  /// Plays frames, polling the network, until `done` holds or `seconds` of game time pass.
-  bool Play(const std::function<bool()>& done, float seconds) {
-    for (int frame = 0; frame < seconds * 60; ++frame) {
-      http.Poll();
-      world.Tick();
-      if (done()) return true;
-      if (http.Running() > 0) http.Wait(2);
-    }
-    return false;
-  }
-  CallApiManager& Client() { return *MainManager::Instance().callApiManager; }
-};
+using RealServerTest = testing_net::RealServerGame;
 
 class RealServer : public RealServerTest, public ::testing::WithParamInterface<int> {};
 

@@ -2,24 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "content/screens/community/CommunityScreens.h"
-#include "core/LevelLogo.h"
-#include "core/LevelMain.h"
-#include "core/LevelTitle.h"
 #include "core/MainManager.h"
 #include "core/Popups.h"
 #include "data/DataContainer.h"
 #include "engine/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/util/Errors.h"
-#include "net/ApiHarness.h"
 #include "net/CallApiManager.h"
+#include "net/RealServerGame.h"
 #include "net/ServerRecords.h"
-#include "platform/DeviceInfo.h"
-#include "platform/Files.h"
-#include "platform/Http.h"
-#include "platform/Settings.h"
-#include "server/GameServer.h"
 #include "ui/lobby/community/Rank.h"
 #include "ui/lobby/community/RankingPopup.h"
 #include "ui/lobby/community/UI_ChattingPanel.h"
@@ -32,64 +23,24 @@ namespace {
 
 /// Two players, one after the other on one device, in the real lobby's community screens against the real
 /// server over loopback.
-class ChatRealServer : public ::testing::Test {
+class ChatRealServer : public testing_net::RealServerGame {
 protected:
-  World world;
-  testing_net::TemporaryPreferences store;
-  platform::Files files{store.folder, platform::Files::FindAssets()};
-  platform::Settings settings;
-  platform::Http http;
-  platform::DeviceInfo device{"en", "test", "1"};
-  std::unique_ptr<server::GameServer> server;
   inline static content::CommunityScreens screens;
 
   void SetUp() override {
-    Errors::Reset();
-    settings = platform::Settings::Load(files.Asset("settings/emberguard.conf"), store.folder / "none.conf");
-    Services& services = Services::Get();
-    services = Services{};
-    services.preferences = &store.store;
-    services.files = &files;
-    services.settings = &settings;
-    services.http = &http;
-    services.device = &device;
-    world.RegisterScene(0, "01.Logo", [](World& w) { w.Create("LevelLogo").Add<LevelLogo>(); });
-    world.RegisterScene(1, "02.Title", [](World& w) { w.Create("LevelTitle").Add<LevelTitle>(); });
-    world.RegisterScene(2, "03.Main", [](World& w) {
-      w.Create("LevelMain").Add<LevelMain>();
-      Object& canvas = w.Create("Canvas");
-      canvas.Add<Canvas>();
-      RectTransform::Of(canvas).Stretch();
-      Object& popups = canvas.Child("Popups");
-      RectTransform::Of(popups).Stretch();
-      screens = content::BuildCommunityScreens(canvas, popups);
-      popups.SetAsLastSibling();
-    });
+    RealServerGame::SetUp();
     StartServer(0);
     Services::Get().serverAddress = server->ApiAddress();
   }
-  void TearDown() override {
-    MainManager::ForceClose();
-    Services::Get() = Services{};
-    if (server) server->Stop();
-  }
-  void StartServer(int port) {
-    server::GameServerConfig config;
-    config.database = store.folder / "server.db";
-    config.port = port;
-    config.tables = files.Asset("tables");
-    config.settings.passPhrase = settings.Get("cipher.decrypt_pass_phrase");
-    server = std::make_unique<server::GameServer>(config);
-    server->Start();
-  }
-  bool Play(const std::function<bool()>& done, float seconds) {
-    for (int frame = 0; frame < seconds * 60; ++frame) {
-      http.Poll();
-      world.Tick();
-      if (done()) return true;
-      if (http.Running() > 0) http.Wait(2);
-    }
-    return false;
+  void BuildLobby(World& w) override {
+    RealServerGame::BuildLobby(w);
+    Object& canvas = w.Create("Canvas");
+    canvas.Add<Canvas>();
+    RectTransform::Of(canvas).Stretch();
+    Object& popups = canvas.Child("Popups");
+    RectTransform::Of(popups).Stretch();
+    screens = content::BuildCommunityScreens(canvas, popups);
+    popups.SetAsLastSibling();
   }
   /// A fresh account on this device, from the logo to the lobby.
   void LogIn() {

@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "HeroScreenFixture.h"
-#include "app/Drawing.h"
+#include "ScreenShots.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
 #include "data/LanguageData.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiProbe.h"
 #include "net/ApiHarness.h"
 #include "platform/Files.h"
-#include "platform/Graphics.h"
-#include "platform/Image.h"
 #include "ui/lobby/heroes/UI_Achieve.h"
 
 namespace ember {
@@ -89,21 +84,13 @@ TEST_F(AchieveFixture, ShowsProgressAndOnlyFinishedQuestsCanBeClaimed) {
 }
 
 TEST_F(AchieveFixture, LooksRightInBothLanguages) {
-  auto graphics = platform::Graphics::Offscreen(540, 960);
-  Services::Get().graphics = graphics.get();
-  Drawing drawing(world, *graphics);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emberguard-looks";
-  std::filesystem::create_directories(folder);
-  for (int language : {0, 1}) {
-    SetCurrentLanguage(language);
+  ScreenShots shots(world);
+  ScreenShots::InBothLanguages([&](const std::string& tag) {
     screen->Enable_UIAchieve(true);
     screen->Click_QuestBtn(1);
     for (int i = 0; i < 20; ++i) world.Tick();
-    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / (std::string("achieve_") + (language ? "en" : "ko") + ".png")));
-  }
-  SetCurrentLanguage(0);
+    shots.Checked("achieve_" + tag);
+  });
 }
 
 }  // namespace

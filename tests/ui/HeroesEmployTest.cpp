@@ -2,18 +2,16 @@
 
 #include <filesystem>
 
-#include "app/Drawing.h"
+#include "HeroScreenFixture.h"
+#include "ScreenShots.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
 #include "data/LanguageData.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiProbe.h"
 #include "net/ApiHarness.h"
 #include "platform/Files.h"
-#include "platform/Graphics.h"
-#include "platform/Image.h"
 #include "ui/lobby/heroes/EmployRules.h"
 #include "ui/lobby/heroes/UI_EmployPage.h"
 
@@ -33,19 +31,12 @@ TEST(HeroesRoulette, LandsOnTheWonCardAfterItsLaps) {
   }
 }
 
-struct EmployFixture : testing::Test {
-  World world;
-  testing_net::FakeTransport transport;
-  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
+struct EmployFixture : HeroScreenFixture {
   UI_EmployPage* page = nullptr;
   std::vector<bool> blocked;
 
   void SetUp() override {
-    Services::Get() = Services{};
-    Services::Get().files = &files;
-    MainManager::transportOverride = &transport;
-    MainManager& mm = MainManager::Instance();
-    if (!mm.childChildMainManager) mm.InitMainManager();
+    MainManager& mm = StartRoot();
     mm.ResetEmployCards();
     mm.records().userInfo.goldPoint = "20000";
     mm.records().userInfo.itemTicket = "0|2";
@@ -55,22 +46,12 @@ struct EmployFixture : testing::Test {
                                         .chrNum = std::to_string(hero),
                                         .tier = std::to_string((hero - 1) % 4 + 1)});
     }
-    Object& canvas = world.Create("LobbyCanvas");
-    canvas.Add<Canvas>();
-    Object& popups = canvas.Child("Popups");
-    RectTransform::Of(popups).Stretch();
+    auto [canvas, popups] = LobbyCanvas();
     page = &content::heroes::BuildEmployPage(canvas, popups);
     page->blockTouches = [this](bool on) { blocked.push_back(on); };
     popups.SetAsLastSibling();
     world.Tick();
     page->Open();
-  }
-  void TearDown() override {
-    MainManager::ForceClose();
-    MainManager::transportOverride = nullptr;
-  }
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Tick();
   }
 };
 
@@ -112,20 +93,12 @@ TEST_F(EmployFixture, LooksRightInBothLanguages) {
   transport.Answer(transport.Open(), R"({"result":0,"list":[{"data":"3|0|0"},{"data":"6|0|1"},{"data":"8|0|0"}]})");
   Tick(3);
   page->SkipGacha();
-  auto graphics = platform::Graphics::Offscreen(540, 960);
-  Services::Get().graphics = graphics.get();
-  Drawing drawing(world, *graphics);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emberguard-looks";
-  std::filesystem::create_directories(folder);
-  for (int language : {0, 1}) {
-    SetCurrentLanguage(language);
+  ScreenShots shots(world);
+  ScreenShots::InBothLanguages([&](const std::string& tag) {
     page->Open();
     Tick(20);
-    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / (std::string("recruit_") + (language ? "en" : "ko") + ".png")));
-  }
-  SetCurrentLanguage(0);
+    shots.Checked("recruit_" + tag);
+  });
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "app/Drawing.h"
+#include "HeroScreenFixture.h"
+#include "ScreenShots.h"
 #include "battle/HolderDPS.h"
 #include "battle/Passive.h"
 #include "content/screens/heroes/HeroesScreens.h"
@@ -12,11 +13,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiEvents.h"
-#include "engine/ui/UiProbe.h"
 #include "net/ApiHarness.h"
 #include "platform/Files.h"
-#include "platform/Graphics.h"
-#include "platform/Image.h"
 #include "ui/lobby/heroes/UI_PassiveInfo.h"
 #include "ui/lobby/heroes/UI_RunePanel.h"
 #include "ui/lobby/heroes/UI_UmulPanel.h"
@@ -25,19 +23,12 @@ namespace ember {
 namespace {
 
 /// Every heroes screen on one lobby canvas, with the team's stat holder and its catalogue.
-struct HeroesLobby : testing::Test {
-  World world;
-  testing_net::FakeTransport transport;
-  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
+struct HeroesLobby : HeroScreenFixture {
   HolderDPS* holder = nullptr;
   content::heroes::HeroesScreens screens;
 
   void SetUp() override {
-    Services::Get() = Services{};
-    Services::Get().files = &files;
-    MainManager::transportOverride = &transport;
-    MainManager& mm = MainManager::Instance();
-    if (!mm.childChildMainManager) mm.InitMainManager();
+    StartRoot();
     // The root's child managers carry the team's stat holder.
     holder = world.FindObjectOfType<HolderDPS>(true);
     if (!holder) holder = &world.Create("Holder").Add<HolderDPS>();
@@ -50,20 +41,10 @@ struct HeroesLobby : testing::Test {
       entry->applyPassiveType = UseAppleyPassive::UseRune;
       holder->samplePassiveList.push_back(entry);
     }
-    Object& canvas = world.Create("LobbyCanvas");
-    canvas.Add<Canvas>();
-    Object& popups = canvas.Child("Popups");
-    RectTransform::Of(popups).Stretch();
+    auto [canvas, popups] = LobbyCanvas();
     screens = content::heroes::BuildHeroesScreens(canvas, popups, {}, {});
     popups.SetAsLastSibling();
     world.Tick();
-  }
-  void TearDown() override {
-    MainManager::ForceClose();
-    MainManager::transportOverride = nullptr;
-  }
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Tick();
   }
   const List_PassiveInfo& Row(const std::vector<Ref<List_PassiveInfo>>& rows, int key) {
     for (const Ref<List_PassiveInfo>& row : rows) {
@@ -88,20 +69,12 @@ TEST_F(HeroesLobby, TheStatButtonsOpenTheTotalsOfRunesAndRelics) {
 
 TEST_F(HeroesLobby, LooksRightInBothLanguages) {
   for (int i = 0; i < 5; ++i) holder->FindKeyRunePassive(int(Passive::AttackPowerPer));
-  auto graphics = platform::Graphics::Offscreen(540, 960);
-  Services::Get().graphics = graphics.get();
-  Drawing drawing(world, *graphics);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emberguard-looks";
-  std::filesystem::create_directories(folder);
-  for (int language : {0, 1}) {
-    SetCurrentLanguage(language);
+  ScreenShots shots(world);
+  ScreenShots::InBothLanguages([&](const std::string& tag) {
     screens.passiveInfo->SetActive_PassivePanel(true);
     Tick(20);
-    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / (std::string("stats_") + (language ? "en" : "ko") + ".png")));
-  }
-  SetCurrentLanguage(0);
+    shots.Checked("stats_" + tag);
+  });
 }
 
 }  // namespace

@@ -1,19 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "HeroScreenFixture.h"
-#include "app/Drawing.h"
+#include "ScreenShots.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
 #include "data/LanguageData.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiProbe.h"
 #include "net/ApiHarness.h"
 #include "platform/Files.h"
-#include "platform/Graphics.h"
 #include "platform/Image.h"
 #include "ui/lobby/heroes/UI_ProfilePanel.h"
 
@@ -85,26 +81,16 @@ TEST_F(ProfileFixture, OffersEveryOwnedHeroOnceAndMarksThePicture) {
 }
 
 TEST_F(ProfileFixture, LooksRightInBothLanguages) {
-  auto graphics = platform::Graphics::Offscreen(540, 960);
-  Services::Get().graphics = graphics.get();
-  Drawing drawing(world, *graphics);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emberguard-looks";
-  std::filesystem::create_directories(folder);
-  for (int language : {0, 1}) {
-    SetCurrentLanguage(language);
+  ScreenShots shots(world);
+  ScreenShots::InBothLanguages([&](const std::string& tag) {
     screen->Start_UI_ProfilePanel();
     Tick(20);
-    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    const std::string tag = language ? "en" : "ko";
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("profile_" + tag + ".png")));
+    shots.Checked("profile_" + tag);
     screen->ClickButton_ChangeNickname();
     Tick(20);
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("profile_nickname_" + tag + ".png")));
+    shots.Save("profile_nickname_" + tag);
     screen->CancleChangeNickname();
-  }
-  SetCurrentLanguage(0);
+  });
 }
 
 }  // namespace

@@ -1,20 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "HeroScreenFixture.h"
-#include "app/Drawing.h"
+#include "ScreenShots.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
 #include "data/LanguageData.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiProbe.h"
 #include "net/ApiHarness.h"
 #include "platform/Files.h"
-#include "platform/Graphics.h"
-#include "platform/Image.h"
 #include "ui/lobby/heroes/MyCharacter_Btn.h"
 #include "ui/lobby/heroes/TroopRules.h"
 #include "ui/lobby/heroes/UI_TroopSetting.h"
@@ -79,10 +74,7 @@ struct TroopFixture : HeroScreenFixture {
     data.pocketCharacters = {Record(11, 1, "1000", "3", "5", "a"), Record(12, 2, "0000", "10", "40"),
                              Record(13, 3, "0000", "1", "1"),      Record(14, 4, "0000", "2", "9"),
                              Record(15, 5, "1000", "1", "1", "b"), Record(16, 8, "0000", "1", "2")};
-    Object& canvas = world.Create("LobbyCanvas");
-    canvas.Add<Canvas>();
-    Object& popups = canvas.Child("Popups");
-    RectTransform::Of(popups).Stretch();
+    auto [canvas, popups] = LobbyCanvas();
     screen = &content::heroes::BuildTroopScreen(canvas, popups);
     popups.SetAsLastSibling();
     world.Tick();
@@ -195,45 +187,29 @@ TEST_F(TroopFixture, TheWeaponPageShowsTheWeaponOfTheLastPerkReached) {
 }
 
 TEST_F(TroopFixture, LooksRightInBothLanguages) {
-  auto graphics = platform::Graphics::Offscreen(540, 960);
-  Services::Get().graphics = graphics.get();
-  Drawing drawing(world, *graphics);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emberguard-looks";
-  std::filesystem::create_directories(folder);
-  for (int language : {0, 1}) {
-    SetCurrentLanguage(language);
-    const std::string tag = language ? "en" : "ko";
+  ScreenShots shots(world);
+  ScreenShots::InBothLanguages([&](const std::string& tag) {
     screen->Start_UI_TroopSetting();
     Tick(20);
-    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_" + tag + ".png")));
+    shots.Checked("troop_" + tag);
     screen->ClickButton_MyCharacter(Owned(14));
     Tick(20);
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_hero_" + tag + ".png")));
+    shots.Save("troop_hero_" + tag);
     screen->CloseMyCharPopup();
     screen->ClickButton_Collection();
     Tick(5);
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_collection_" + tag + ".png")));
+    shots.Save("troop_collection_" + tag);
     screen->ClickButton_CollectionChr(*screen->myCharacter_Btns.at(1));
     Tick(20);
-    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_collection_hero_" + tag + ".png")));
+    shots.Checked("troop_collection_hero_" + tag);
     screen->ClickButton_CloseCollPopup();
     screen->ClickButton_Fomation();
     Tick(5);
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_formation_" + tag + ".png")));
+    shots.Save("troop_formation_" + tag);
     screen->ClickButton_Weapon();
     Tick(5);
-    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("troop_weapons_" + tag + ".png")));
-  }
-  SetCurrentLanguage(0);
+    shots.Checked("troop_weapons_" + tag);
+  });
 }
 
 }  // namespace

@@ -1,24 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "HeroScreenFixture.h"
-#include "app/Drawing.h"
+#include "ScreenShots.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
 #include "data/LanguageData.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiProbe.h"
 #include "engine/util/Numbers.h"
 #include "net/ApiHarness.h"
 #include "platform/Files.h"
-#include "platform/Graphics.h"
-#include "platform/Image.h"
 #include "ui/lobby/heroes/RelicRules.h"
 #include "ui/lobby/heroes/UI_UmulPanel.h"
 #include "ui/lobby/heroes/UmulObj.h"
@@ -52,10 +48,7 @@ struct RelicFixture : HeroScreenFixture {
            std::to_string(row["stat"].get<int>()), FloatText(row["value"].get<float>()),
            std::to_string(row["tier"].get<int>()), FloatText(row["plus"].get<float>())});
     }
-    Object& canvas = world.Create("LobbyCanvas");
-    canvas.Add<Canvas>();
-    Object& popups = canvas.Child("Popups");
-    RectTransform::Of(popups).Stretch();
+    auto [canvas, popups] = LobbyCanvas();
     screen = &content::heroes::BuildRelicScreen(canvas, popups);
     popups.SetAsLastSibling();
     world.Tick();
@@ -137,33 +130,22 @@ TEST_F(RelicFixture, TheDetailOffersAnUpgradeOnlyWithASpareCopy) {
 
 TEST_F(RelicFixture, LooksRightInBothLanguages) {
   Own();
-  auto graphics = platform::Graphics::Offscreen(540, 960);
-  Services::Get().graphics = graphics.get();
-  Drawing drawing(world, *graphics);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emberguard-looks";
-  std::filesystem::create_directories(folder);
-  for (int language : {0, 1}) {
-    SetCurrentLanguage(language);
-    const std::string tag = language ? "en" : "ko";
+  ScreenShots shots(world);
+  ScreenShots::InBothLanguages([&](const std::string& tag) {
     screen->Enable_UmulPanel(true);
     screen->ClickButton_RelicDict();
     Tick(20);
-    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("relics_" + tag + ".png")));
+    shots.Checked("relics_" + tag);
     screen->Reset_RelictoMyRelic();
     screen->umulDictionary.back()->UmulBtnClick();
     Tick(20);
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("relic_detail_" + tag + ".png")));
+    shots.Save("relic_detail_" + tag);
     screen->OffUpgradePanel();
     screen->GachaPanelOnOff(true);
     Tick(20);
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("relic_draw_" + tag + ".png")));
+    shots.Save("relic_draw_" + tag);
     screen->GachaPanelOnOff(false);
-  }
-  SetCurrentLanguage(0);
+  });
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "app/Drawing.h"
+#include "HeroScreenFixture.h"
+#include "ScreenShots.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
 #include "core/UIManager.h"
@@ -12,11 +13,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiEvents.h"
 #include "engine/ui/UiLayout.h"
-#include "engine/ui/UiProbe.h"
 #include "net/ApiHarness.h"
 #include "platform/Files.h"
-#include "platform/Graphics.h"
-#include "platform/Image.h"
 #include "ui/lobby/heroes/Rune_Btn.h"
 #include "ui/lobby/heroes/UI_RunePanel.h"
 
@@ -24,30 +22,16 @@ namespace ember {
 namespace {
 
 /// The rune tree on a canvas, with the root and a scripted server.
-struct RuneFixture : testing::Test {
-  World world;
-  testing_net::FakeTransport transport;
-  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
+struct RuneFixture : HeroScreenFixture {
   UI_RunePanel* screen = nullptr;
 
   void SetUp() override {
-    Services::Get() = Services{};
-    Services::Get().files = &files;
-    MainManager::transportOverride = &transport;
-    MainManager& mm = MainManager::Instance();
-    if (!mm.childChildMainManager) mm.InitMainManager();
+    MainManager& mm = StartRoot();
     mm.dataContainer().runePoints = 5;
-    Object& canvas = world.Create("LobbyCanvas");
-    canvas.Add<Canvas>();
-    Object& popups = canvas.Child("Popups");
-    RectTransform::Of(popups).Stretch();
+    auto [canvas, popups] = LobbyCanvas();
     screen = &content::heroes::BuildRuneScreen(canvas, popups);
     popups.SetAsLastSibling();  // as the lobby raises its pop-up layer
     world.Tick();
-  }
-  void TearDown() override {
-    MainManager::ForceClose();
-    MainManager::transportOverride = nullptr;
   }
 
   Rune_Btn& Node(int page, int index) {
@@ -62,9 +46,6 @@ struct RuneFixture : testing::Test {
     }
     data.runeInfoListlength = floors;
     screen->BuildPages(data);
-  }
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Tick();
   }
 };
 
@@ -105,24 +86,14 @@ TEST_F(RuneFixture, LooksRightInBothLanguages) {
   ListFloors(4);
   screen->Start_UI_RunePanel();
   screen->Click_Rune(Node(0, 13));
-  auto graphics = platform::Graphics::Offscreen(540, 960);
-  Services::Get().graphics = graphics.get();
-  Drawing drawing(world, *graphics);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emberguard-looks";
-  std::filesystem::create_directories(folder);
-  for (int language : {0, 1}) {
-    SetCurrentLanguage(language);
+  ScreenShots shots(world);
+  ScreenShots::InBothLanguages([&](const std::string& tag) {
     screen->Enable_RunePanel(false);
     screen->Start_UI_RunePanel();
     screen->Click_Rune(Node(0, 13));
     Tick(30);
-    UiProbe probe(world);
-    for (const std::string& fault : probe.LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / (std::string("runes_") + (language ? "en" : "ko") + ".png")));
-  }
-  SetCurrentLanguage(0);
-  Services::Get().graphics = nullptr;
+    shots.Checked("runes_" + tag);
+  });
 }
 
 }  // namespace

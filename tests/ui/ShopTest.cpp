@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "app/Drawing.h"
+#include "HeroScreenFixture.h"
+#include "ScreenShots.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/MainManager.h"
 #include "data/LanguageData.h"
@@ -10,12 +11,9 @@
 #include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UiProbe.h"
 #include "net/ApiHarness.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "platform/Graphics.h"
-#include "platform/Image.h"
 #include "ui/lobby/heroes/Character_Btn.h"
 #include "ui/lobby/heroes/ShopRules.h"
 #include "ui/lobby/heroes/UI_PurchasePopup.h"
@@ -62,34 +60,24 @@ public:
   TimePoint Now() const override { return now; }
 };
 
-struct ShopFixture : testing::Test {
-  World world;
-  testing_net::FakeTransport transport;
-  platform::Files files{std::filesystem::temp_directory_path(), platform::Files::FindAssets()};
+struct ShopFixture : HeroScreenFixture {
   testing_net::TemporaryPreferences prefs;
   StillClock clock;
   UI_Shop* shop = nullptr;
 
   void SetUp() override {
-    Services::Get() = Services{};
-    Services::Get().files = &files;
-    Services::Get().preferences = &prefs.store;
-    Services::Get().wallClock = &clock;
-    MainManager::transportOverride = &transport;
-    MainManager& mm = MainManager::Instance();
-    if (!mm.childChildMainManager) mm.InitMainManager();
+    MainManager& mm = StartRoot([this](Services& services) {
+      services.preferences = &prefs.store;
+      services.wallClock = &clock;
+    });
     mm.records().userInfo.goldPoint = "5000";
-    Object& canvas = world.Create("LobbyCanvas");
-    canvas.Add<Canvas>();
-    Object& popups = canvas.Child("Popups");
-    RectTransform::Of(popups).Stretch();
+    auto [canvas, popups] = LobbyCanvas();
     shop = &content::heroes::BuildShopScreen(canvas, popups);
     popups.SetAsLastSibling();
     world.Tick();
   }
   void TearDown() override {
-    MainManager::ForceClose();
-    MainManager::transportOverride = nullptr;
+    HeroScreenFixture::TearDown();
     Services::Get() = Services{};
   }
   UI_Shop_Goods& Goods(const std::string& code) {
@@ -97,9 +85,6 @@ struct ShopFixture : testing::Test {
       if (good->goodsCode == code) return *good;
     }
     throw std::logic_error("no goods " + code);
-  }
-  void Tick(int frames = 1) {
-    for (int i = 0; i < frames; ++i) world.Tick();
   }
 };
 
@@ -164,36 +149,24 @@ TEST_F(ShopFixture, LooksRightInBothLanguages) {
                                       .skillStat = "0.05",
                                       .tier = std::to_string((hero - 1) / 3 + 1)});
   }
-  auto graphics = platform::Graphics::Offscreen(540, 960);
-  Services::Get().graphics = graphics.get();
-  Drawing drawing(world, *graphics);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emberguard-looks";
-  std::filesystem::create_directories(folder);
-  for (int language : {0, 1}) {
-    SetCurrentLanguage(language);
+  ScreenShots shots(world);
+  ScreenShots::InBothLanguages([&](const std::string& tag) {
     shop->Enable_Shop(false);
     shop->Start_UI_Shop();
     Tick(20);
-    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    const std::string tag = language ? "en" : "ko";
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("shop_" + tag + ".png")));
+    shots.Checked("shop_" + tag);
     shop->ClickButton_CharacterShop();
     Tick(5);
-    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("shop_heroes_" + tag + ".png")));
+    shots.Checked("shop_heroes_" + tag);
     shop->ClickItem_Character(*shop->characterBtns.at(10));
     Tick(20);
-    for (const std::string& fault : UiProbe(world).LookFaults()) ADD_FAILURE() << fault;
-    drawing.DrawFrame();
-    EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / ("shop_hire_" + tag + ".png")));
+    shots.Checked("shop_hire_" + tag);
     shop->purchasePopup->ClickButton_Cancel();
-  }
+  });
+  SetCurrentLanguage(1);
   shop->FailedPurchase();
   Tick(20);
-  drawing.DrawFrame();
-  EXPECT_TRUE(graphics->ReadPixels().SavePng(folder / "shop_failed_en.png"));
+  shots.Save("shop_failed_en");
   SetCurrentLanguage(0);
 }
 

@@ -42,9 +42,7 @@ TEST_F(AreaWeapons, TheEffectShowsForOnePassAndTheClockWaitsForTheFirstOrTheLast
       EXPECT_EQ(effect.ActiveSelf(), m.shown) << "at " << m.at;
       EXPECT_EQ(!weapon.isEndDuration, m.busy) << "at " << m.at;
     }
-    weapon.Owner().SetActive(false);
-    world.Destroy(weapon.Owner());
-    Frames(2);
+    TakeAway(weapon);
   }
 }
 
@@ -63,9 +61,7 @@ TEST_F(AreaWeapons, EachAreaTakesTheRangeInItsOwnDirection) {
     weapon.weaponStats.range = 2.5f;
     Frames(2);
     EXPECT_EQ(glm::vec2(weapon.center1->LocalScale()), c.scale) << c.name;
-    weapon.Owner().SetActive(false);
-    world.Destroy(weapon.Owner());
-    Frames(2);
+    TakeAway(weapon);
   }
 }
 

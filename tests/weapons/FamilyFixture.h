@@ -32,6 +32,12 @@ protected:
     weapon->Upgrade(*data->upgrades[size_t(level - 1)]);
     return *weapon;
   }
+  /// Takes a weapon off the leader again, so that the next case of a table starts with none.
+  void TakeAway(WeaponBase& weapon) {
+    weapon.Owner().SetActive(false);
+    world.Destroy(weapon.Owner());
+    Frames(2);
+  }
   /// An enemy standing still at a point, out of the spawn pool. At rest its body falls asleep.
   Enemy& StillEnemy(glm::vec2 at, int hp = 100000) {
     Enemy& enemy = Spawn(hp);

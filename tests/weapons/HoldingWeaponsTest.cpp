@@ -24,9 +24,7 @@ TEST_F(BlackHoleTest, AHoleWithoutATargetFliesAwayFromTheStickAndStopsAfterHalfT
     const glm::vec2 gone = system.attacks[0]->Position() - member->Position();
     EXPECT_NEAR(glm::length(gone), 5, 0.25f) << c.aim.x << "," << c.aim.y;
     EXPECT_GT(glm::dot(glm::normalize(gone), c.along), 0.99f);
-    weapon.Owner().SetActive(false);
-    world.Destroy(weapon.Owner());
-    Frames(2);
+    TakeAway(weapon);
   }
 }
 
@@ -50,9 +48,7 @@ TEST_F(BlackHoleTest, AHoleHoldsOrdinaryEnemiesTillItEndsAndLetsBossesThrough) {
     EXPECT_FALSE(hole.Owner().ActiveSelf());
     EXPECT_TRUE(comer.isCanMove);
     comer.Disappear();
-    weapon.Owner().SetActive(false);
-    world.Destroy(weapon.Owner());
-    Frames(2);
+    TakeAway(weapon);
   }
 }
 
@@ -89,9 +85,7 @@ TEST_F(ScytheTest, OneHitPerEnemyPerSwingAndNoSwingOverAnother) {
     EXPECT_LE(hits, c.high) << "cool-down " << c.cooldown;
     EXPECT_EQ(stand->numberColors.back(), (platform::Color{0.6f, 0.12f, 0.94f, 1}));
     standing.Disappear();
-    weapon.Owner().SetActive(false);
-    world.Destroy(weapon.Owner());
-    Frames(2);
+    TakeAway(weapon);
   }
 }
 

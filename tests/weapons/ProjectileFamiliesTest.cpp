@@ -73,9 +73,7 @@ TEST_F(ProjectileFamilies, EachCycleLaunchesItsCountOfShotsAndTheyFly) {
     for (const Ref<Object>& attack : system->attacks)
       flying += attack->ActiveSelf() && glm::length(attack->Position() - member->Position()) > 0.5f;
     EXPECT_GE(flying, c.out / 2) << c.name;  // made this cycle, yet already on its way
-    weapon.Owner().SetActive(false);
-    world.Destroy(weapon.Owner());
-    Frames(2);
+    TakeAway(weapon);
   }
 }
 
@@ -107,9 +105,7 @@ TEST_F(ProjectileFamilies, OnlyTheBoomerangPassesThroughItsFirstEnemy) {
       EXPECT_LT(Lost(second), Lost(first)) << c.name;
     first.Disappear();
     second.Disappear();
-    weapon.Owner().SetActive(false);
-    world.Destroy(weapon.Owner());
-    Frames(2);
+    TakeAway(weapon);
   }
 }
 
@@ -124,12 +120,6 @@ TEST_F(ProjectileFamilies, PistolsAimEachVolleyAtTheNearestEnemyInTheirArea) {
     EXPECT_GT(bullet->Position().y, 0);
   }
 }
-
-}  // namespace
-}  // namespace ember::test
-
-namespace ember::test {
-namespace {
 
 using FireballTest = FamilyFixture;
 
@@ -167,12 +157,6 @@ TEST_F(FireballTest, AFireballWhoseTargetIsGoneFliesToItsLastPlaceAndGoesOut) {
   EXPECT_LT(glm::length(fireball.Position() - last), 1.5f);
 }
 
-}  // namespace
-}  // namespace ember::test
-
-namespace ember::test {
-namespace {
-
 using ChainLightningTest = FamilyFixture;
 
 /// Enemies in a row 1 apart, the first 1 from the carrier, with gaps where the table says: the bolt strikes
@@ -206,17 +190,9 @@ TEST_F(ChainLightningTest, TheBoltLeapsToTheNearestUnstruckEnemyWithinRange) {
     EXPECT_EQ(stand->numberColors.size() - before, size_t(c.struck));
     EXPECT_EQ(stand->numberColors.back(), (platform::Color{1, 0.92156863f, 0.015686275f, 1}));
     for (Enemy* enemy : row) enemy->Disappear();
-    weapon.Owner().SetActive(false);
-    world.Destroy(weapon.Owner());
-    Frames(2);
+    TakeAway(weapon);
   }
 }
-
-}  // namespace
-}  // namespace ember::test
-
-namespace ember::test {
-namespace {
 
 using RhinoTest = FamilyFixture;
 
@@ -249,12 +225,6 @@ TEST_F(RhinoTest, TheHerdEntersBeyondTheLeftEdgeRunsRightAndEndsOnTime) {
   Seconds(3.1f);
   for (const Ref<Object>& rhino : system.attacks) EXPECT_FALSE(rhino->ActiveSelf());
 }
-
-}  // namespace
-}  // namespace ember::test
-
-namespace ember::test {
-namespace {
 
 using RotaryShieldTest = FamilyFixture;
 
@@ -294,12 +264,6 @@ TEST_F(RotaryShieldTest, TheRingTurnsOnItsClockAndTakesNewStatsWhenItComesBack) 
   }
 }
 
-}  // namespace
-}  // namespace ember::test
-
-namespace ember::test {
-namespace {
-
 using GuidedMissileTest = FamilyFixture;
 
 TEST(MissileShapes, TargetsAreDistinctNearestFirstAndTurnsTakeTheShortWay) {
@@ -336,12 +300,6 @@ TEST_F(GuidedMissileTest, MissilesHomeInTurnHarderAndWaitOutTheirLifetimeBeforeR
   EXPECT_EQ(system.attacks.size(), 4u);
 }
 
-}  // namespace
-}  // namespace ember::test
-
-namespace ember::test {
-namespace {
-
 using IcicleRingTest = FamilyFixture;
 
 /// Icicles go round the eight points from the top, counter-clockwise, carrying on across cycles; an icicle's
@@ -372,12 +330,6 @@ TEST_F(IcicleRingTest, IciclesGoRoundTheRingAndStrikeWhatStandsUnderThem) {
   EXPECT_EQ(system.attackNum, 6);
   EXPECT_GT(Lost(away), 0);
 }
-
-}  // namespace
-}  // namespace ember::test
-
-namespace ember::test {
-namespace {
 
 using TsunamiTest = FamilyFixture;
 
@@ -420,12 +372,6 @@ TEST_F(TsunamiTest, ARunWithNoWaveLeavesTheClockOpen) {
   Seconds(3.2f);  // the next run comes on the cool-down and sends its waves
   EXPECT_EQ(weapon.tsunamiSystem->LttoNums.size(), 2u);
 }
-
-}  // namespace
-}  // namespace ember::test
-
-namespace ember::test {
-namespace {
 
 using HandedOverTest = FamilyFixture;
 

@@ -38,9 +38,7 @@ TEST_F(ChargeStrikes, AChargedStrikeFallsOnSixGatheredEnemiesAfterCoolDownAndDur
     EXPECT_FALSE(weapon.triggerSpawnWeapon->Owner().ActiveSelf()) << "charging again";
     EXPECT_LT(weapon.coolTimeCurrentTimer, 1.1f);
     for (Enemy* enemy : ring) enemy->Disappear();
-    weapon.Owner().SetActive(false);
-    world.Destroy(weapon.Owner());
-    Frames(2);
+    TakeAway(weapon);
   }
 }
 

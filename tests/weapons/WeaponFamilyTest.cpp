@@ -123,9 +123,7 @@ TEST_F(FamilyTest, EveryWeaponDoesItsJobAndIsStrongerAtItsLastLevel) {
         dealt[pass] += Lost(*enemy);
         enemy->Disappear();
       }
-      weapon.Owner().SetActive(false);
-      world.Destroy(weapon.Owner());
-      Frames(2);
+      TakeAway(weapon);
     }
     std::cout << name << ": damage per second against 16 walkers, level 1 " << dealt[0] / 10 << ", level 8 "
               << dealt[1] / 10 << "\n";

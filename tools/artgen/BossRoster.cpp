@@ -138,9 +138,7 @@ Anchors DrawFrame(Svg& s, const Boss& b, bool step) {
       s.Path("M56 102 q8 4 16 0", Paint::Line(ink::kInk, 3));
       return {64, 36, 40, 76, 8, 120, 92, true};
     case Frame::kKnight:
-      s.Open(step ? "translate(0 0)" : "translate(0 0)");
-      s.Path("M42 94 V116 H58 V94 Z M70 94 V116 H86 V94 Z", Ink(k.Shade(0.2)));
-      s.Close();
+      s.Path("M42 94 V116 H58 V94 Z M70 94 V116 H86 V94 Z", Ink(k.Shade(0.2)));  // the legs stand in both frames
       s.Path("M30 46 H98 L90 98 H38 Z", Ink(k));
       s.Path("M76 46 H98 L90 98 H74 Z", shade);
       s.Path("M40 70 H88", Paint::Line(b.accent, 5));

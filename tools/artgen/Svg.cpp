@@ -51,7 +51,7 @@ Paint Paint::Line(Colour stroke, double width, double opacity) { return {"none",
 
 Svg::Svg(int width, int height) : width_(width), height_(height) {}
 
-void Svg::Element(std::string text) {
+void Svg::Element(const std::string& text) {
   body_.append(static_cast<size_t>(depth_) * 2, ' ');
   body_ += text;
   body_ += '\n';

@@ -76,7 +76,7 @@ public:
   std::string Str() const;
 
 private:
-  void Element(std::string text);
+  void Element(const std::string& text);
 
   int width_, height_;
   std::vector<std::string> defs_;

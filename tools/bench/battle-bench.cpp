@@ -437,9 +437,7 @@ Ageing MeasureAgeing(int minutes) {
   return ageing;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Bench(int argc, char** argv) {
   int minutes = 30;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--minutes") == 0) minutes = std::max(1, std::atoi(argv[i + 1]));
@@ -458,4 +456,15 @@ int main(int argc, char** argv) {
       "\"peak_mb\": %.0f}\n",
       small.battle / small.floor, large.battle / large.floor, spike, ageing.ratio, small.drawCalls, ageing.residentMb);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Bench(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "battle-bench: %s\n", error.what());
+    return 1;
+  }
 }

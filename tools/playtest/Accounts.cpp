@@ -54,6 +54,7 @@ Growth Maxed(const server::GameTables& tables) {
 template <class Row, class Strength>
 std::vector<const Row*> Strongest(const std::vector<Row>& rows, Strength strength) {
   std::vector<const Row*> sorted;
+  sorted.reserve(rows.size());
   for (const Row& row : rows) sorted.push_back(&row);
   std::stable_sort(sorted.begin(), sorted.end(), [&](const Row* a, const Row* b) {
     return a->tier != b->tier ? a->tier > b->tier : strength(*a) > strength(*b);

@@ -12,7 +12,8 @@ std::vector<std::string> Probe::Texts() const {
   std::stable_sort(texts.begin(), texts.end(),
                    [](const UiProbe::Text& a, const UiProbe::Text& b) { return a.rect.y < b.rect.y; });
   std::vector<std::string> shown;
-  for (auto& text : texts) shown.push_back(text.text);
+  shown.reserve(texts.size());
+  for (auto& text : texts) shown.push_back(std::move(text.text));
   return shown;
 }
 

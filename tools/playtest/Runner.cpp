@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
@@ -557,8 +558,10 @@ void Stats(Session& session, std::ostream& out) {
 }
 
 void Shot(Session& session, const Command& command) {
-  if (!session.app->Screenshot().SavePng(command.words[0]))
-    throw Failure(fmt::format("cannot write {}", command.words[0]));
+  const std::filesystem::path file = command.words[0];
+  std::error_code ignored;  // a folder that cannot be made shows as the write's failure below
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ignored);
+  if (!session.app->Screenshot().SavePng(file)) throw Failure(fmt::format("cannot write {}", command.words[0]));
 }
 
 // Random taps, drags and back presses; never the confirmation of a quit.

@@ -6,7 +6,9 @@
 #include "Runner.h"
 #include "platform/PlatformError.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Play(int argc, char** argv) {
   ember::playtest::RunOptions options;
   CLI::App cli{"Plays a script against the real game and server, with no window.", "playtest"};
   std::string dataDir, server, scriptPath;
@@ -39,6 +41,17 @@ int main(int argc, char** argv) {
     std::cerr << "playtest: " << error.what() << "\n";
     return 2;
   } catch (const std::exception& error) {
+    std::cerr << "playtest: " << error.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Play(argc, argv);
+  } catch (const std::exception& error) {  // what the parsing of the options and the script leave uncaught
     std::cerr << "playtest: " << error.what() << "\n";
     return 1;
   }

@@ -35,7 +35,7 @@ std::filesystem::path TablesFolder() {
 }
 
 std::filesystem::path SeededDatabase(int accounts) {
-  const auto path = std::filesystem::temp_directory_path() / fmt::format("emberguard-bench-{}.db", accounts);
+  auto path = std::filesystem::temp_directory_path() / fmt::format("emberguard-bench-{}.db", accounts);
   for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path.string() + suffix);
   const GameTables tables = GameTables::Load(TablesFolder());
   GameDatabase database(path);
@@ -138,7 +138,7 @@ void OverHttp(benchmark::State& state) {
   const httplib::Headers headers{{"Authorization", login.at("token").get<std::string>()}};
   for (auto _ : state) {
     const auto response =
-        client.Post((std::string("/api/") + request.operation).c_str(), headers, request.body, "application/json");
+        client.Post(std::string("/api/") + request.operation, headers, request.body, "application/json");
     if (!response) state.SkipWithError("no reply");
   }
 }

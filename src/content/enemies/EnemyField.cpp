@@ -136,7 +136,7 @@ SpawmShapeHoder& Formations(Object& root, Object& templates) {
         ring.basicDistance = 12;
         return ring;
       });
-  holder.shapeObjectPool_Circle__GapDistance =
+  holder.shapeObjectPool_Circle_GapDistance =
       FormationPool(holderObject, templates, "CircleGap", [](Object& o) -> SpawnPatternBase& {
         auto& ring = o.Add<SpawnPatternLevel1>();
         ring.spawnAreaCound = 16;

@@ -3,6 +3,7 @@
 #include "content/stages/BossSkillKit.h"
 #include "content/stages/SkillBuilders.h"
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -178,7 +179,7 @@ void SwingOf(Object& look, const SkillLook& kind, const char* name, float angle)
   fan.polygonCollider = collider;
   cone.Add<BossSkill9_Damage>();
   Object& warning = skill.Child("SwingWarning");
-  const int pieces = std::max(1, int(angle / 60 + 0.5f));
+  const int pieces = std::max(1, int(std::lround(angle / 60)));
   for (int i = 0; i < pieces; ++i) {
     Object& piece = warning.Child("Cone");
     auto& mark = Picture(piece, "warn_cone", {radius * 256 / 248, radius * 256 / 248}, -6);

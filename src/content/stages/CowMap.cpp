@@ -107,7 +107,7 @@ Object& HerdLook(Object& templates, const char* name, const char* art, float siz
   return EnemyLook(templates, row);
 }
 
-MonsterSpawner& Herd(World& world, Object& cows, glm::vec2 at, Ref<Object> member, Ref<Object> look,
+MonsterSpawner& Herd(World& world, Object& cows, glm::vec2 at, const Ref<Object>& member, const Ref<Object>& look,
                      CowModeManager& numbers, bool boss) {
   Object& spot = cows.Child(boss ? "KingSpot" : "Herd");
   spot.SetPosition(at);

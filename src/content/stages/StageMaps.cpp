@@ -141,7 +141,8 @@ Object& PropTemplate(Object& templates, const Prop& prop) {
   return object;
 }
 
-void AddSpot(TerrainTile& terrain, Object& tile, std::string name, glm::vec2 at, Ref<Object> what, float chance) {
+void AddSpot(TerrainTile& terrain, Object& tile, std::string name, glm::vec2 at, const Ref<Object>& what,
+             float chance) {
   Object& point = tile.Child(std::move(name));
   point.SetLocalPosition(at);
   auto& entry = point.Add<SpawnObject>();

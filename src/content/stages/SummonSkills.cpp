@@ -139,7 +139,7 @@ void Bats(Object& look, const SkillLook& kind) {
 void ShieldMinions(Object& look, const SkillLook& kind) {
   Object& skill = look.Child("ShieldMinions");
   auto& guard = skill.Add<BossSkill13>();
-  guard.minion1Data = kind.minions.size() > 0 ? kind.minions[0] : nullptr;
+  guard.minion1Data = !kind.minions.empty() ? kind.minions[0] : nullptr;
   guard.minion2Data = kind.minions.size() > 1 ? kind.minions[1] : guard.minion1Data;
   guard.spawnDistance = kind.size * 1.4f;
   auto& notice = skill.Add<Boss13Minion>();

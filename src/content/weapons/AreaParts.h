@@ -9,17 +9,6 @@
 
 namespace ember::content {
 
-/// The inactive root of a weapon template with its weapon, sounding as the row says.
-template <class W>
-W& WeaponRoot(Object& templates, const WeaponLevelRow& row, float volume) {
-  Object& root = templates.Child(row.templateName);
-  root.SetActive(false);
-  W& weapon = root.Add<W>();
-  weapon.effectSound = row.sound;
-  weapon.volume = volume;
-  return weapon;
-}
-
 /// A damage zone of a weapon on its own kinematic body: the collider is the caller's.
 inline TriggerRange& DamageZone(Object& object, WeaponBase& weapon, SpecialWeapon kind) {
   object.Add<Body>(BodyType::Kinematic);

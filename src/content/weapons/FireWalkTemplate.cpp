@@ -8,11 +8,8 @@ namespace ember::content {
 /// The fire walk: one burn zone whose patches, copies of a unit circle of flame, are its colliders, so that
 /// every patch feeds the one zone; each patch puts itself out.
 Object& FireWalkTemplate(Object& templates, const WeaponLevelRow& row) {
-  Object& root = templates.Child(row.templateName);
-  root.SetActive(false);
-  auto& weapon = root.Add<FireWalkWeapon>();
-  weapon.effectSound = row.sound;
-  weapon.volume = 0.25f;
+  auto& weapon = WeaponRoot<FireWalkWeapon>(templates, row, 0.25f);
+  Object& root = weapon.Owner();
   Object& systemObject = root.Child("System");
   auto& system = systemObject.Add<FireWalkSystem>();
   system.weapon = static_cast<WeaponBase&>(weapon);

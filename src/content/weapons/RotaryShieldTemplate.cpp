@@ -6,11 +6,8 @@ namespace ember::content {
 
 /// A ring of shield pieces round the carrier; each piece is a damage zone as wide as its picture.
 Object& RotaryShieldTemplate(Object& templates, const WeaponLevelRow& row) {
-  Object& root = templates.Child(row.templateName);
-  root.SetActive(false);
-  auto& weapon = root.Add<RotaryShieldWeapon>();
-  weapon.effectSound = row.sound;
-  weapon.volume = 0.3f;
+  auto& weapon = WeaponRoot<RotaryShieldWeapon>(templates, row, 0.3f);
+  Object& root = weapon.Owner();
   Object& systemObject = root.Child("System");
   auto& system = systemObject.Add<RotaryShieldSystem>();
   system.rotaryShieldWeapon = weapon;

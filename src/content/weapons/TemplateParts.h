@@ -30,6 +30,17 @@ inline Object& Burst(Object& parent, const char* name, const std::string& art, f
   return burst;
 }
 
+/// A weapon template's inactive root and its weapon, which sounds the row's effect at a volume.
+template <class W>
+W& WeaponRoot(Object& templates, const WeaponLevelRow& row, float volume) {
+  Object& root = templates.Child(row.templateName);
+  root.SetActive(false);
+  W& weapon = root.Add<W>();
+  weapon.effectSound = row.sound;
+  weapon.volume = volume;
+  return weapon;
+}
+
 /// The pieces every projectile family's template has: the inactive root with the weapon, the system with its
 /// detection area (none when `detect` is 0), the pool and the hidden attack object with its body.
 template <class W, class S>
@@ -43,11 +54,8 @@ struct ProjectileParts {
 
 template <class W, class S>
 ProjectileParts<W, S> ProjectileFamily(Object& templates, const WeaponLevelRow& row, float detect, float volume) {
-  Object& root = templates.Child(row.templateName);
-  root.SetActive(false);
-  W& weapon = root.Add<W>();
-  weapon.effectSound = row.sound;
-  weapon.volume = volume;
+  W& weapon = WeaponRoot<W>(templates, row, volume);
+  Object& root = weapon.Owner();
   Object& systemObject = root.Child("System");
   systemObject.Add<Body>(BodyType::Kinematic);
   if (detect > 0) systemObject.Add<CircleCollider>(detect).SetTrigger(true);

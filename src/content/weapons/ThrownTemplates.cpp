@@ -5,11 +5,8 @@ namespace ember::content {
 
 /// The ball group: the group flies and hits; its child 0 is the ball that each throw copies into a line.
 Object& ThrowingBallTemplate(Object& templates, const WeaponLevelRow& row) {
-  Object& root = templates.Child(row.templateName);
-  root.SetActive(false);
-  auto& weapon = root.Add<ThrowingBallWeapon>();
-  weapon.effectSound = row.sound;
-  weapon.volume = 0.3f;
+  auto& weapon = WeaponRoot<ThrowingBallWeapon>(templates, row, 0.3f);
+  Object& root = weapon.Owner();
   weapon.spread = 0.45f;
   Object& group = root.Child("Group");
   group.SetActive(false);
@@ -21,11 +18,8 @@ Object& ThrowingBallTemplate(Object& templates, const WeaponLevelRow& row) {
 
 /// One spinning knife.
 Object& ThrowingShurikenTemplate(Object& templates, const WeaponLevelRow& row) {
-  Object& root = templates.Child(row.templateName);
-  root.SetActive(false);
-  auto& weapon = root.Add<ThrowingShurikenWeapon>();
-  weapon.effectSound = row.sound;
-  weapon.volume = 0.2f;
+  auto& weapon = WeaponRoot<ThrowingShurikenWeapon>(templates, row, 0.2f);
+  Object& root = weapon.Owner();
   weapon.spread = 0.4f;
   Object& knife = root.Child("Knife");
   knife.SetActive(false);

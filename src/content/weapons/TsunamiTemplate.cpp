@@ -14,11 +14,8 @@ constexpr float kWaveWidth = 2.4f;
 /// Five lanes of waves across the view; each wave is a damage zone as large as its picture, as tall as the
 /// weapon's range.
 Object& TsunamiTemplate(Object& templates, const WeaponLevelRow& row) {
-  Object& root = templates.Child(row.templateName);
-  root.SetActive(false);
-  auto& weapon = root.Add<TsunamiWeapon>();
-  weapon.effectSound = row.sound;
-  weapon.volume = 0.35f;
+  auto& weapon = WeaponRoot<TsunamiWeapon>(templates, row, 0.35f);
+  Object& root = weapon.Owner();
   Object& area = root.Child("Area");  // on from the start, so that it knows the view before the first run
   weapon.fxObject1 = area;
   auto& system = area.Add<TsunamiSystem>();

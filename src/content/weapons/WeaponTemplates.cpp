@@ -78,11 +78,8 @@ Object& BasicShot(Object& templates, const WeaponLevelRow& row) {
 }
 
 Object& RocketFire(Object& templates, const WeaponLevelRow& row) {
-  Object& root = templates.Child(row.templateName);
-  root.SetActive(false);
-  auto& weapon = root.Add<RocketFireWeapon>();
-  weapon.effectSound = row.sound;
-  weapon.volume = 0.35f;
+  auto& weapon = WeaponRoot<RocketFireWeapon>(templates, row, 0.35f);
+  Object& root = weapon.Owner();
   weapon.spread = 0.35f;
   Object* shot = nullptr;
   Object& volley = Volley(root, weapon, shot);
@@ -112,11 +109,8 @@ Object& RocketFire(Object& templates, const WeaponLevelRow& row) {
 }
 
 Object& RocketLauncher(Object& templates, const WeaponLevelRow& row) {
-  Object& root = templates.Child(row.templateName);
-  root.SetActive(false);
-  auto& weapon = root.Add<RocketWeapon>();
-  weapon.effectSound = row.sound;
-  weapon.volume = 0.35f;
+  auto& weapon = WeaponRoot<RocketWeapon>(templates, row, 0.35f);
+  Object& root = weapon.Owner();
   Object& systemObject = root.Child("System");
   systemObject.Add<Body>(BodyType::Kinematic);
   systemObject.Add<CircleCollider>(row.detect).SetTrigger(true);

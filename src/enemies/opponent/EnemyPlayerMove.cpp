@@ -19,16 +19,16 @@ void Place(Ref<Object>& marker, glm::vec2 at) {
 }
 }  // namespace
 
-glm::vec2 EnemyPlayerMove::Steer(glm::vec2 s, glm::vec2 p, glm::vec2 heading, glm::vec2 previous) {
-  const float d = glm::distance(s, p);
-  const glm::vec2 u = UnitOr0(p - s);
-  const glm::vec2 m = UnitOr0(heading);
+glm::vec2 EnemyPlayerMove::Steer(glm::vec2 rival, glm::vec2 player, glm::vec2 playerHeading, glm::vec2 previous) {
+  const float d = glm::distance(rival, player);
+  const glm::vec2 u = UnitOr0(player - rival);
+  const glm::vec2 m = UnitOr0(playerHeading);
   const glm::vec2 left{u.y, -u.x};   // u turned by -90 degrees
   const glm::vec2 right{-u.y, u.x};  // and by +90
   if (d <= 2) return -u;
   if (d >= 3 && d <= 5) {
     // Plain vectors, not points beside the rival: the side is picked against the player's next point.
-    return glm::length(p + m - left) > glm::length(p + m - right) ? left : right;
+    return glm::length(player + m - left) > glm::length(player + m - right) ? left : right;
   }
   if (d >= 6) return u;
   return previous;

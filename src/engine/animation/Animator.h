@@ -20,7 +20,10 @@ public:
   std::string defaultState;
 
   void AddState(std::string name, std::shared_ptr<const AnimationClip> clip);
-  void AddState(std::shared_ptr<const AnimationClip> clip) { AddState(clip->Name(), clip); }
+  void AddState(std::shared_ptr<const AnimationClip> clip) {
+    std::string name = clip->Name();
+    AddState(std::move(name), std::move(clip));
+  }
   bool HasState(std::string_view name) const { return states_.find(name) != states_.end(); }
   const std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>>& States() const { return states_; }
 

@@ -10,7 +10,7 @@ namespace {
 SoundBank* current = nullptr;
 }  // namespace
 
-SoundBank::SoundBank(platform::Audio& audio, std::filesystem::path folder) : audio_(audio), previous_(current) {
+SoundBank::SoundBank(platform::Audio& audio, const std::filesystem::path& folder) : audio_(audio), previous_(current) {
   current = this;
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) {

@@ -18,7 +18,7 @@ class AudioSource;
 /// they stay silent.
 class SoundBank {
 public:
-  explicit SoundBank(platform::Audio& audio, std::filesystem::path folder = "assets/audio");
+  explicit SoundBank(platform::Audio& audio, const std::filesystem::path& folder = "assets/audio");
   ~SoundBank();
   SoundBank(const SoundBank&) = delete;
   SoundBank& operator=(const SoundBank&) = delete;

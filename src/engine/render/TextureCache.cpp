@@ -45,7 +45,7 @@ float Bucket(float size) {
 
 }  // namespace
 
-TextureCache::TextureCache(platform::Graphics& graphics, std::filesystem::path folder) : graphics_(graphics) {
+TextureCache::TextureCache(platform::Graphics& graphics, const std::filesystem::path& folder) : graphics_(graphics) {
   std::error_code error;
   if (!std::filesystem::is_directory(folder, error)) {
     platform::Log::Warning("no art folder at {}", folder.string());

@@ -23,7 +23,7 @@ public:
     float left = 0, top = 0, right = 0, bottom = 0;
   };
 
-  explicit TextureCache(platform::Graphics& graphics, std::filesystem::path folder = "assets/art");
+  explicit TextureCache(platform::Graphics& graphics, const std::filesystem::path& folder = "assets/art");
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;

@@ -1,5 +1,6 @@
 #include "engine/ui/UiBuilders.h"
 
+#include "engine/ui/Grid.h"
 #include "engine/ui/HorizontalList.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PopupSpring.h"
@@ -35,6 +36,23 @@ Button& TextButton(Object& parent, std::string name, std::string text, Action on
   return button;
 }
 
+/// A masked view filling its parent, with an empty content that grows downwards from its top.
+ScrollView& ScrollWindow(Object& parent, std::string name) {
+  Object& view = parent.Child(std::move(name));
+  RectTransform::Of(view).Stretch();
+  view.Add<Image>().color = platform::Color::Clear();  // the gaps between rows scroll too
+  view.Add<Mask>();
+  auto& scroll = view.Add<ScrollView>();
+  Object& content = view.Child("Content");
+  auto& area = RectTransform::Of(content);
+  area.anchorMin = {0, 0};
+  area.anchorMax = {1, 0};
+  area.pivot = {0.5f, 0};
+  area.size = {0, 0};
+  scroll.content = area;
+  return scroll;
+}
+
 }  // namespace
 
 Object& Screen(Object& canvas, std::string name) {
@@ -57,12 +75,34 @@ Image& Picture(Object& parent, std::string name, std::string sprite, glm::vec2 s
   return image;
 }
 
+Object& Place(Object& parent, std::string name, glm::vec2 topLeft, glm::vec2 size) {
+  Object& object = parent.Child(std::move(name));
+  auto& rect = RectTransform::Of(object);
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
+  rect.position = topLeft;
+  rect.size = size;
+  return object;
+}
+
 Label& Caption(Object& parent, std::string name, std::string text, float size) {
   Object& object = parent.Child(std::move(name));
   RectTransform::Of(object).StretchWidth(0.5f, size * 1.5f);
   auto& label = object.Add<Label>();
   label.SetText(std::move(text));
   label.fontSize = size;
+  return label;
+}
+
+Label& PaperText(Object& parent, std::string name, float size, std::string text) {
+  Label& label = Caption(parent, std::move(name), std::move(text), size);
+  label.color = UiTheme::Colors::kPaper;
+  label.outline = UiTheme::Type::kOutline;
+  return label;
+}
+
+Label& InkText(Object& parent, std::string name, float size, std::string text) {
+  Label& label = Caption(parent, std::move(name), std::move(text), size);
+  label.color = UiTheme::Colors::kInk;
   return label;
 }
 
@@ -125,6 +165,8 @@ Button& IconButton(Object& parent, std::string name, std::string icon, Action on
   Picture(object, "Icon", std::move(icon), {72, 72});
   return button;
 }
+
+Label& ButtonText(Button& button) { return *button.Owner().Find("Text")->Get<Label>(); }
 
 std::vector<Ref<Image>> IconRow(Object& parent, std::string name, int count, float wellSize) {
   Object& row = Row(parent, std::move(name), wellSize, Space::kTight);
@@ -209,23 +251,23 @@ InputField& TextField(Object& parent, std::string name, std::string hint, int ch
 }
 
 ScrollView& ScrollList(Object& parent, std::string name, float spacing) {
-  Object& view = parent.Child(std::move(name));
-  RectTransform::Of(view).Stretch();
-  view.Add<Image>().color = platform::Color::Clear();  // the gaps between rows scroll too
-  view.Add<Mask>();
-  auto& scroll = view.Add<ScrollView>();
-  Object& content = view.Child("Content");
-  auto& area = RectTransform::Of(content);
-  area.anchorMin = {0, 0};
-  area.anchorMax = {1, 0};
-  area.pivot = {0.5f, 0};
-  area.size = {0, 0};
-  auto& list = content.Add<VerticalList>();
+  ScrollView& scroll = ScrollWindow(parent, std::move(name));
+  auto& list = scroll.content->Owner().Add<VerticalList>();
   list.spacing = spacing;
   list.padding = Padding::All(spacing);
   list.fitContent = true;
   list.stretchAcross = false;
-  scroll.content = area;
+  return scroll;
+}
+
+ScrollView& ScrollGrid(Object& parent, std::string name, glm::vec2 cell, int columns, float spacing, float padding) {
+  ScrollView& scroll = ScrollWindow(parent, std::move(name));
+  auto& grid = scroll.content->Owner().Add<Grid>();
+  grid.cellSize = cell;
+  grid.cellSpacing = {spacing, spacing};
+  grid.columns = columns;
+  grid.padding = Padding::All(padding);
+  grid.fitContent = true;
   return scroll;
 }
 

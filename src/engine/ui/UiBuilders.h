@@ -32,8 +32,14 @@ Object& Screen(Object& canvas, std::string name);
 Image& Shade(Object& parent, std::string name = "Shade");
 /// A plain picture of the kit, centred in its parent unless placed.
 Image& Picture(Object& parent, std::string name, std::string sprite, glm::vec2 size);
+/// A child placed by its top-left corner in its parent, at a fixed size.
+Object& Place(Object& parent, std::string name, glm::vec2 topLeft, glm::vec2 size);
 /// A label of the theme's type, as wide as its parent.
 Label& Caption(Object& parent, std::string name, std::string text, float size = 40);
+/// Outlined words in paper, for panels and bars.
+Label& PaperText(Object& parent, std::string name, float size, std::string text = "");
+/// Words on a sheet's paper: ink, without an outline.
+Label& InkText(Object& parent, std::string name, float size, std::string text = "");
 /// A pop-up: the framed sheet with its title in the band, springing open, centred; what is added to it
 /// stacks below the title. Returns the sheet's object.
 Object& Sheet(Object& parent, std::string name, std::string title);
@@ -50,6 +56,8 @@ Button& SecondaryButton(Object& parent, std::string name, std::string text, Acti
 Button& DangerButton(Object& parent, std::string name, std::string text, Action onClick);
 /// A round button with an icon (pause, close, settings), for the corners of a screen.
 Button& IconButton(Object& parent, std::string name, std::string icon, Action onClick);
+/// The words on a text button of the kit.
+Label& ButtonText(Button& button);
 
 /// A row of `count` icon wells; returns the icon images, hidden until given a picture.
 std::vector<Ref<Image>> IconRow(Object& parent, std::string name, int count, float wellSize = 112);
@@ -63,6 +71,8 @@ InputField& TextField(Object& parent, std::string name, std::string hint, int ch
                       glm::vec2 size = {720, 112});
 /// A masked window onto a list that grows with its rows; rows go under the returned view's `content`.
 ScrollView& ScrollList(Object& parent, std::string name, float spacing = 16);
+/// The same window onto a grid of `columns` cells across, `spacing` apart and `padding` in from the edges.
+ScrollView& ScrollGrid(Object& parent, std::string name, glm::vec2 cell, int columns, float spacing, float padding);
 /// The steering stick over an area (place it with its RectTransform), ring at rest near the bottom.
 Joystick& VirtualJoystick(Object& parent, std::string name);
 

@@ -16,7 +16,7 @@ namespace {
 
 std::string PathOf(const Object* object) {
   std::string path;
-  for (const Object* at = object; at; at = at->Parent()) path = path.empty() ? at->Name() : at->Name() + "/" + path;
+  for (const Object* at = object; at; at = at->Parent()) path.insert(0, path.empty() ? at->Name() : at->Name() + "/");
   return path;
 }
 

@@ -32,9 +32,8 @@ public:
     const glm::vec2 next = current + (targetPosition - current) * t;
     self.SetPosition(next);
     if constexpr (T::kFaces) {
-      if (next.x > previousPositionX && !isFacingRight) {
-        static_cast<T*>(this)->Flip();
-      } else if (next.x < previousPositionX && isFacingRight) {
+      // Turns to face the way it goes.
+      if ((next.x > previousPositionX && !isFacingRight) || (next.x < previousPositionX && isFacingRight)) {
         static_cast<T*>(this)->Flip();
       }
     }

@@ -19,7 +19,7 @@ public:
   Ref<Object> allObjects;
   bool isNowQuest = false;
 
-  virtual ~QuestLevel() = default;
+  ~QuestLevel() override = default;
   virtual void StartQuest() = 0;
   void OnEnemyDied(Enemy& enemy, bool byDamageZone) override;
 

@@ -27,11 +27,14 @@ Camera* TestNavi::View() {
   return camera.Get();
 }
 
-TestNavi::Placement TestNavi::Place(float c, glm::vec2 d, float a) {
-  if (-a <= c && c <= a) return {{std::clamp(0.5f + d.x * 0.46f / d.y, 0.06f, 0.94f), 0.96f}, "up"};
-  if (a <= c && c <= 180 - a) return {{0.94f, std::clamp(0.5f + d.y * 0.44f / d.x, 0.04f, 0.96f)}, "right"};
-  if (a - 180 <= c && c <= -a) return {{0.06f, std::clamp(0.5f - d.y * 0.44f / d.x, 0.04f, 0.96f)}, "left"};
-  return {{std::clamp(0.5f - d.x * 0.46f / d.y, 0.06f, 0.94f), 0.04f}, "down"};
+TestNavi::Placement TestNavi::Place(float degrees, glm::vec2 fromCentre, float defaultAngle) {
+  if (-defaultAngle <= degrees && degrees <= defaultAngle)
+    return {{std::clamp(0.5f + fromCentre.x * 0.46f / fromCentre.y, 0.06f, 0.94f), 0.96f}, "up"};
+  if (defaultAngle <= degrees && degrees <= 180 - defaultAngle)
+    return {{0.94f, std::clamp(0.5f + fromCentre.y * 0.44f / fromCentre.x, 0.04f, 0.96f)}, "right"};
+  if (defaultAngle - 180 <= degrees && degrees <= -defaultAngle)
+    return {{0.06f, std::clamp(0.5f - fromCentre.y * 0.44f / fromCentre.x, 0.04f, 0.96f)}, "left"};
+  return {{std::clamp(0.5f - fromCentre.x * 0.46f / fromCentre.y, 0.06f, 0.94f), 0.04f}, "down"};
 }
 
 void TestNavi::OnFrame() {

@@ -11,15 +11,6 @@
 
 namespace ember::content::community {
 
-Object& Place(Object& parent, std::string name, glm::vec2 topLeft, glm::vec2 size) {
-  Object& object = parent.Child(std::move(name));
-  auto& rect = RectTransform::Of(object);
-  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-  rect.position = topLeft;
-  rect.size = size;
-  return object;
-}
-
 Label& Value(Object& parent, std::string name, glm::vec2 topLeft, glm::vec2 size, float fontSize, Label::Align align) {
   Label& label = Place(parent, std::move(name), topLeft, size).Add<Label>();
   label.fontSize = fontSize;

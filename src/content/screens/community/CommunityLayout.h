@@ -12,8 +12,7 @@ class ScreenTexts;
 
 namespace content::community {
 
-/// A child placed by its top-left corner in its parent, at a fixed size.
-Object& Place(Object& parent, std::string name, glm::vec2 topLeft, glm::vec2 size);
+using ui::Place;
 /// A label of the screen's table, reworded when the language changes.
 Label& Words(Object& parent, std::string name, ScreenTexts& texts, int text, glm::vec2 topLeft, glm::vec2 size,
              float fontSize = 40, Label::Align align = Label::Align::Center);

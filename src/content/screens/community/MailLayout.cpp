@@ -93,7 +93,9 @@ UI_MailBox& BuildMailBox(Object& canvas) {
   detail.scroll = words;
   Words(box, "RewardsHead", texts, kRewards, {40, 790}, {952, 48}, 32, Label::Align::Start);
   for (int i = 0; i < PopMailDetail::kRewards; ++i) {
-    Object& cell = Place(box, "Reward" + std::to_string(i), {40 + (i % 5) * 190.0f, 846 + (i / 5) * 90.0f}, {180, 84});
+    const int row = i / 5, column = i % 5;
+    Object& cell =
+        Place(box, "Reward" + std::to_string(i), {40 + float(column) * 190, 846 + float(row) * 90}, {180, 84});
     cell.Add<Image>(UiTheme::Art::kSlot).raycastTarget = false;
     PopMailDetail::RewardItemInfo& entry = detail.rewardItemInfoList[i];
     entry.itemObj = cell;

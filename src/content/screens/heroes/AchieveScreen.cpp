@@ -1,12 +1,12 @@
 #include "content/screens/heroes/HeroesLayout.h"
 #include "content/screens/heroes/HeroesScreens.h"
-#include "core/MainManager.h"
 #include "core/UIManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
+#include "ui/lobby/community/Lobby.h"
 #include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_Achieve.h"
 
@@ -74,7 +74,7 @@ UI_Achieve& BuildAchieveScreen(Object& popupLayer) {
   words.texts = HeroTexts("heroes_achieve.json");
   ui::Shade(layer);
   screen.allAchievePanel = layer;
-  screen.text = [texts = Ref<ScreenWords>(words)](int number) -> const std::string& { return texts->Text(number); };
+  screen.text = words.Lookup();
   Object& sheet = ui::Sheet(layer, "Sheet", "");
   words.Bind(kTitle, *sheet.Find("Title")->Get<Label>());
   for (int row = 0; row < 2; ++row) {
@@ -106,10 +106,7 @@ UI_Achieve& BuildAchieveScreen(Object& popupLayer) {
   words.Bind(kClose, *close.Owner().Find("Text")->Get<Label>());
   layer.SetActive(false);
 
-  if (MainManager::Exists()) {
-    if (UIManager* registry = MainManager::Instance().uiManager.Get())
-      registry->Register(UIManager::Slot::Achieve, screen);
-  }
+  lobby::Register(UIManager::Slot::Achieve, screen);
   return screen;
 }
 

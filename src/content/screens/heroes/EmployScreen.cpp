@@ -1,6 +1,6 @@
+#include "content/screens/heroes/HeroesKit.h"
 #include "content/screens/heroes/HeroesLayout.h"
 #include "content/screens/heroes/HeroesScreens.h"
-#include "core/MainManager.h"
 #include "core/UIManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
+#include "ui/lobby/community/Lobby.h"
 #include "ui/lobby/heroes/DrawBurst.h"
 #include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_EmployPage.h"
@@ -40,18 +41,10 @@ UI_EmployPage& BuildEmployPage(Object& canvas, Object& popupLayer) {
   auto& words = panel.Add<ScreenWords>();
   words.texts = HeroTexts("heroes_recruit.json");
   screen.page = panel;
-  screen.text = [texts = Ref<ScreenWords>(words)](int number) -> const std::string& { return texts->Text(number); };
-  int tier = 0;
-  for (const char* kind : {"normal", "magic", "epic", "legend"}) {
-    screen.tierFrames[tier++] = std::string("recruit_frame_") + kind;
-  }
+  screen.text = words.Lookup();
+  TierFrames(screen.tierFrames);
 
-  Object& header = Place(panel, "Header", {0, 0}, {1080, 160});
-  header.Add<Image>(UiTheme::Art::kRaisedPanel).raycastTarget = false;
-  Label& title = Words(header, "Title", Type::kTitle);
-  RectTransform::Of(title.Owner()).Anchor({0, 0.5f}, {400, 80}, {Space::kLarge, 0});
-  title.horizontal = Label::Align::Start;
-  words.Bind(kTitle, title);
+  Object& header = ScreenHeader(panel, words, kTitle, 400).band;
   Object& tickets = Place(header, "Tickets", {680, 28}, {360, 104});
   tickets.Add<Image>(UiTheme::Art::kSlot).raycastTarget = false;
   Image& icon = ui::Picture(tickets, "Icon", "icon_ticket", {72, 72});
@@ -129,10 +122,7 @@ UI_EmployPage& BuildEmployPage(Object& canvas, Object& popupLayer) {
   screen.skipBtn->SetActive(false);
   panel.SetActive(false);
 
-  if (MainManager::Exists()) {
-    if (UIManager* registry = MainManager::Instance().uiManager.Get())
-      registry->Register(UIManager::Slot::Employ, screen);
-  }
+  lobby::Register(UIManager::Slot::Employ, screen);
   return screen;
 }
 

@@ -12,18 +12,12 @@ Object& ScreenPanel(Object& root, std::string name) {
   return panel;
 }
 
-Label& Words(Object& parent, std::string name, float size) {
-  Label& label = ui::Caption(parent, std::move(name), "", size);
-  label.color = UiTheme::Colors::kPaper;
-  label.outline = UiTheme::Type::kOutline;
-  return label;
-}
+Label& Words(Object& parent, std::string name, float size) { return ui::PaperText(parent, std::move(name), size); }
 
 Label& InkWords(Object& parent, std::string name, float size, glm::vec2 box, glm::vec2 at, Label::Align align) {
-  Label& label = ui::Caption(parent, std::move(name), "", size);
+  Label& label = ui::InkText(parent, std::move(name), size);
   RectTransform::Of(label.Owner()).Anchor({0, 0}, box, at);
   label.horizontal = align;
-  label.color = UiTheme::Colors::kInk;
   return label;
 }
 

@@ -2,30 +2,24 @@
 
 #include <string>
 
+#include "content/screens/LobbyBars.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilders.h"
 
 namespace ember::content::heroes {
 
 /// Where the heroes' screens stand: between the lobby's top bar and its bottom menu, which stay in view.
 struct Area {
-  static constexpr float kTop = 200;
-  static constexpr float kBottom = 208;
+  static constexpr float kTop = LobbyBars::kTop;
+  static constexpr float kBottom = LobbyBars::kBottom;
   static constexpr float kHeight = 1920 - kTop - kBottom;
 };
 
-/// A child placed by its top-left corner at a fixed size.
-inline Object& Place(Object& parent, std::string name, glm::vec2 topLeft, glm::vec2 size) {
-  Object& object = parent.Child(std::move(name));
-  auto& rect = RectTransform::Of(object);
-  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-  rect.position = topLeft;
-  rect.size = size;
-  return object;
-}
+using ui::Place;
 
 /// The screen's panel between the bars, hidden until opened.
 Object& ScreenPanel(Object& root, std::string name);

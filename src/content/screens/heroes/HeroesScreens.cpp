@@ -48,8 +48,8 @@ FX_Controller& CoinEffect(Object& popupLayer) {
 
 }  // namespace
 
-HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, std::function<void()> goHome,
-                                 std::function<void(bool)> blockBars) {
+HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, const std::function<void()>& goHome,
+                                 const std::function<void(bool)>& blockBars) {
   HeroesScreens screens;
   // The adventure page lies under the relics, which open inside it.
   screens.dungeon = &BuildDungeonScreen(canvas);

@@ -64,8 +64,8 @@ struct HeroesScreens {
 };
 /// Builds them all; the pop-up layer must lie above the lobby's bars. `goHome` is the menu bar's home action
 /// and `blockBars` the bars' blocker; either may be empty.
-HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, std::function<void()> goHome,
-                                 std::function<void(bool)> blockBars);
+HeroesScreens BuildHeroesScreens(Object& canvas, Object& popupLayer, const std::function<void()>& goHome,
+                                 const std::function<void(bool)>& blockBars);
 
 /// Builds them on the lobby's canvas and hangs them on its menu: the shop, troop, rune, adventure,
 /// achievements and profile ways in, the home action, the bars' blocker and the hide-all list.

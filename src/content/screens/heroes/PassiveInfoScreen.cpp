@@ -93,7 +93,8 @@ UI_PassiveInfo& BuildPassiveInfo(Object& popupLayer) {
   Object& tabs = ui::Row(sheet, "Tabs", Space::kButtonHeight, Space::kMedium);
   for (auto [name, word, open] : {std::tuple{"Runes", kRunes, &UI_PassiveInfo::SetActive_PassivePanel},
                                   std::tuple{"Relics", kRelics, &UI_PassiveInfo::SetActive_UmulPassivePanel}}) {
-    Button& tab = ui::SecondaryButton(tabs, name, "", [p = Ref<UI_PassiveInfo>(panel), open] { ((*p).*open)(true); });
+    Button& tab =
+        ui::SecondaryButton(tabs, name, "", [p = Ref<UI_PassiveInfo>(panel), open = open] { ((*p).*open)(true); });
     RectTransform::Of(tab.Owner()).SetSize({380, Space::kButtonHeight});
     words.Bind(word, *tab.Owner().Find("Text")->Get<Label>());
   }

@@ -1,6 +1,5 @@
 #include "content/screens/heroes/HeroesLayout.h"
 #include "content/screens/heroes/HeroesScreens.h"
-#include "core/MainManager.h"
 #include "core/UIManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Grid.h"
@@ -8,6 +7,7 @@
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
+#include "ui/lobby/community/Lobby.h"
 #include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_ProfilePanel.h"
 
@@ -162,11 +162,7 @@ UI_ProfilePanel& BuildProfileScreen(Object& canvas) {
   screen.popupChangePfp = change.Parent();
   layer.SetActive(false);
 
-  if (MainManager::Exists()) {
-    if (UIManager* registry = MainManager::Instance().uiManager.Get()) {
-      registry->Register(UIManager::Slot::Profile, screen);
-    }
-  }
+  lobby::Register(UIManager::Slot::Profile, screen);
   return screen;
 }
 

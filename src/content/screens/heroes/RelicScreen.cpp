@@ -1,14 +1,14 @@
+#include "content/screens/heroes/HeroesKit.h"
 #include "content/screens/heroes/HeroesLayout.h"
 #include "content/screens/heroes/HeroesScreens.h"
-#include "core/MainManager.h"
 #include "core/UIManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
+#include "ui/lobby/community/Lobby.h"
 #include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_UmulPanel.h"
 #include "ui/lobby/heroes/UmulObj.h"
@@ -95,7 +95,7 @@ Label& Ink(Object& sheet, std::string name, float height, float size = Type::kBo
   return label;
 }
 
-Label& ButtonText(Button& button) { return *button.Owner().Find("Text")->Get<Label>(); }
+using ui::ButtonText;
 
 /// A green button: a way on that leaves the one gold button on screen to the box above it (the draw's result,
 /// the upgrade's question).
@@ -255,19 +255,13 @@ UI_UmulPanel& BuildRelicScreen(Object& canvas, Object& popupLayer) {
   auto& words = panel.Add<ScreenWords>();
   words.texts = HeroTexts("heroes_relics.json");
   screen.umulBase = panel;
-  screen.text = [texts = Ref<ScreenWords>(words)](int number) -> const std::string& { return texts->Text(number); };
+  screen.text = words.Lookup();
 
-  Object& header = Place(panel, "Header", {0, 0}, {1080, 160});
-  header.Add<Image>(UiTheme::Art::kRaisedPanel).raycastTarget = false;
-  Label& title = Words(header, "Title", Type::kTitle);
-  RectTransform::Of(title.Owner()).Anchor({0, 0.5f}, {300, 80}, {Space::kLarge, 0});
-  title.horizontal = Label::Align::Start;
-  words.Bind(kTitle, title);
+  Object& header = ScreenHeader(panel, words, kTitle, 300).band;
   Button& stats = ui::SecondaryButton(header, "Stat", "", Bind(screen, &UI_UmulPanel::ClickButton_Stat));
   RectTransform::Of(stats.Owner()).Anchor({1, 0.5f}, {260, Space::kButtonHeight}, {-176, 0});
   words.Bind(kStats, ButtonText(stats));
-  Button& close = ui::IconButton(header, "Close", "icon_close", Bind(screen, &UI_UmulPanel::ActionEnable_UmulPanel));
-  RectTransform::Of(close.Owner()).Anchor({1, 0.5f}, {Space::kIconButton, Space::kIconButton}, {-Space::kLarge, 0});
+  CloseCorner(header, Bind(screen, &UI_UmulPanel::ActionEnable_UmulPanel));
 
   // The nine equip slots, three by three.
   Object& slots =
@@ -293,41 +287,19 @@ UI_UmulPanel& BuildRelicScreen(Object& canvas, Object& popupLayer) {
   words.Bind(kDraw, ButtonText(draw));
 
   Object& list = Place(panel, "Grid", {0, 904}, {1080, Area::kHeight - 904});
-  Object& view = list.Child("Scroll");
-  RectTransform::Of(view).Stretch();
-  view.Add<Image>().color = platform::Color::Clear();  // the gaps between cells scroll too
-  view.Add<Mask>();
-  ScrollView& scroll = view.Add<ScrollView>();
-  Object& content = view.Child("Content");
-  auto& area = RectTransform::Of(content);
-  area.anchorMin = {0, 0};
-  area.anchorMax = {1, 0};
-  area.pivot = {0.5f, 0};
-  area.size = {0, 0};
-  Grid& grid = content.Add<Grid>();
-  grid.cellSize = {kCell, kCell};
-  grid.cellSpacing = {Space::kSmall, Space::kSmall};
-  grid.columns = 5;
-  grid.padding = Padding::All(Space::kLarge);
-  grid.fitContent = true;
-  scroll.content = area;
+  ScrollView& scroll = CardGrid(list, {kCell, kCell});
+  Object& content = scroll.content->Owner();
   screen.scrollRect = scroll;
   screen.umulDictionaryParent = content;
   UmulObj& cellTemplate = Cell(content, "RelicCell", screen, UmulObj::MainSlot::Empty);
   screen.cellTemplate = cellTemplate;
-  Label& notice = Words(list, "Notice", Type::kBody);
-  RectTransform::Of(notice.Owner()).Anchor({0.5f, 0.5f}, {900, 80});
-  words.Bind(kNothing, notice);
-  screen.NoticeText = notice.Owner();
+  screen.NoticeText = EmptyNotice(list, words, kNothing).Owner();
 
   BuildDetail(popupLayer, screen, words);
   BuildDraw(popupLayer, screen, words);
   panel.SetActive(false);
 
-  if (MainManager::Exists()) {
-    if (UIManager* registry = MainManager::Instance().uiManager.Get())
-      registry->Register(UIManager::Slot::Relic, screen);
-  }
+  lobby::Register(UIManager::Slot::Relic, screen);
   return screen;
 }
 

@@ -2,7 +2,6 @@
 
 #include "content/screens/heroes/HeroesLayout.h"
 #include "content/screens/heroes/HeroesScreens.h"
-#include "core/MainManager.h"
 #include "core/UIManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
+#include "ui/lobby/community/Lobby.h"
 #include "ui/lobby/heroes/Rune_Btn.h"
 #include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_RunePanel.h"
@@ -182,10 +182,7 @@ UI_RunePanel& BuildRuneScreen(Object& canvas, Object& popupLayer) {
   words.Bind(kClose, *close.Owner().Find("Text")->Get<Label>());
   screen.RuneMessage_No = refuse.Parent();
 
-  if (MainManager::Exists()) {
-    if (UIManager* registry = MainManager::Instance().uiManager.Get())
-      registry->Register(UIManager::Slot::Rune, screen);
-  }
+  lobby::Register(UIManager::Slot::Rune, screen);
   return screen;
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/screens/heroes/HeroesKit.h"
 #include "content/screens/heroes/HeroesLayout.h"
 #include "content/screens/heroes/HeroesScreens.h"
 #include "core/BackButton.h"
@@ -11,9 +12,7 @@
 #include "core/UIManager.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
@@ -96,8 +95,9 @@ std::string IconOf(int itemCode) {
 
 UI_Shop_Goods& GoodsCard(Object& grid, UI_Shop& shop, const Good& good, int index, ScreenWords& words) {
   constexpr float kWidth = 500, kHeight = 400;
-  const glm::vec2 at{Space::kLarge + float(index % 2) * (kWidth + Space::kMedium),
-                     float(index / 2) * (kHeight + Space::kMedium)};
+  const int row = index / 2, column = index % 2;
+  const glm::vec2 at{Space::kLarge + float(column) * (kWidth + Space::kMedium),
+                     float(row) * (kHeight + Space::kMedium)};
   Object& card = Place(grid, "Goods_" + std::to_string(good.code), at, {kWidth, kHeight});
   card.Add<Image>(UiTheme::Art::kPaper);
   UI_Shop_Goods& view = card.Add<UI_Shop_Goods>();
@@ -154,7 +154,7 @@ UI_Shop_Goods& GoodsCard(Object& grid, UI_Shop& shop, const Good& good, int inde
   return view;
 }
 
-Label& ButtonText(Button& button) { return *button.Owner().Find("Text")->Get<Label>(); }
+using ui::ButtonText;
 
 /// A hero of the list: tier frame, portrait, stars and name, and its price in gold below.
 Character_Btn& HeroEntry(Object& parent, glm::vec2 size) {
@@ -197,32 +197,14 @@ Character_Btn& HeroEntry(Object& parent, glm::vec2 size) {
 
 void BuildHeroPage(Object& panel, UI_Shop& shop) {
   Object& page = Place(panel, "CharacterPage", {0, kListTop}, {1080, Area::kHeight - kListTop});
-  Object& view = page.Child("Scroll");
-  RectTransform::Of(view).Stretch();
-  view.Add<Image>().color = platform::Color::Clear();
-  view.Add<Mask>();
-  ScrollView& scroll = view.Add<ScrollView>();
-  Object& content = view.Child("Content");
-  auto& area = RectTransform::Of(content);
-  area.anchorMin = {0, 0};
-  area.anchorMax = {1, 0};
-  area.pivot = {0.5f, 0};
-  area.size = {0, 0};
   constexpr glm::vec2 kEntry{184, 316};
-  Grid& grid = content.Add<Grid>();
-  grid.cellSize = kEntry;
-  grid.cellSpacing = {Space::kSmall, Space::kSmall};
-  grid.columns = 5;
-  grid.padding = Padding::All(Space::kLarge);
-  grid.fitContent = true;
-  scroll.content = area;
+  ScrollView& scroll = CardGrid(page, kEntry);
+  Object& content = scroll.content->Owner();
   shop.characterScroll = scroll;
   shop.characterContent = content;
   shop.Item_instance = HeroEntry(content, kEntry);
   shop.Item_instance->Owner().SetActive(false);
-  int tier = 0;
-  for (const char* kind : {"normal", "magic", "epic", "legend"})
-    shop.tierFrames[tier++] = std::string("recruit_frame_") + kind;
+  TierFrames(shop.tierFrames);
   page.SetActive(false);
   shop.characterPage = page;
 }
@@ -291,15 +273,10 @@ UI_Shop& BuildShopScreen(Object& canvas, Object& popupLayer) {
   auto& words = panel.Add<ScreenWords>();
   words.texts = HeroTexts("heroes_shop.json");
   shop.all_ShopPanel = panel;
-  shop.text = [texts = Ref<ScreenWords>(words)](int number) -> const std::string& { return texts->Text(number); };
+  shop.text = words.Lookup();
 
-  Object& header = Place(panel, "Header", {0, 0}, {1080, 160});
-  header.Add<Image>(UiTheme::Art::kRaisedPanel).raycastTarget = false;
-  Label& title = Words(header, "Title", Type::kTitle);
-  RectTransform::Of(title.Owner()).Anchor({0, 0.5f}, {280, 80}, {Space::kLarge, 0});
-  title.horizontal = Label::Align::Start;
+  auto [header, title] = ScreenHeader(panel, words, kTitle, 280);
   title.minFontSize = Type::kBody;
-  words.Bind(kTitle, title);
   float tabX = 320;
   for (auto [name, word, handler, tab] :
        {std::tuple{"Goods", kGoodsTab, &UI_Shop::ClickButton_Goods, &shop.goodsTab},
@@ -312,8 +289,7 @@ UI_Shop& BuildShopScreen(Object& canvas, Object& popupLayer) {
     tabX += 296;
   }
   // The gold counter opens the shop without a tab of its own, so the shop closes itself.
-  Button& close = ui::IconButton(header, "Close", "icon_close", Bind(shop, &UI_Shop::ActionFromShopToMainHome));
-  RectTransform::Of(close.Owner()).Anchor({1, 0.5f}, {Space::kIconButton, Space::kIconButton}, {-Space::kLarge, 0});
+  CloseCorner(header, Bind(shop, &UI_Shop::ActionFromShopToMainHome));
 
   Object& grid = Place(panel, "Goods", {0, kListTop}, {1080, Area::kHeight - kListTop});
   shop.page = grid;

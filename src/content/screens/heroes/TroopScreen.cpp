@@ -2,20 +2,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/screens/heroes/HeroesKit.h"
 #include "content/screens/heroes/HeroesLayout.h"
 #include "content/screens/heroes/HeroesScreens.h"
-#include "core/MainManager.h"
 #include "core/UIManager.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiSignal.h"
 #include "engine/ui/UiTheme.h"
 #include "platform/Files.h"
+#include "ui/lobby/community/Lobby.h"
 #include "ui/lobby/heroes/MyCharacter_Btn.h"
 #include "ui/lobby/heroes/ScreenWords.h"
 #include "ui/lobby/heroes/UI_TroopSetting.h"
@@ -244,43 +243,19 @@ void BuildPopup(Object& popupLayer, UI_TroopSetting& screen, ScreenWords& words)
   screen.popup_MyteamInfo = layer;
 }
 
-/// A scrolling grid whose content grows with its cells.
-Object& GridList(Object& parent, glm::vec2 cell, UI_TroopSetting& screen) {
-  (void)screen;
-  Object& view = parent.Child("Scroll");
-  RectTransform::Of(view).Stretch();
-  view.Add<Image>().color = platform::Color::Clear();
-  view.Add<Mask>();
-  ScrollView& scroll = view.Add<ScrollView>();
-  Object& content = view.Child("Content");
-  auto& area = RectTransform::Of(content);
-  area.anchorMin = {0, 0};
-  area.anchorMax = {1, 0};
-  area.pivot = {0.5f, 0};
-  area.size = {0, 0};
-  Grid& grid = content.Add<Grid>();
-  grid.cellSize = cell;
-  grid.cellSpacing = {Space::kSmall, Space::kSmall};
-  grid.columns = 5;
-  grid.padding = Padding::All(Space::kLarge);
-  grid.fitContent = true;
-  scroll.content = area;
-  return content;
-}
-
 void BuildCollection(Object& panel, Object& popupLayer, UI_TroopSetting& screen, ScreenWords& words) {
   Object& page = Place(panel, "Page_Collection", {0, kPageTop}, {1080, Area::kHeight - kPageTop});
   screen.Page_Collection = page;
   for (auto [name, x, word, method] :
        {std::tuple{"SortGrade", 40.0f, kByNumber, 2}, std::tuple{"SortName", 400.0f, kByName, 1}}) {
-    Button& sort = ui::SecondaryButton(page, name, "",
-                                       [s = Ref<UI_TroopSetting>(screen), method] { s->Sort_CharDictionary(method); });
+    Button& sort = ui::SecondaryButton(
+        page, name, "", [s = Ref<UI_TroopSetting>(screen), method = method] { s->Sort_CharDictionary(method); });
     RectTransform::Of(sort.Owner()).Anchor({0, 0}, {340, Space::kButtonHeight}, {x, 8});
     words.Bind(word, *sort.Owner().Find("Text")->Get<Label>());
   }
   Object& area = Place(page, "List", {0, 152}, {1080, Area::kHeight - kPageTop - 152});
   constexpr glm::vec2 kCard{184, 252};
-  Object& content = GridList(area, kCard, screen);
+  Object& content = CardGrid(area, kCard).content->Owner();
   screen.content_Collection = content;
   screen.Button_CollectionChr = HeroCard(content, "Button_CollectionChr", kCard);
   page.SetActive(false);
@@ -328,17 +303,8 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
   words.texts = HeroTexts("heroes_troop.json");
   screen.all_TroopSettingPanel = panel;
   screen.upgradeCopies = ReadUpgradeCopies();
-  int tier = 0;
-  for (const char* kind : {"normal", "magic", "epic", "legend"}) {
-    screen.tierFrames[tier++] = std::string("recruit_frame_") + kind;
-  }
-
-  Object& header = Place(panel, "Header", {0, 0}, {1080, 160});
-  header.Add<Image>(UiTheme::Art::kRaisedPanel).raycastTarget = false;
-  Label& title = Words(header, "Title", Type::kTitle);
-  RectTransform::Of(title.Owner()).Anchor({0, 0.5f}, {300, 80}, {Space::kLarge, 0});
-  title.horizontal = Label::Align::Start;
-  words.Bind(kTitle, title);
+  TierFrames(screen.tierFrames);
+  ScreenHeader(panel, words, kTitle, 300);
   Object& tabs =
       Place(panel, "Tabs", {Space::kScreenMargin, 176}, {1080 - 2 * Space::kScreenMargin, Space::kButtonHeight});
   float x = 0;
@@ -387,31 +353,11 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
   }
   Heading(team, "MyHeroes", {Space::kLarge, 470}, words, kMyHeroes);
   Object& listArea = Place(team, "Owned", {0, 540}, {1080, Area::kHeight - kPageTop - 540});
-  Object& view = listArea.Child("Scroll");
-  RectTransform::Of(view).Stretch();
-  view.Add<Image>().color = platform::Color::Clear();
-  view.Add<Mask>();
-  ScrollView& scroll = view.Add<ScrollView>();
-  Object& content = view.Child("Content");
-  auto& area = RectTransform::Of(content);
-  area.anchorMin = {0, 0};
-  area.anchorMax = {1, 0};
-  area.pivot = {0.5f, 0};
-  area.size = {0, 0};
-  Grid& grid = content.Add<Grid>();
   constexpr glm::vec2 kCard{184, 252};
-  grid.cellSize = kCard;
-  grid.cellSpacing = {Space::kSmall, Space::kSmall};
-  grid.columns = 5;
-  grid.padding = Padding::All(Space::kLarge);
-  grid.fitContent = true;
-  scroll.content = area;
+  Object& content = CardGrid(listArea, kCard).content->Owner();
   screen.content_MyCharacter = content;
   screen.Button_Chr = HeroCard(content, "Button_Chr", kCard);
-  Label& notice = Words(listArea, "Notice", Type::kBody);
-  RectTransform::Of(notice.Owner()).Anchor({0.5f, 0.5f}, {900, 80});
-  words.Bind(kNoHero, notice);
-  screen.NoticeText = notice.Owner();
+  screen.NoticeText = EmptyNotice(listArea, words, kNoHero).Owner();
 
   Object& formations = Place(panel, "Page_Fomation", {0, kPageTop}, {1080, Area::kHeight - kPageTop});
   screen.Page_Fomation = formations;
@@ -419,7 +365,8 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
   for (int i = 0; i < 4; ++i) {
     Button& choice = ui::SecondaryButton(choices, "Formation_" + std::to_string(i + 1), "",
                                          [s = Ref<UI_TroopSetting>(screen), i] { s->ClickButton_SetFomation(i); });
-    RectTransform::Of(choice.Owner()).Anchor({0, 0}, {480, 200}, {float(i % 2) * 520, float(i / 2) * 240});
+    const int row = i / 2, column = i % 2;
+    RectTransform::Of(choice.Owner()).Anchor({0, 0}, {480, 200}, {float(column) * 520, float(row) * 240});
     words.Bind(kFirstFormation + i, *choice.Owner().Find("Text")->Get<Label>());
     screen.formationButtons.emplace_back(choice.Owner());
   }
@@ -433,11 +380,7 @@ UI_TroopSetting& BuildTroopScreen(Object& canvas, Object& popupLayer) {
   BuildCollection(panel, popupLayer, screen, words);
   BuildPopup(popupLayer, screen, words);
   screen.Init_UI_TroopSetting();
-  if (MainManager::Exists()) {
-    if (UIManager* registry = MainManager::Instance().uiManager.Get()) {
-      registry->Register(UIManager::Slot::TroopSetting, screen);
-    }
-  }
+  lobby::Register(UIManager::Slot::TroopSetting, screen);
   return screen;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/screens/LobbyBars.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiBuilders.h"
@@ -19,8 +20,8 @@ namespace content::lobby {
 
 /// Where the lobby's parts stand on the 1080 x 1920 screen, so the home page and the bars agree.
 struct Layout {
-  static constexpr float kTopBar = 200;
-  static constexpr float kBottomBar = 208;
+  static constexpr float kTopBar = LobbyBars::kTop;
+  static constexpr float kBottomBar = LobbyBars::kBottom;
   static constexpr float kSubMenuTop = 216;
   static constexpr float kSubMenuHeight = 176;
   static constexpr float kMapTop = 404;
@@ -28,19 +29,16 @@ struct Layout {
   static constexpr float kInfiniteTop = 1500;
 };
 
-/// A child placed by its top-left corner in its parent, at a fixed size.
-Object& Place(Object& parent, std::string name, glm::vec2 topLeft, glm::vec2 size);
+using ui::InkText;
+using ui::PaperText;
+using ui::Place;
 /// A round icon button with its caption under it, in a cell of the given width.
-Button& CaptionedIcon(Object& parent, std::string name, std::string icon, Label*& caption, ui::Action onClick);
-/// Outlined words in paper, for the page and the bars.
-Label& PaperText(Object& parent, std::string name, float size, std::string text = "");
-/// Words on a sheet's paper: ink, without an outline.
-Label& InkText(Object& parent, std::string name, float size, std::string text = "");
+Button& CaptionedIcon(Object& cell, std::string name, std::string icon, Label*& caption, ui::Action onClick);
 /// A red badge on a control's top-right corner, hidden until something waits.
 Object& Badge(Object& control);
 
 UI_MainHome& BuildHome(Object& canvas, Object& popupLayer, LobbyScreens& lobby);
-UI_MainHome_Stage& BuildStageMap(Object& home, UI_MainHome& screen, LanguageLabels& texts);
+UI_MainHome_Stage& BuildStageMap(Object& home, UI_MainHome& screen, LanguageLabels& words);
 UI_MenuBar& BuildMenuBar(Object& canvas, LobbyScreens& lobby);
 UI_Popup& BuildLobbyPopups(Object& popupLayer, LobbyScreens& lobby);
 

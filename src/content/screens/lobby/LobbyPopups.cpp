@@ -35,7 +35,7 @@ Label& Body(Object& sheet, LanguageLabels& words, int text) {
   return label;
 }
 
-Label& ButtonText(Button& button) { return *button.Owner().Find("Text")->Get<Label>(); }
+using ui::ButtonText;
 
 }  // namespace
 

@@ -34,15 +34,6 @@ LanguageData LobbyTexts(const char* file) {
 
 namespace lobby {
 
-Object& Place(Object& parent, std::string name, glm::vec2 topLeft, glm::vec2 size) {
-  Object& object = parent.Child(std::move(name));
-  auto& rect = RectTransform::Of(object);
-  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 0};
-  rect.position = topLeft;
-  rect.size = size;
-  return object;
-}
-
 Button& CaptionedIcon(Object& cell, std::string name, std::string icon, Label*& caption, ui::Action onClick) {
   Button& button = ui::IconButton(cell, std::move(name), std::move(icon), std::move(onClick));
   RectTransform::Of(button.Owner()).Anchor({0.5f, 0}, {UiTheme::Space::kIconButton, UiTheme::Space::kIconButton});
@@ -51,19 +42,6 @@ Button& CaptionedIcon(Object& cell, std::string name, std::string icon, Label*& 
   label.minFontSize = 22;
   caption = &label;
   return button;
-}
-
-Label& PaperText(Object& parent, std::string name, float size, std::string text) {
-  Label& label = ui::Caption(parent, std::move(name), std::move(text), size);
-  label.color = UiTheme::Colors::kPaper;
-  label.outline = UiTheme::Type::kOutline;
-  return label;
-}
-
-Label& InkText(Object& parent, std::string name, float size, std::string text) {
-  Label& label = ui::Caption(parent, std::move(name), std::move(text), size);
-  label.color = UiTheme::Colors::kInk;
-  return label;
 }
 
 Object& Badge(Object& control) {

@@ -74,7 +74,7 @@ public:
   void SetActive_popup(bool isOn);
   void Set_RankingPopup();
   void Set_RelicInfo();
-  void ClickButton_Umul(int slot);
+  void ClickButton_Umul(int index);
   void SetActive_UpdatePanel(bool isOn);
   void ActiveFalse_UpdatePanel();
   void ClickButton_Block(bool isOn);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "data/LanguageData.h"
@@ -16,6 +18,10 @@ public:
   LanguageData texts;
 
   const std::string& Text(int number) const { return texts.GetText(number); }
+  /// `Text` for a screen component that looks its words up by number; it lasts as long as these words do.
+  std::function<const std::string&(int)> Lookup() {
+    return [words = Ref<ScreenWords>(*this)](int number) -> const std::string& { return words->Text(number); };
+  }
   /// Writes the entry now and again at every opening.
   void Bind(int number, Label& label);
   void Refresh();
