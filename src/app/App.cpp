@@ -259,6 +259,19 @@ void App::Shutdown() {
 }
 
 World& App::GetWorld() { return *parts_->world; }
+
+LiveCounts App::CountLive() {
+  Parts& p = *parts_;
+  return {.objects = p.world->ObjectCount(),
+          .callbacks = p.world->CallbackCount(),
+          .routines = p.world->RoutineCount(),
+          .delayedCalls = p.world->DelayedCallCount(),
+          .bodies = p.physics->BodyCount(),
+          .requests = p.http.Running(),
+          .voices = p.audio->PlayingCount(),
+          .clips = p.sounds->LoadedCount(),
+          .pictures = p.offscreenDrawing->PictureCount()};
+}
 platform::Graphics& App::Offscreen() { return *parts_->offscreen; }
 
 platform::Input& App::Input() { return parts_->input; }

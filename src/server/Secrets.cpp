@@ -17,8 +17,14 @@ std::string HashSecret(std::string_view secret) {
   return hex;
 }
 
-std::string NewSecret(RandomSource& random) { return random.Text(32, "0123456789abcdef"); }
+std::string NewSecret() {
+  SecureRandom random;
+  return random.Text(32, "0123456789abcdef");
+}
 
-std::string NewSaveCode(RandomSource& random) { return random.Text(12, "ABCDEFGHJKLMNPQRSTUVWXYZ23456789"); }
+std::string NewSaveCode() {
+  SecureRandom random;
+  return random.Text(12, "ABCDEFGHJKLMNPQRSTUVWXYZ23456789");
+}
 
 }  // namespace ember::server

@@ -125,10 +125,11 @@ void MakeAccount(const std::filesystem::path& dataFolder, const std::filesystem:
   if (kind != AccountKind::Maxed) return;
   const server::GameTables tables = server::GameTables::Load(assets / "tables");
   const Growth growth = Maxed(tables);
+  std::filesystem::create_directories(dataFolder);
   server::GameDatabase database(dataFolder / "emberguard.db");
   SQLite::Database& sql = database.Sql();
   server::SeededRandom random(seed);
-  const std::string device = server::NewSecret(random);
+  const std::string device = server::NewSecret();
   const int64_t nowMicros = nowSeconds * 1'000'000;
   server::InTransaction(sql, [&] {
     const int64_t id = server::CreateAccount(sql, tables, random, nowMicros, device);
