@@ -188,6 +188,8 @@ App::App(const AppOptions& options, const platform::Clock& wallClock)
   }
   OpenLog(p.files, options.verbose);
   platform::Log::Info("Emberguard {} starting; data in {}", kVersion, p.files.Data().string());
+  if (const int stale = platform::Files::RemoveStaleTemporaries(p.files.Data()))
+    platform::Log::Info("removed {} unfinished temporary file(s) of an earlier run", stale);
   p.settings = platform::Settings::Load(p.files.Asset("settings/emberguard.conf"), p.files.Data() / "emberguard.conf");
   if (options.server) {
     p.serverAddress = *options.server;
@@ -230,6 +232,7 @@ App::App(const AppOptions& options, const platform::Clock& wallClock)
   services.wallClock = &p.wallClock;
   services.device = &p.device;
   services.serverAddress = p.serverAddress;
+  services.ownServer = !options.server;
 
   p.sounds = std::make_unique<SoundBank>(*p.audio, p.files.Asset("audio"));
   p.world = std::make_unique<World>();

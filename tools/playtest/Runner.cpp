@@ -627,14 +627,17 @@ void Home(Session& session, const Command& command, std::ostream& out) {
       throw Failure(fmt::format("the home page was not reached within {} s", frames / 60));
     }
     Probe probe = session.Look();
+    const std::vector<Probe::Control> controls = probe.Controls();
     Probe::Control way;
     bool found = false;
     // Every third attempt is the back key, so that a screen offering only an unhelpful button still gets it.
-    for (const std::string& name : kWaysOut) {
-      if (attempt % 3 == 2) break;
-      if (probe.FindControl(name, false, way) && probe.WhyNotPressable(way).empty()) {
-        found = true;
-        break;
+    for (size_t name = 0; name < kWaysOut.size() && !found && attempt % 3 != 2; ++name) {
+      for (const Probe::Control& control : controls) {
+        if (control.name == kWaysOut[name] && probe.WhyNotPressable(control).empty()) {
+          way = control;
+          found = true;
+          break;
+        }
       }
     }
     if (found) {
