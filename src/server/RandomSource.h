@@ -6,9 +6,8 @@
 
 namespace ember::server {
 
-/// The server's source of chance: draws, deals and the numbers of new nicknames (secrets are drawn apart, see
-/// Secrets.h). Replaceable so that tests and scripted runs can fix what a recruit deals; the default draws from
-/// the operating system's cryptographic generator.
+/// The server's one source of chance: draws, deals and every secret it hands out. Replaceable so that tests can
+/// fix what a recruit deals; the default draws from the operating system's cryptographic generator.
 class RandomSource {
 public:
   virtual ~RandomSource() = default;
@@ -25,7 +24,7 @@ public:
   void Fill(std::span<std::uint8_t> bytes) override;
 };
 
-/// A seeded generator for tests, benchmarks and scripted runs.
+/// A seeded generator for tests, benchmarks and scripted runs of the game; never for a server that players share.
 class SeededRandom final : public RandomSource {
 public:
   explicit SeededRandom(std::uint64_t seed) : state_(seed) {}
