@@ -157,8 +157,8 @@ TEST_F(Startup, AFullDiskIsBlamedOnTheDiskItIsOn) {
   for (int frame = 0; frame < 40; ++frame) world.Tick();
   PopupServerError& popup = *MainManager::Instance().popupServerError;
   const std::tuple<int, bool, const char*> cases[] = {
-      {api::kStorageFault, true, "Your progress cannot be saved:"},
-      {api::kStorageFault, false, "The server cannot save your progress right now."},
+      {api::kStorageFault, true, "The game's disk is full or read-only."},
+      {api::kStorageFault, false, "The server cannot save progress now."},
       {-50000, true, "The server cannot be reached."},
   };
   for (auto [code, own, start] : cases) {
