@@ -190,6 +190,8 @@ App::App(const AppOptions& options, const platform::Clock& wallClock)
   }
   OpenLog(p.files, options.verbose);
   platform::Log::Info("Emberguard {} starting; data in {}", kVersion, p.files.Data().string());
+  if (const int stale = platform::Files::RemoveStaleTemporaries(p.files.Data()))
+    platform::Log::Info("removed {} unfinished temporary file(s) of an earlier run", stale);
   p.settings = platform::Settings::Load(p.files.Asset("settings/emberguard.conf"), p.files.Data() / "emberguard.conf");
   if (options.server) {
     p.serverAddress = *options.server;
@@ -232,6 +234,7 @@ App::App(const AppOptions& options, const platform::Clock& wallClock)
   services.wallClock = &p.wallClock;
   services.device = &p.device;
   services.serverAddress = p.serverAddress;
+  services.ownServer = !options.server;
 
   p.sounds = std::make_unique<SoundBank>(*p.audio, p.files.Asset("audio"));
   p.world = std::make_unique<World>();
@@ -261,6 +264,19 @@ void App::Shutdown() {
 }
 
 World& App::GetWorld() { return *parts_->world; }
+
+LiveCounts App::CountLive() {
+  Parts& p = *parts_;
+  return {.objects = p.world->ObjectCount(),
+          .callbacks = p.world->CallbackCount(),
+          .routines = p.world->RoutineCount(),
+          .delayedCalls = p.world->DelayedCallCount(),
+          .bodies = p.physics->BodyCount(),
+          .requests = p.http.Running(),
+          .voices = p.audio->PlayingCount(),
+          .clips = p.sounds->LoadedCount(),
+          .pictures = p.offscreenDrawing->PictureCount()};
+}
 platform::Graphics& App::Offscreen() { return *parts_->offscreen; }
 
 platform::Input& App::Input() { return parts_->input; }

@@ -14,6 +14,20 @@ class Window;
 }  // namespace platform
 class World;
 
+/// What the running game holds alive, to show that nothing piles up from one battle to the next.
+struct LiveCounts {
+  size_t objects = 0;       // objects and components
+  size_t callbacks = 0;     // components in the frame's call lists
+  size_t routines = 0;      // routines not yet ended
+  size_t delayedCalls = 0;  // delayed and repeating calls still waiting
+  int bodies = 0;           // physics bodies
+  size_t requests = 0;      // server requests in flight
+  int voices = 0;           // effects heard now
+  size_t clips = 0;         // sound clips read
+  size_t pictures = 0;      // pictures rasterised for the screenshot canvas
+  bool operator==(const LiveCounts&) const = default;
+};
+
 /// The whole game wired together: the outside world, the local server when no other is given, the
 /// engine's modules, the content and the scenes. A window runs it in real time; the test tool runs it
 /// frame by frame on a virtual clock.
@@ -35,6 +49,7 @@ public:
   platform::Image Screenshot();
 
   World& GetWorld();
+  LiveCounts CountLive();
   /// An offscreen canvas of the reference size: measures text without a window, and takes screenshots.
   platform::Graphics& Offscreen();
   /// Saves preferences and says goodbye to every component; safe to call more than once.

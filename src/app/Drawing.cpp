@@ -35,5 +35,6 @@ Drawing::~Drawing() = default;
 
 void Drawing::DrawFrame() { parts_->renderer.DrawFrame(); }
 platform::Graphics& Drawing::Graphics() { return parts_->graphics; }
+size_t Drawing::PictureCount() const { return parts_->textures.LoadedCount(); }
 
 }  // namespace ember

@@ -20,6 +20,8 @@ public:
   /// Draws the whole frame; the caller shows it or reads it back.
   void DrawFrame();
   platform::Graphics& Graphics();
+  /// Pictures rasterised so far, one for each size they were drawn at.
+  size_t PictureCount() const;
 
 private:
   struct Parts;

@@ -7,6 +7,7 @@
 #include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "net/CallApiManager.h"
+#include "net/ResultPolicy.h"
 #include "platform/Links.h"
 
 namespace ember {
@@ -17,7 +18,12 @@ void PopupServerError::InitUI_Popup() {
 }
 
 void PopupServerError::ShowPopup(int errorCode) {
-  message = fmt::format("{}\n({})", langData.GetText(0), errorCode);
+  // A storage fault on the game's own server is the player's disk, which the player can free; on a shared
+  // server it is the server's.
+  const int text = errorCode != api::kStorageFault ? kUnreachable
+                   : Services::Get().ownServer     ? kOwnDiskFull
+                                                   : kServerDiskFull;
+  message = fmt::format("{}\n({})", langData.GetText(text), errorCode);
   shown = true;
   if (messageLabel) messageLabel->SetText(message);
   if (popUp) popUp->SetActive(true);

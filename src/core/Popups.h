@@ -14,6 +14,8 @@ namespace ember {
 /// that quits the app. After a fatal error the player starts the app again.
 class PopupServerError : public Behaviour<PopupServerError> {
 public:
+  /// The messages of the text list.
+  static constexpr int kUnreachable = 0, kOwnDiskFull = 3, kServerDiskFull = 4;
   LanguageData langData;
   bool shown = false;
   std::string message;

@@ -34,6 +34,7 @@ struct Services {
   const platform::Clock* wallClock = nullptr;
   const platform::DeviceInfo* device = nullptr;
   std::string serverAddress;  // the base address that operations are appended to
+  bool ownServer = false;     // the game's own server, whose database lies in the player's data folder
 
   static Services& Get();
 };

@@ -11,6 +11,8 @@ inline constexpr int kConnectionLost = -123456;
 inline constexpr int kServerBusy = -39999;
 inline constexpr int kNameTaken = -10105;
 inline constexpr int kSaveCodeUnknown = -40115;
+/// The server could not keep what was asked: the disk of its database is full or cannot be written.
+inline constexpr int kStorageFault = -50001;
 
 using HttpOutcome = platform::HttpOutcome;
 

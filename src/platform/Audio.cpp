@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -221,6 +222,12 @@ Voice Audio::Play(Sound sound, const PlayOptions& options) {
 bool Audio::IsPlaying(Voice voice) const {
   auto* playing = state_->Find(voice);
   return playing && state_->Now() < playing->ends;
+}
+
+int Audio::PlayingCount() const {
+  const double now = state_->Now();
+  return int(std::count_if(state_->voices.begin() + 1, state_->voices.end(),
+                           [now](const State::Playing& voice) { return now < voice.ends; }));
 }
 
 void Audio::Stop(Voice voice) {

@@ -54,6 +54,8 @@ public:
 
   Voice Play(Sound sound, const PlayOptions& options = {});
   bool IsPlaying(Voice voice) const;
+  /// Effects heard now, loops included.
+  int PlayingCount() const;
   void Stop(Voice voice);
   void SetVolume(Voice voice, float volume);
   void SetMuted(Voice voice, bool muted);

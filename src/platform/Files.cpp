@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,15 +69,18 @@ fs::path Files::FindAssets() {
 }
 
 bool Files::WriteAtomically(const fs::path& path, std::string_view contents) {
+  const std::optional<std::string> why = TryWriteAtomically(path, contents);
+  if (why) Log::Warning("{}", *why);
+  return !why;
+}
+
+std::optional<std::string> Files::TryWriteAtomically(const fs::path& path, std::string_view contents) {
   std::error_code error;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
   fs::path temporary = path;
   temporary += fmt::format(".{}.tmp", ::getpid());
-  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    Log::Warning("cannot write {}: {}", path.string(), std::strerror(errno));
-    return false;
-  }
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return fmt::format("cannot write {}: {}", path.string(), std::strerror(errno));
   // The mode given to open() is narrowed by the umask, never widened; make sure of it either way.
   bool ok = ::fchmod(fd, 0600) == 0 && WriteAll(fd, contents) && ::fsync(fd) == 0;
   int savedErrno = errno;
@@ -88,12 +92,33 @@ bool Files::WriteAtomically(const fs::path& path, std::string_view contents) {
       ::fsync(folder);
       ::close(folder);
     }
-    return true;
+    return std::nullopt;
   }
   if (ok) savedErrno = errno;
-  Log::Warning("cannot write {}: {}", path.string(), std::strerror(savedErrno));
   fs::remove(temporary, error);
-  return false;
+  return fmt::format("cannot write {}: {}", path.string(), std::strerror(savedErrno));
+}
+
+int Files::RemoveStaleTemporaries(const fs::path& folder) {
+  int removed = 0;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    // "<name>.<process id>.tmp", as WriteAtomically names them; the process id is all digits.
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(".tmp")) continue;
+    const std::string stem = name.substr(0, name.size() - 4);
+    const size_t dot = stem.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == stem.size()) continue;
+    const std::string digits = stem.substr(dot + 1);
+    if (digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t writer = pid_t(std::stol(digits));
+    // A process that still runs may be writing it (our own, or another copy of the game in a test's folder).
+    if (writer == ::getpid() || ::kill(writer, 0) == 0 || errno != ESRCH) continue;
+    std::error_code kind;
+    if (!entry.is_regular_file(kind) || entry.is_symlink(kind)) continue;
+    if (fs::remove(entry.path(), kind)) ++removed;
+  }
+  return removed;
 }
 
 std::optional<std::string> Files::Read(const fs::path& path) {

@@ -19,9 +19,15 @@ public:
   /// beside or above the working directory. Throws PlatformError when there is none.
   static std::filesystem::path FindAssets();
 
-  /// Writes the whole file or nothing: a temporary beside it, flushed to disk, then renamed over it.
-  /// The file is readable by its owner only. Returns false (and logs why) on failure.
+  /// Writes the whole file or nothing: a temporary beside it ("<name>.<process id>.tmp"), flushed to disk, then
+  /// renamed over it. The file is readable by its owner only. Returns false (and logs why) on failure.
   static bool WriteAtomically(const std::filesystem::path& path, std::string_view contents);
+  /// The same without the log: why it failed, or nothing when it was written. For callers that retry and say
+  /// so once.
+  static std::optional<std::string> TryWriteAtomically(const std::filesystem::path& path, std::string_view contents);
+  /// Removes the temporaries that killed writes left in `folder`: those of processes that no longer run. A
+  /// running process's, another file's, a link or a folder is never touched. Returns how many went.
+  static int RemoveStaleTemporaries(const std::filesystem::path& folder);
   /// The file's bytes, or nothing when it cannot be read.
   static std::optional<std::string> Read(const std::filesystem::path& path);
 

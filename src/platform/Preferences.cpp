@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <system_error>
+#include <utility>
 
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -132,7 +133,13 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
   if (!dirty_) return true;
   if (frozen_) return false;
-  if (!Files::WriteAtomically(file_, Serialize())) return false;
+  // The game saves every frame while a change waits: a disk that stays full is told once, and so is its end.
+  if (const std::optional<std::string> why = Files::TryWriteAtomically(file_, Serialize())) {
+    if (!failing_) Log::Warning("{}; the preferences are kept in memory and saved again once it can be written", *why);
+    failing_ = true;
+    return false;
+  }
+  if (std::exchange(failing_, false)) Log::Info("{} could be written again", file_.string());
   dirty_ = false;
   return true;
 }

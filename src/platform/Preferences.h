@@ -39,7 +39,8 @@ public:
   void DeleteAll();
 
   /// Writes the file if anything changed since the last save; without a change it costs nothing, so the
-  /// game may call it every frame and lose nothing to a crash. False when it could not be written.
+  /// game may call it every frame and lose nothing to a crash. False when it could not be written; a run of
+  /// failed saves logs one warning, and the save that works again one line.
   bool Save();
 
   const std::filesystem::path& File() const { return file_; }
@@ -55,7 +56,8 @@ private:
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> values_;
   bool dirty_ = false;
-  bool frozen_ = false;  // a damaged file that could not be moved away is never written over
+  bool frozen_ = false;   // a damaged file that could not be moved away is never written over
+  bool failing_ = false;  // the last save failed, and said so
 };
 
 }  // namespace ember::platform

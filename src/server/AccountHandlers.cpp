@@ -22,13 +22,13 @@ void LoginPlayer(Call& call, Reply& reply) {
   std::string deviceId = call.Text("uuid", 64);
   std::int64_t userId = deviceId.empty() ? 0 : FindAccountByDevice(call.sql, deviceId);
   if (userId == 0) {
-    deviceId = NewSecret(call.random);
+    deviceId = NewUnusedSecret(call.sql, SecretTable::Devices, call.random);
     userId = CreateAccount(call.sql, call.tables, call.random, call.nowMicros, deviceId);
   }
   SQLite::Statement forget(call.sql, "DELETE FROM sessions WHERE user_id = ?");
   forget.bind(1, userId);
   forget.exec();
-  const std::string token = NewSecret(call.random);
+  const std::string token = NewUnusedSecret(call.sql, SecretTable::Sessions, call.random);
   SQLite::Statement remember(call.sql, "INSERT INTO sessions (hash, user_id, created) VALUES (?, ?, ?)");
   remember.bind(1, HashSecret(token));
   remember.bind(2, userId);
@@ -44,7 +44,7 @@ void MakeSaveCode(Call& call, Reply& reply) {
   SQLite::Statement forget(call.sql, "DELETE FROM save_codes WHERE user_id = ?");
   forget.bind(1, call.userId);
   forget.exec();
-  const std::string code = NewSaveCode(call.random);
+  const std::string code = NewUnusedSecret(call.sql, SecretTable::SaveCodes, call.random);
   SQLite::Statement remember(call.sql, "INSERT INTO save_codes (hash, user_id, expires) VALUES (?, ?, ?)");
   remember.bind(1, HashSecret(code));
   remember.bind(2, call.userId);

@@ -1,7 +1,9 @@
 #include "server/ApiRouter.h"
 
+#include <SQLiteCpp/Exception.h>
 #include <SQLiteCpp/Statement.h>
 #include <spdlog/spdlog.h>
+#include <sqlite3.h>
 
 #include "server/GameDatabase.h"
 #include "server/ResultCode.h"
@@ -21,6 +23,19 @@ Reply ResultOnly(Result result, ResultForm form) {
 
 void ApiRouter::Add(std::string operation, Handler handler, Access access, ResultForm form) {
   routes_[std::move(operation)] = Route{std::move(handler), access, form};
+}
+
+Result FaultResult(const std::exception& error) {
+  const auto* database = dynamic_cast<const SQLite::Exception*>(&error);
+  if (!database) return Result::ServerFault;
+  switch (database->getErrorCode() & 0xff) {  // the primary code, whatever the extended one says
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM: return Result::StorageFault;
+    default: return Result::ServerFault;
+  }
 }
 
 std::int64_t ApiRouter::FindSession(std::string_view token) {
@@ -64,7 +79,7 @@ std::string ApiRouter::Handle(std::string_view operation, std::string_view body,
     return ResultOnly(e.result(), form).dump();
   } catch (const std::exception& e) {
     spdlog::error("{} by player {} failed: {}", operation, userId, e.what());
-    return ResultOnly(Result::ServerFault, form).dump();
+    return ResultOnly(FaultResult(e), form).dump();
   }
 }
 

@@ -49,4 +49,8 @@ private:
 /// A reply that carries only `result`.
 Reply ResultOnly(Result result, ResultForm form);
 
+/// The result for a request that failed with something other than ApiError: a database whose disk is full or
+/// cannot be written is a storage fault, which the player can do something about; anything else a server fault.
+Result FaultResult(const std::exception& error);
+
 }  // namespace ember::server

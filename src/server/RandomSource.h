@@ -24,7 +24,7 @@ public:
   void Fill(std::span<std::uint8_t> bytes) override;
 };
 
-/// A seeded generator for tests and benchmarks; never for secrets in a running server.
+/// A seeded generator for tests, benchmarks and scripted runs of the game; never for a server that players share.
 class SeededRandom final : public RandomSource {
 public:
   explicit SeededRandom(std::uint64_t seed) : state_(seed) {}

@@ -21,6 +21,7 @@ enum class Result : int {
   RateLimited = -30001,
   AccountLoadFailed = -40115,  // SetAccountAction: the settings screen shows its own message
   ServerFault = -50000,
+  StorageFault = -50001,  // the database's disk is full or cannot be written: nothing was kept
 };
 
 /// Ends a request with a result; the request's transaction is rolled back, so nothing it changed stays.

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "playtest/Runner.h"
@@ -7,13 +10,21 @@
 namespace ember::playtest {
 namespace {
 
-/// Against the game's own server, or, with `deadServer`, one that never answers.
-std::pair<int, std::string> Play(const char* text, bool deadServer = false, uint64_t seed = 5,
-                                 const char* language = "en") {
+/// A new player's way past the intro story and the guide, to the free lobby.
+constexpr const char* kSkipToLobby =
+    "until IntroPause 60\nwait 3\ntap IntroPause\ntap IntroSkip\nuntil 03.Main 60\nuntil GameTables 60\n"
+    "tap TutoFastSkip\n";
+
+/// Against the game's own server, or, with `deadServer`, one that never answers; in a fresh data folder unless
+/// one is given.
+std::pair<int, std::string> Play(const std::string& text, bool deadServer = false, uint64_t seed = 5,
+                                 const char* language = "en",
+                                 const std::optional<std::filesystem::path>& dataDir = std::nullopt) {
   std::ostringstream out;
   RunOptions options;
   options.seed = seed;
   options.language = language;
+  options.dataDir = dataDir;
   if (deadServer) options.server = "http://127.0.0.1:9/api/";
   Runner runner(options, out);
   const int code = runner.Run(Script::Parse(text));
@@ -82,6 +93,48 @@ TEST(PlaytestRunner, AMaxedAccountFindsTheLastStageOpen) {
     EXPECT_EQ(code, *message ? 1 : 0) << account << out;
     EXPECT_EQ(out, message) << account;
   }
+}
+
+TEST(PlaytestRunner, ASecondRunOnTheSameFolderAndSeedPlaysOn) {
+  const std::pair<const char*, const char*> cases[] = {
+      {kSkipToLobby, "until 03.Main 60\nuntil GameTables 60\nenter stage 1 1\nwait 1\n"},
+      {"account maxed\nuntil 03.Main 60\nuntil GameTables 60\n",
+       "account maxed\nuntil 03.Main 60\nuntil GameTables 60\n"},
+  };
+  for (auto [first, again] : cases) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "emberguard-again-XXXXXX").string();
+    ASSERT_TRUE(mkdtemp(pattern.data()));
+    const std::filesystem::path folder = pattern;
+    const auto one = Play(first, false, 5, "en", folder);
+    EXPECT_EQ(one.first, 0) << one.second;
+    const auto two = Play(again, false, 5, "en", folder);
+    EXPECT_EQ(two.first, 0) << again << two.second;
+    std::filesystem::remove_all(folder);
+  }
+}
+
+/// The lines of a run's output that start with `prefix`.
+std::vector<std::string> LinesStarting(const std::string& out, std::string_view prefix) {
+  std::vector<std::string> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);)
+    if (line.starts_with(prefix)) lines.push_back(line);
+  return lines;
+}
+
+TEST(PlaytestRunner, TwentyBattlesInARowLeaveNoMoreAliveThanOne) {
+  // Each battle is fought by the bot for a while, cards taken, and left by the pause screen or the result.
+  std::string script = kSkipToLobby;
+  const char* modes[] = {"stage 1 1", "infinite", "cow", "opponent"};
+  for (int battle = 1; battle <= 20; ++battle) {
+    script += fmt::format("enter {}\nautoplay 20\nhome\nwait 2\n", modes[(battle - 1) % 4]);
+    if (battle == 1 || battle == 20) script += "census\n";
+  }
+  const auto [code, out] = Play(script);
+  ASSERT_EQ(code, 0) << out;
+  const std::vector<std::string> live = LinesStarting(out, "live:");
+  ASSERT_EQ(live.size(), 2u) << out;
+  EXPECT_EQ(live[1], live[0]);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/BackButton.h"
 #include "core/LevelLogo.h"
 #include "core/LevelMain.h"
@@ -9,6 +11,7 @@
 #include "engine/util/Numbers.h"
 #include "net/ApiHarness.h"
 #include "net/CallApiManager.h"
+#include "net/ResultPolicy.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
@@ -147,6 +150,23 @@ TEST_F(Startup, TheFatalPopupShowsItsMessageAndTheCode) {
   MainManager& mm = MainManager::Instance();
   EXPECT_TRUE(mm.popupServerError->shown);
   EXPECT_EQ(mm.popupServerError->message, "서버에 연결할 수 없습니다.\n게임을 다시 시작해 주세요.\n(-1)");
+}
+
+TEST_F(Startup, AFullDiskIsBlamedOnTheDiskItIsOn) {
+  device.language = "en";
+  for (int frame = 0; frame < 40; ++frame) world.Tick();
+  PopupServerError& popup = *MainManager::Instance().popupServerError;
+  const std::tuple<int, bool, const char*> cases[] = {
+      {api::kStorageFault, true, "The game's disk is full or read-only."},
+      {api::kStorageFault, false, "The server cannot save progress now."},
+      {-50000, true, "The server cannot be reached."},
+  };
+  for (auto [code, own, start] : cases) {
+    Services::Get().ownServer = own;
+    popup.ShowPopup(code);
+    EXPECT_TRUE(popup.message.starts_with(start)) << popup.message;
+    EXPECT_TRUE(popup.message.ends_with(fmt::format("\n({})", code))) << popup.message;
+  }
 }
 
 TEST(LevelMain, GoldTexts) {

@@ -26,6 +26,7 @@ public:
       ::_exit(0);
     }
   }
+  pid_t Pid() const { return pid_; }
   /// Kills it as a crash or a power cut would: no handler, no clean-up.
   void Kill() {
     ::kill(pid_, SIGKILL);

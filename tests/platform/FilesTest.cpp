@@ -1,12 +1,15 @@
 #include "platform/Files.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "ScopedEnvironment.h"
@@ -114,6 +117,32 @@ TEST(Files, AWriterKilledAtAnyMomentLeavesOneWholeVersion) {
     }
   }
   EXPECT_GT(caughtWriting, 0);
+}
+
+TEST(Files, AtStartTheTemporariesOfKilledWritersGoAndNothingElse) {
+  TempFolder folder;
+  const fs::path file = folder / "state.txt";
+  ASSERT_TRUE(Files::WriteAtomically(file, "kept"));
+  // A writer killed before its rename leaves "<name>.<its id>.tmp"; a process that has ended and been reaped is
+  // gone for good.
+  KillableChild writer([] { ::pause(); });
+  const int dead = writer.Pid();
+  writer.Kill();
+  const auto temporary = [&](int pid) { return folder / fmt::format("state.txt.{}.tmp", pid); };
+  std::ofstream(temporary(dead)) << "half";
+  const std::vector<fs::path> kept = {
+      file, temporary(::getpid()), temporary(1), folder / "notes.tmp", folder / "state.txt.12a.tmp", folder / ".tmp"};
+  for (size_t i = 1; i < kept.size(); ++i) std::ofstream(kept[i]) << "not ours to remove";
+  // Never a link's target nor a folder, even under a dead writer's name.
+  fs::create_symlink(file, folder / fmt::format("link.{}.tmp", dead));
+  fs::create_directory(folder / fmt::format("folder.{}.tmp", dead));
+  EXPECT_EQ(Files::RemoveStaleTemporaries(folder.Path()), 1);
+  EXPECT_FALSE(fs::exists(temporary(dead)));
+  for (const fs::path& path : kept) EXPECT_TRUE(fs::exists(path)) << path;
+  EXPECT_TRUE(fs::is_symlink(folder / fmt::format("link.{}.tmp", dead)));
+  EXPECT_TRUE(fs::is_directory(folder / fmt::format("folder.{}.tmp", dead)));
+  EXPECT_EQ(Files::Read(file), "kept");
+  EXPECT_EQ(Files::RemoveStaleTemporaries(folder / "missing"), 0);
 }
 
 TEST(Files, FindsTheAssetsFromAnyWorkingDirectory) {

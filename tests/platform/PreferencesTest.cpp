@@ -108,6 +108,32 @@ TEST(Preferences, AFailedSaveKeepsTheOldFileAndTriesAgain) {
   EXPECT_EQ(Preferences(file).GetString("uuid"), longer);
 }
 
+TEST(Preferences, SavesThatKeepFailingWarnOnceAndTheirEndIsTold) {
+  TempFolder folder;
+  const fs::path blocked = folder / "blocked";
+  WriteRaw(blocked, "a file where the store's folder should be");
+  Log::Open(folder.Path(), false);
+  Preferences store(blocked / "p.txt");
+  // The game saves every frame while a change waits.
+  for (int episode = 0; episode < 2; ++episode) {
+    store.SetInt("frame", episode);
+    for (int frame = 0; frame < 30; ++frame) EXPECT_FALSE(store.Save());
+  }
+  fs::remove(blocked);
+  EXPECT_TRUE(store.Save());
+  EXPECT_TRUE(store.Save());
+  Log::Close();
+  const std::string log = *Files::Read(folder / "emberguard.log");
+  const auto count = [&](std::string_view what) {
+    int found = 0;
+    for (size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1)) ++found;
+    return found;
+  };
+  EXPECT_EQ(count("cannot write"), 1) << log;
+  EXPECT_EQ(count("could be written again"), 1) << log;
+  EXPECT_EQ(Preferences(blocked / "p.txt").GetInt("frame"), 1);
+}
+
 TEST(Preferences, EachServerHasItsOwnFile) {
   TempFolder folder;
   fs::path local = Preferences::FileFor(folder.Path(), "http://127.0.0.1:8401/api/");

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "ServerFixture.h"
+#include "server/ApiRouter.h"
 #include "server/GameDatabase.h"
 
 namespace ember::server {
@@ -261,6 +262,33 @@ TEST(GameDatabaseFile, AReadOnlyOrFullFolderIsNamedAsSuchAndTheFileKept) {
       EXPECT_EQ(ReadBytes(database), bytes);
     }
   }
+}
+
+// A request that fails on a full or unwritable database says so, so that the player is told to free the disk
+// rather than that the server is gone; every other failure stays a server fault.
+TEST(GameDatabaseFile, AFullOrUnwritableDatabaseIsAStorageFault) {
+  ScratchFolder folder;
+  const auto path = folder.path() / "game.db";
+  { GameDatabase made(path); }
+  const auto failure = [](const std::function<void()>& work) -> Result {
+    try {
+      work();
+    } catch (const std::exception& e) {
+      return FaultResult(e);
+    }
+    return Result::Ok;
+  };
+  SQLite::Database full(path.string(), SQLite::OPEN_READWRITE);
+  full.exec("PRAGMA max_page_count = " + std::to_string(full.execAndGet("PRAGMA page_count").getInt()));
+  SQLite::Database readOnly(path.string(), SQLite::OPEN_READONLY);
+  const std::pair<Result, std::function<void()>> cases[] = {
+      {Result::StorageFault,
+       [&] { full.exec("CREATE TABLE filler (x); INSERT INTO filler VALUES (zeroblob(100000))"); }},
+      {Result::StorageFault, [&] { readOnly.exec("DELETE FROM meta"); }},
+      {Result::ServerFault, [&] { full.exec("INSERT INTO meta VALUES ('schema_version', 'again')"); }},
+      {Result::ServerFault, [] { throw std::runtime_error("a fault of the server's own"); }},
+  };
+  for (const auto& [expected, work] : cases) EXPECT_EQ(failure(work), expected);
 }
 
 // The server runs in a child process that is killed while purchases stream in. Every purchase it answered

@@ -130,7 +130,7 @@ void MakeAccount(const std::filesystem::path& dataFolder, const std::filesystem:
   server::GameDatabase database(dataFolder / "emberguard.db");
   SQLite::Database& sql = database.Sql();
   server::SeededRandom random(seed);
-  const std::string device = server::NewSecret(random);
+  const std::string device = server::NewUnusedSecret(sql, server::SecretTable::Devices, random);
   const int64_t nowMicros = nowSeconds * 1'000'000;
   server::InTransaction(sql, [&] {
     const int64_t id = server::CreateAccount(sql, tables, random, nowMicros, device);

@@ -557,6 +557,17 @@ void Stats(Session& session, std::ostream& out) {
   }
 }
 
+/// What the game holds alive after drawing the frame once, to compare a session's start with its end; then the
+/// caches, which fill up to the assets the session has met and stop there.
+void Census(Session& session, std::ostream& out) {
+  session.app->Screenshot();
+  const LiveCounts live = session.app->CountLive();
+  out << fmt::format(
+      "live: {} objects, {} callbacks, {} routines, {} delayed calls, {} bodies, {} requests, {} voices\n",
+      live.objects, live.callbacks, live.routines, live.delayedCalls, live.bodies, live.requests, live.voices);
+  out << fmt::format("cached: {} clips, {} pictures\n", live.clips, live.pictures);
+}
+
 void Shot(Session& session, const Command& command) {
   const std::filesystem::path file = command.words[0];
   std::error_code ignored;  // a folder that cannot be made shows as the write's failure below
@@ -591,6 +602,57 @@ void Monkey(Session& session, const Command& command) {
       session.Frames(1);
     }
     session.Frames(session.monkeyRandom.Range(5, 40));
+  }
+}
+
+/// Whether the lobby's home page is in front: its tab is the current one and nothing covers the top bar.
+bool HomeShown(Session& session) {
+  if (session.GetWorld().ActiveSceneName() != "03.Main" || session.Fatal()) return false;
+  Probe probe = session.Look();
+  Probe::Control tab, profile;
+  return probe.FindControl("MainHome", false, tab) && !tab.interactable &&
+         probe.FindControl("Profile", false, profile) && probe.WhyNotPressable(profile).empty();
+}
+
+/// Goes back to the lobby's home page from wherever the game stands, by what a player sees: in a battle the
+/// first card of an offer, the result screen's way out, the pause screen's Lobby or the pause button; in the
+/// lobby the home tab and the close buttons; the back key when nothing of these is offered. A state that does
+/// not let the player out within the time fails the line and prints what the screen shows.
+void Home(Session& session, const Command& command, std::ostream& out) {
+  const int frames = int(std::lround((command.words.empty() ? 60 : Number(command.words[0])) * 60));
+  // Ways out by the names of their controls, the most direct first.
+  static const std::vector<std::string> kWaysOut = {"Card1", "Complete", "Lobby", "MainHome",
+                                                    "Close", "Cancel",   "No",    "Pause"};
+  int attempt = 0;
+  for (int frame = 0; !HomeShown(session); frame += 30, ++attempt) {
+    if (frame >= frames) {
+      LookAround(session, out);
+      throw Failure(fmt::format("the home page was not reached within {} s", frames / 60));
+    }
+    Probe probe = session.Look();
+    const std::vector<Probe::Control> controls = probe.Controls();
+    Probe::Control way;
+    bool found = false;
+    // Every third attempt is the back key, so that a screen offering only an unhelpful button still gets it.
+    for (size_t name = 0; name < kWaysOut.size() && !found && attempt % 3 != 2; ++name) {
+      for (const Probe::Control& control : controls) {
+        if (control.name == kWaysOut[name] && probe.WhyNotPressable(control).empty()) {
+          way = control;
+          found = true;
+          break;
+        }
+      }
+    }
+    if (found) {
+      using Phase = platform::PointerEvent::Phase;
+      session.Push(platform::PointerEvent{Phase::Down, 0, way.center});
+      session.Frames(1);
+      session.Push(platform::PointerEvent{Phase::Up, 0, way.center});
+      session.Frames(1);
+    } else {
+      Key(session, platform::Key::Back);
+    }
+    session.Frames(28);
   }
 }
 
@@ -650,6 +712,10 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
     Autoplay(session, command, out);
   } else if (verb == "monkey") {
     Monkey(session, command);
+  } else if (verb == "census") {
+    Census(session, out);
+  } else if (verb == "home") {
+    Home(session, command, out);
   } else if (verb == "stats") {
     Stats(session, out);
   } else if (verb == "restart") {

@@ -28,6 +28,8 @@ public:
 
   platform::Audio& Mixer() { return audio_; }
   bool Has(std::string_view name) const;
+  /// Clips read so far: effects and music.
+  size_t LoadedCount() const { return effects_.size() + tracks_.size(); }
   /// No sound for an unknown or unreadable name (logged once).
   platform::Sound Effect(std::string_view name);
   platform::Music Track(std::string_view name);

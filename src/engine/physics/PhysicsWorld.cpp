@@ -47,6 +47,7 @@ PhysicsCore* PhysicsWorld::Find(World& world) {
 PhysicsLayers& PhysicsWorld::Layers() { return core_->Layers(); }
 
 void PhysicsWorld::SetGravity(glm::vec2 gravity) { core_->SetGravity(gravity); }
+int PhysicsWorld::BodyCount() const { return core_->BodyCount(); }
 
 std::vector<Collider*> PhysicsWorld::OverlapCircle(glm::vec2 center, float radius, uint32_t mask) {
   b2CircleShape circle;

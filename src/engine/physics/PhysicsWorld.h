@@ -38,6 +38,8 @@ public:
 
   PhysicsLayers& Layers();
   void SetGravity(glm::vec2 gravity);
+  /// Bodies in the simulation, the world's static one included.
+  int BodyCount() const;
 
   std::vector<Collider*> OverlapCircle(glm::vec2 center, float radius, uint32_t mask = PhysicsLayers::kAll);
   /// A box of this full size, turned by `degrees` about its centre.

@@ -112,6 +112,9 @@ public:
   }
   size_t ObjectCount() const;
   size_t CallbackCount() const;
+  /// Routines that have not ended, and delayed calls still waiting.
+  size_t RoutineCount() const { return routines_.size(); }
+  size_t DelayedCallCount() const { return delayed_.size(); }
 
 private:
   friend class Object;

@@ -1,6 +1,7 @@
 #include "ui/tutorial/TutorialMask.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/scene/World.h"
@@ -49,6 +50,36 @@ Object* Search(Object& object, const std::vector<std::string>& path) {
   for (size_t i = 0; i < object.ChildCount(); ++i)
     if (Object* found = Search(object.ChildAt(i), path)) return found;
   return nullptr;
+}
+
+/// The pop-up or panel that holds the control: the largest rectangle above it that holds the hole and is well
+/// short of the screen, or the hole itself when there is none. The sentence keeps clear of it, so that it never
+/// covers what the player is asked to read before pressing (a confirmation's title and its terms).
+platform::Rect PanelAround(Object& control, const platform::Rect& hole) {
+  platform::Rect panel = hole;
+  const glm::vec2 center = hole.Position() + hole.Size() * 0.5f;
+  for (Object* above = control.Parent(); above; above = above->Parent()) {
+    if (!above->Get<RectTransform>()) continue;
+    const platform::Rect r = RectTransform::Of(*above).ScreenRect();
+    const bool holds = r.x <= center.x && center.x <= r.x + r.width && r.y <= center.y && center.y <= r.y + r.height;
+    if (holds && r.width * r.height < 0.4f * kScreenWidth * kScreenHeight &&
+        r.width * r.height > panel.width * panel.height)
+      panel = r;
+  }
+  return panel;
+}
+
+/// Where the sentence stands: beyond the arrow on the roomier side of the hole, and clear of the control's panel
+/// on that side or the other when it fits there.
+float BubbleTop(const platform::Rect& hole, const platform::Rect& panel, bool above, float height) {
+  const float top = 200.0f, bottom = kScreenHeight - 200.0f - height;
+  const float beyondArrow =
+      above ? hole.y - kArrowSize - kBubbleGap - height : hole.y + hole.height + kArrowSize + kBubbleGap;
+  const float abovePanel = std::min(beyondArrow, panel.y - kBubbleGap - height);
+  const float belowPanel = std::max(beyondArrow, panel.y + panel.height + kBubbleGap);
+  for (const float y : above ? std::array{abovePanel, belowPanel} : std::array{belowPanel, abovePanel})
+    if (y >= top && y <= bottom) return y;
+  return std::clamp(beyondArrow, top, bottom);
 }
 
 void SetRect(const Ref<RectTransform>& rect, platform::Rect r) {
@@ -131,9 +162,7 @@ void TutorialMask::Place() {
   }
   if (bubble) {
     const float height = bubble->size.y;
-    float y = above ? hole.y - kArrowSize - kBubbleGap - height : bottom + kArrowSize + kBubbleGap;
-    y = std::clamp(y, 200.0f, kScreenHeight - 200.0f - height);
-    SetRect(bubble, {90, y, 900, height});
+    SetRect(bubble, {90, BubbleTop(hole, PanelAround(*control, hole), above, height), 900, height});
   }
 }
 

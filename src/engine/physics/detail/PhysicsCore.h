@@ -49,6 +49,7 @@ public:
   void Step();
   PhysicsLayers& Layers() { return layers_; }
   void SetGravity(glm::vec2 gravity) { world2d_.SetGravity({gravity.x, gravity.y}); }
+  int BodyCount() const { return world2d_.GetBodyCount(); }
 
   std::vector<Collider*> Overlap(const b2Shape& shape, uint32_t mask);
   std::vector<LineHit> LineCast(glm::vec2 from, glm::vec2 to, uint32_t mask, bool all);
