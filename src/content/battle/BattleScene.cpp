@@ -23,11 +23,13 @@
 #include "battle/PickUpItemType.h"
 #include "battle/PlayerMove.h"
 #include "content/battle/BattleParts.h"
+#include "content/battle/ExperienceTable.h"
 #include "content/enemies/EnemySide.h"
 #include "content/intro/IntroScenes.h"
 #include "content/quests/QuestContent.h"
 #include "content/screens/ingame/BattleScreens.h"
 #include "content/screens/tutorial/TutorialLayout.h"
+#include "engine/Services.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
@@ -39,6 +41,7 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/Files.h"
 #include "ui/ingame/UI_Ingame.h"
 #include "weapons/WeaponsPassive.h"
 
@@ -217,6 +220,7 @@ void BuildBattleScene(World& world) {
   Object& registry = world.Create("GameManager");
   auto& battle = registry.Add<GameManager>();
   auto& level = registry.Add<Level>();
+  level.toNextLevel = ExperienceTable::Load(Services::Get().files->Asset("data/experience.json")).toNextLevel;
   auto& weaponsPassive = registry.Add<WeaponsPassive>();
   auto& pool = registry.Add<PickUpHolder>();
   pool.pickUp = BuildPooledPickUp(templates);
