@@ -492,9 +492,12 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
       const std::vector<glm::vec2> enemies = PositionsOf(all, false, attack), bosses = PositionsOf(all, true, attack);
       std::vector<glm::vec2> pickUps;
       for (const GetItem* item : world.FindObjectsOfType<GetItem>()) pickUps.push_back(item->Owner().Position());
-      // The quest's goal targets are the ones an arrow points to.
-      std::vector<glm::vec2> goals;
-      for (const QuestIndicator* arrow : world.FindObjectsOfType<QuestIndicator>()) goals.push_back(arrow->Position());
+      // The quest's goal targets are the ones an arrow points to: those to break first, as a player goes for
+      // the enemy fort rather than standing by their own, then those to guard.
+      std::vector<glm::vec2> goals, guarded;
+      for (const QuestIndicator* arrow : world.FindObjectsOfType<QuestIndicator>())
+        (arrow->Owner().Get<Enemy>() ? goals : guarded).push_back(arrow->Position());
+      if (goals.empty()) goals = guarded;
       Steering steering;
       steering.team = battle->playerMove->Owner().Position();
       steering.home = battle->safeZone ? battle->safeZone->Position() : glm::vec2{0, 0};
