@@ -43,6 +43,14 @@ void Level::AddToPool(const CardPtr& card) {
   if (card && !Holds(upgrades, card)) upgrades.push_back(card);
 }
 
+int Level::Threshold() const {
+  const int listed = int(toNextLevel.size());
+  if (listed == 0) return level * kExperiencePerLevel;
+  if (level <= listed) return toNextLevel[size_t(level - 1)];
+  const int step = listed > 1 ? toNextLevel[size_t(listed - 1)] - toNextLevel[size_t(listed - 2)] : 0;
+  return toNextLevel.back() + (level - listed) * step;
+}
+
 void Level::ShowExperience() {
   if (screens) screens->ShowExperience(experience, Threshold());
 }

@@ -13,7 +13,7 @@ class LevelUpScreens;
 struct WeaponData;
 
 /// The team's shared experience and level in one battle, and the level-up choice: each time the experience
-/// reaches `level` × 700 the battle pauses and three cards are drawn by weight from the pool (a new weapon, the
+/// reaches the level's threshold the battle pauses and three cards are drawn by weight from the pool (a new weapon, the
 /// next level of a weapon, a new item, the next level of an item; gold fills a short offer). Weapons go to the
 /// leading member, items to every member. Once six weapons or six items came through cards, no new ones are
 /// offered.
@@ -24,6 +24,9 @@ public:
 
   int level = 1;
   int experience = 0;
+  /// The experience from each level to the next, from level 1 (the battle's experience table); past its end
+  /// each level needs its last step more. A battle built without one needs `level` × 700.
+  std::vector<int> toNextLevel;
   std::vector<WeaponData*> BaseWeaponList;  // weapons that can be offered in this battle
   std::vector<Item*> BaseItemList;
   std::vector<CardPtr> upgrades;  // the pool
@@ -43,7 +46,7 @@ public:
 
   void OnFirstFrame() override;
 
-  int Threshold() const { return level * kExperiencePerLevel; }
+  int Threshold() const;
   /// An experience gem, scaled by the leading member's experience bonus. At most one level per call.
   void AddExperience(int amount);
   void LevelUp();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <tuple>
 
 #include "playtest/Runner.h"
 
@@ -82,16 +83,21 @@ TEST(PlaytestRunner, TheTitleSpeaksThePlayersLanguage) {
   EXPECT_EQ(korean.first, 0) << korean.second;
 }
 
+// A measurement may still put a player into a sub-level they have not reached, on purpose.
 TEST(PlaytestRunner, AMaxedAccountFindsTheLastStageOpen) {
-  const char* lobby = "until 03.Main 60\nuntil GameTables 60\nenter stage 10 9\nexpect 04.MainGame\n";
-  const std::pair<const char*, const char*> cases[] = {
-      {"account veteran\n", "line 4: enter stage 10 9: stage 10-9 is not open to this player yet\n"},
-      {"account maxed\n", ""},
+  const std::tuple<const char*, const char*, const char*> cases[] = {
+      {"account veteran\n", "", "line 4: enter stage 10 9: stage 10-9 is not open to this player yet\n"},
+      {"account veteran\n", " unopened", ""},
+      {"account veteran\n", " anyway",
+       "line 4: enter stage 10 9 anyway: enter stage takes 'unopened' after the level\n"},
+      {"account maxed\n", "", ""},
   };
-  for (auto [account, message] : cases) {
-    const auto [code, out] = Play((std::string(account) + lobby).c_str());
-    EXPECT_EQ(code, *message ? 1 : 0) << account << out;
-    EXPECT_EQ(out, message) << account;
+  for (auto [account, how, message] : cases) {
+    const std::string script = std::string(account) + "until 03.Main 60\nuntil GameTables 60\nenter stage 10 9" + how +
+                               "\nexpect 04.MainGame\n";
+    const auto [code, out] = Play(script.c_str());
+    EXPECT_EQ(code, *message ? 1 : 0) << account << how << out;
+    EXPECT_EQ(out, message) << account << how;
   }
 }
 

@@ -129,6 +129,24 @@ TEST_F(LevelUp, EachThresholdOpensOneOfferAndAGemRaisesAtMostOneLevel) {
   EXPECT_EQ(level->experience, 401);
 }
 
+TEST_F(LevelUp, ThresholdsFollowTheExperienceTableAndGoOnByItsLastStep) {
+  AddWeaponKind("cross");
+  level->BaseWeaponList = {weapons[0].get()};
+  level->toNextLevel = {500, 2000, 2600};
+  Start();
+  const std::pair<int, int> cases[] = {{1, 500}, {2, 2000}, {3, 2600}, {4, 3200}, {6, 4400}};
+  for (const auto& [at, threshold] : cases) {
+    level->level = at;
+    EXPECT_EQ(level->Threshold(), threshold) << "level " << at;
+  }
+  level->level = 1;
+  level->AddExperience(499);
+  EXPECT_EQ(screens->offersOpened, 0);
+  level->AddExperience(1);
+  EXPECT_EQ(screens->offersOpened, 1);
+  EXPECT_EQ(screens->threshold, 2000);
+}
+
 TEST_F(LevelUp, WhileAnOfferIsOpenFurtherExperienceOnlyAdds) {
   for (const char* name : {"a", "b", "c", "d"}) AddWeaponKind(name);
   for (auto& made : weapons) level->BaseWeaponList.push_back(made.get());

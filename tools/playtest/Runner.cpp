@@ -297,8 +297,12 @@ void Enter(Session& session, const Command& command) {
   if (mode == "stage") {
     if (command.words.size() < 3) throw Failure("enter takes 'stage <stage> <level>'");
     const int stage = int(Number(command.words[1])), level = int(Number(command.words[2]));
+    // A measurement may put a player into a sub-level they have not reached, to see how far from it they are;
+    // the lobby then starts it as its map would.
+    const bool unopened = command.words.size() > 3 && command.words[3] == "unopened";
+    if (command.words.size() > 3 && !unopened) throw Failure("enter stage takes 'unopened' after the level");
     // The map marks its buttons once every page and the player's record are in, as a player waits to see.
-    for (int frame = 0; !CanPlay(world, stage, level); ++frame) {
+    for (int frame = 0; !CanPlay(world, unopened ? 1 : stage, unopened ? 1 : level); ++frame) {
       if (frame >= 600) throw Failure(fmt::format("stage {}-{} is not open to this player yet", stage, level));
       session.Frames(1);
     }
@@ -318,7 +322,7 @@ void Enter(Session& session, const Command& command) {
     data.gameMode = GameMode::PvpMode;
     lobby->StartPvpMode();
   } else {
-    throw Failure("enter takes 'stage <stage> <level>', 'infinite', 'opponent' or 'cow'");
+    throw Failure("enter takes 'stage <stage> <level> [unopened]', 'infinite', 'opponent' or 'cow'");
   }
   for (int frame = 0; world.ActiveSceneName() != "04.MainGame"; ++frame) {
     if (lobby->popupShown) throw Failure(fmt::format("the lobby refused: \"{}\"", lobby->popupMessage));
@@ -489,9 +493,12 @@ void Autoplay(Session& session, const Command& command, std::ostream& out) {
       const std::vector<glm::vec2> enemies = PositionsOf(all, false, attack), bosses = PositionsOf(all, true, attack);
       std::vector<glm::vec2> pickUps;
       for (const GetItem* item : world.FindObjectsOfType<GetItem>()) pickUps.push_back(item->Owner().Position());
-      // The quest's goal targets are the ones an arrow points to.
-      std::vector<glm::vec2> goals;
-      for (const QuestIndicator* arrow : world.FindObjectsOfType<QuestIndicator>()) goals.push_back(arrow->Position());
+      // The quest's goal targets are the ones an arrow points to: those to break first, as a player goes for
+      // the enemy fort rather than standing by their own, then those to guard.
+      std::vector<glm::vec2> goals, guarded;
+      for (const QuestIndicator* arrow : world.FindObjectsOfType<QuestIndicator>())
+        (arrow->Owner().Get<Enemy>() ? goals : guarded).push_back(arrow->Position());
+      if (goals.empty()) goals = guarded;
       Steering steering;
       steering.team = battle->playerMove->Owner().Position();
       steering.home = battle->safeZone ? battle->safeZone->Position() : glm::vec2{0, 0};
@@ -732,23 +739,27 @@ void Execute(Session& session, const Command& command, std::ostream& out) {
 }  // namespace
 
 int Runner::Run(const Script& script) {
-  std::unique_ptr<Session> made;
+  session_.reset();
   try {
-    made = std::make_unique<Session>(options_, AccountOf(script));
+    session_ = std::make_unique<Session>(options_, AccountOf(script));
   } catch (const Failure& failure) {
     out_ << fmt::format("line 1: {}: {}\n", script.commands.front().source, failure.what());
     return 1;
   }
-  Session& session = *made;
   try {
-    session.Frames(1);  // the first scene is built at the end of the first frame
+    session_->Frames(1);  // the first scene is built at the end of the first frame
   } catch (const Failure& failure) {
     out_ << "start: " << failure.what() << "\n";
     return 1;
   }
+  return Continue(script);
+}
+
+int Runner::Continue(const Script& script) {
+  if (!session_) return Run(script);
   for (const Command& command : script.commands) {
     try {
-      Execute(session, command, out_);
+      Execute(*session_, command, out_);
     } catch (const Failure& failure) {
       out_ << fmt::format("line {}: {}: {}\n", command.line, command.source, failure.what());
       return 1;
@@ -756,5 +767,21 @@ int Runner::Run(const Script& script) {
   }
   return 0;
 }
+
+bool Runner::Request(const std::function<void(api::ApiCallData&)>& fill) {
+  if (!session_) {
+    out_ << "request: no game is running\n";
+    return false;
+  }
+  try {
+    Report(*session_, fill);
+    return true;
+  } catch (const Failure& failure) {
+    out_ << "request: " << failure.what() << "\n";
+    return false;
+  }
+}
+
+std::filesystem::path Runner::DataFolder() const { return session_ ? session_->data : std::filesystem::path(); }
 
 }  // namespace ember::playtest

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "Script.h"
+#include "net/ApiCallData.h"
 
 namespace ember::playtest {
 
@@ -24,14 +26,22 @@ class Runner {
 public:
   Runner(RunOptions options, std::ostream& out);
   ~Runner();
-  /// 0 when every line held; 1 after printing the line that failed and why.
+  /// 0 when every line held; 1 after printing the line that failed and why. Starts the game anew.
   int Run(const Script& script);
+  /// Plays more lines on the game that the last Run left running, as if they followed in one script.
+  int Continue(const Script& script);
+  /// Sends one request through the running game's own client, as one of its screens would, and waits for the
+  /// reply; false, with the reason printed, when there is no game or the server did not answer.
+  bool Request(const std::function<void(api::ApiCallData&)>& fill);
+  /// Where the running game keeps its files (and the game's own server its database).
+  std::filesystem::path DataFolder() const;
 
   struct Session;
 
 private:
   RunOptions options_;
   std::ostream& out_;
+  std::unique_ptr<Session> session_;
 };
 
 }  // namespace ember::playtest

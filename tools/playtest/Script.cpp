@@ -17,7 +17,7 @@ struct Arity {
 const std::map<std::string, Arity, std::less<>>& Verbs() {
   static const std::map<std::string, Arity, std::less<>> verbs = {
       {"account", {1, 1}},  {"wait", {1, 1}},   {"until", {1, 2}}, {"expect", {1, 1}},   {"tap", {1, 1}},
-      {"drag", {3, 3}},     {"type", {1, 99}},  {"back", {0, 0}},  {"stick", {2, 2}},    {"enter", {1, 3}},
+      {"drag", {3, 3}},     {"type", {1, 99}},  {"back", {0, 0}},  {"stick", {2, 2}},    {"enter", {1, 4}},
       {"autoplay", {1, 2}}, {"monkey", {1, 1}}, {"look", {0, 0}},  {"shot", {1, 1}},     {"restart", {0, 0}},
       {"absent", {1, 1}},   {"stats", {0, 0}},  {"quest", {2, 2}}, {"disabled", {1, 1}}, {"reads", {2, 2}},
       {"home", {0, 1}},     {"census", {0, 0}},

@@ -7,7 +7,8 @@ namespace ember::playtest {
 /// Where the playing bot pushes the stick: away from the enemies near the team, each counted more the closer
 /// it is and turned a little sideways so that the team circles a crowd instead of backing into a wall of it;
 /// towards the nearest enemy in sight, as a player aims the plain shot, the more the healthier the team is;
-/// towards the nearest gem or pick-up; towards the nearest quest target that an arrow points to; and back
+/// towards the nearest gem or pick-up; towards the nearest quest target that an arrow points to (the caller
+/// passes those to break, or those to guard when none is left to break); and back
 /// towards the safe zone's middle once the team strays far (farther while a quest target calls).
 /// A pure function of the positions, so the same battle steers the same way.
 struct Steering {

@@ -23,6 +23,7 @@
 #include "battle/PickUpItemType.h"
 #include "battle/PlayerMove.h"
 #include "content/battle/BattleParts.h"
+#include "content/battle/ExperienceTable.h"
 #include "content/enemies/EnemySide.h"
 #include "content/intro/IntroScenes.h"
 #include "content/quests/QuestContent.h"
@@ -223,6 +224,7 @@ void BuildBattleScene(World& world) {
   Object& registry = world.Create("GameManager");
   auto& battle = registry.Add<GameManager>();
   auto& level = registry.Add<Level>();
+  level.toNextLevel = ExperienceTable::Load(Services::Get().files->Asset("data/experience.json")).toNextLevel;
   auto& weaponsPassive = registry.Add<WeaponsPassive>();
   auto& pool = registry.Add<PickUpHolder>();
   pool.pickUp = BuildPooledPickUp(templates);

@@ -1,0 +1,104 @@
+#include "Campaign.h"
+
+#include <fmt/format.h>
+
+#include <iostream>
+#include <regex>
+
+#include "platform/Files.h"
+
+namespace ember::campaign {
+namespace {
+
+playtest::RunOptions GameOptions(uint64_t seed) {
+  playtest::RunOptions options;
+  options.seed = seed;
+  return options;
+}
+
+// A new account: the intro and the guide are skipped, as win-stage-1.play does.
+constexpr const char* kNewPlayer =
+    "account fresh\nuntil IntroPause 60\nwait 3\ntap IntroPause\ntap IntroSkip\nuntil 03.Main 60\n"
+    "until GameTables 60\ntap TutoFastSkip\n";
+// Starting the game again shows the player as the server now has them, with no pop-up of the last battle.
+constexpr const char* kBackInLobby = "restart\nuntil 03.Main 60\nuntil GameTables 90\n";
+constexpr double kBattleLimit = 1800;
+
+}  // namespace
+
+Campaign::Campaign(const CampaignOptions& options, std::ostream& out)
+    : options_(options),
+      out_(out),
+      tables_(server::GameTables::Load(platform::Files::FindAssets() / "tables")),
+      game_(GameOptions(options.seed), log_),
+      spender_(game_, tables_, log_) {}
+
+bool Campaign::Steps(const std::string& script) { return game_.Continue(playtest::Script::Parse(script)) == 0; }
+
+Campaign::Battle Campaign::Play(int stage, int level) {
+  log_.str("");
+  Battle battle;
+  const std::string script =
+      fmt::format("enter stage {} {}\nautoplay {}\nuntil Complete 15\nwait 3\ntap Complete\nuntil 03.Main 30\n", stage,
+                  level, kBattleLimit);
+  if (!Steps(script)) return battle;
+  static const std::regex outcome(R"(outcome: (\w+) at ([0-9.]+) s, level (\d+))");
+  std::smatch match;
+  const std::string text = log_.str();
+  if (!std::regex_search(text, match, outcome)) return battle;
+  battle.ran = true;
+  battle.won = match[1] == "win";
+  battle.seconds = std::stod(match[2]);
+  battle.level = std::stoi(match[3]);
+  return battle;
+}
+
+int Campaign::Run() {
+  if (game_.Run(playtest::Script::Parse(kNewPlayer)) != 0) {
+    out_ << "campaign: the new player did not reach the lobby\n" << log_.str();
+    return 1;
+  }
+  out_ << fmt::format("{:>9} {:>5} {:>9} {:>9} {:>6} {:>9} {:>9} {:>9} {:>9} {:>5} {:>6}\n", "sub-level", "tries",
+                      "won in s", "all in s", "level", "heroes", "recruits", "relics", "gold left", "acct", "runes");
+  out_.flush();
+  for (int stage = 1; stage <= options_.lastStage; ++stage) {
+    for (int level = 1; level <= tables_.stage.levels; ++level) {
+      int tries = 0;
+      double total = 0;
+      Battle battle;
+      while (!battle.won) {
+        if (tries == options_.maxTries) {
+          out_ << fmt::format("{:>9} wall: lost {} times in a row\n", fmt::format("{}-{}", stage, level), tries);
+          return 1;
+        }
+        if (!spender_.SpendAll() || !Steps(kBackInLobby)) {
+          out_ << "campaign: the lobby failed\n" << log_.str();
+          return 1;
+        }
+        battle = Play(stage, level);
+        if (!battle.ran) {
+          out_ << fmt::format("campaign: {}-{} did not play to a result\n", stage, level) << log_.str();
+          return 1;
+        }
+        ++tries;
+        total += battle.seconds;
+        // How it goes, for whoever watches a long campaign; the table itself stays on standard output.
+        std::cerr << fmt::format("{}-{} try {}: {} at {:.0f} s, level {}\n", stage, level, tries,
+                                 battle.won ? "win" : "loss", battle.seconds, battle.level);
+      }
+      if (!Steps(kBackInLobby)) {
+        out_ << "campaign: the lobby failed after a win\n" << log_.str();
+        return 1;
+      }
+      const Purse purse = Purse::Read(game_.DataFolder() / "emberguard.db");
+      const Spent& spent = spender_.spent();
+      out_ << fmt::format("{:>9} {:>5} {:>9.0f} {:>9.0f} {:>6} {:>9} {:>9} {:>9} {:>9} {:>5} {:>6}\n",
+                          fmt::format("{}-{}", stage, level), tries, battle.seconds, total, battle.level, spent.heroes,
+                          spent.recruits, spent.relics, purse.gold, purse.level, purse.runeFloors);
+      out_.flush();
+    }
+  }
+  return 0;
+}
+
+}  // namespace ember::campaign
