@@ -14,6 +14,7 @@
 #include "engine/util/Errors.h"
 #include "net/ApiHarness.h"
 #include "platform/Clock.h"
+#include "platform/TempFolder.h"
 #include "ui/tutorial/UI_IntroGame.h"
 
 namespace ember {
@@ -24,6 +25,7 @@ using State = IntroGameSystem::IntroGameState;
 /// The intro run as the title starts it: the battle scene in intro mode with the intro's field, against a
 /// scripted server.
 struct IntroRunTest : testing::Test {
+  platform::TempFolder folder;
   platform::VirtualClock clock;
   testing_net::FakeTransport transport;
   std::unique_ptr<App> app;
@@ -35,7 +37,7 @@ struct IntroRunTest : testing::Test {
     AppOptions options;
     options.headless = true;
     options.seed = 3;
-    options.dataDir = std::filesystem::temp_directory_path() / "emberguard-intro-run";
+    options.dataDir = folder.Path();
     app = std::make_unique<App>(options, clock);
     app->Frame();
     MainManager& mm = MainManager::Instance();

@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponManager.h"
+#include "platform/TempFolder.h"
 
 namespace ember {
 namespace {
@@ -54,10 +55,11 @@ TEST(OpponentSteering, BacksOffCirclesAndClosesInByDistance) {
 TEST(OpponentMode, BothSidesGetTheSameFiveWeaponsAndHurtEachOther) {
   Errors::Reset();
   platform::VirtualClock clock;
+  platform::TempFolder folder;
   AppOptions options;
   options.headless = true;
   options.seed = 11;
-  options.dataDir = std::filesystem::temp_directory_path() / "emberguard-opponent-mode";
+  options.dataDir = folder.Path();
   App app(options, clock);
   app.Frame();
   BattleRun::Current().gameMode = game_mode::kPvp;

@@ -16,6 +16,7 @@
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
 #include "platform/Image.h"
+#include "platform/TempFolder.h"
 
 namespace ember {
 namespace {
@@ -50,10 +51,11 @@ TEST(BossSkillShots, EachNewSkillInMidAction) {
   };
   Errors::Reset();
   platform::VirtualClock clock;
+  platform::TempFolder folder;
   AppOptions options;
   options.headless = true;
   options.seed = 5;
-  options.dataDir = std::filesystem::temp_directory_path() / "emberguard-skill-shot";
+  options.dataDir = folder.Path();
   App app(options, clock);
   app.Frame();
   World& world = app.GetWorld();

@@ -10,6 +10,7 @@
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
 #include "platform/Image.h"
+#include "platform/TempFolder.h"
 
 namespace ember {
 namespace {
@@ -19,10 +20,11 @@ namespace {
 TEST(EnemyShowcase, RunsCleanAndLeavesAScreenshot) {
   Errors::Reset();
   platform::VirtualClock clock;
+  platform::TempFolder folder;
   AppOptions options;
   options.headless = true;
   options.seed = 5;
-  options.dataDir = std::filesystem::temp_directory_path() / "emberguard-showcase";
+  options.dataDir = folder.Path();
   App app(options, clock);
   app.GetWorld().RegisterScene(90, "EnemyShowcase", content::BuildEnemyShowcaseScene);
   app.Frame();
@@ -47,10 +49,11 @@ namespace {
 TEST(EnemyShowcase, TheFirstStageRunsWithEnemiesAndWeapons) {
   Errors::Reset();
   platform::VirtualClock clock;
+  platform::TempFolder folder;
   AppOptions options;
   options.headless = true;
   options.seed = 9;
-  options.dataDir = std::filesystem::temp_directory_path() / "emberguard-battle-shot";
+  options.dataDir = folder.Path();
   App app(options, clock);
   content::LoadBattle(app.GetWorld(), 1);
   for (int frame = 0; frame < 60 * 24; ++frame) app.Frame();

@@ -14,6 +14,7 @@
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
 #include "platform/Image.h"
+#include "platform/TempFolder.h"
 
 namespace ember {
 namespace {
@@ -23,10 +24,11 @@ namespace {
 TEST(StageMaps, EachStageLoadsItsRecordsAndItsOwnCreatures) {
   Errors::Reset();
   platform::VirtualClock clock;
+  platform::TempFolder folder;
   AppOptions options;
   options.headless = true;
   options.seed = 11;
-  options.dataDir = std::filesystem::temp_directory_path() / "emberguard-stage-shot";
+  options.dataDir = folder.Path();
   App app(options, clock);
   app.Frame();
   int records = 0;

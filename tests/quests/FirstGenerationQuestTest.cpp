@@ -20,6 +20,7 @@
 #include "quests/legacy/QuestLevel7.h"
 #include "quests/legacy/StatueQuestLevel.h"
 #include "quests/legacy/TowerQuestLevel.h"
+#include "platform/TempFolder.h"
 
 namespace ember {
 namespace {
@@ -31,7 +32,7 @@ protected:
     Errors::Reset();
     options.headless = true;
     options.seed = 8;
-    options.dataDir = std::filesystem::temp_directory_path() / "emberguard-first-quests";
+    options.dataDir = folder.Path();
     app = std::make_unique<App>(options, clock);
     app->Frame();
     BattleRun::Current() = BattleRun{};
@@ -70,6 +71,7 @@ protected:
     return alive;
   }
 
+  platform::TempFolder folder;
   platform::VirtualClock clock;
   AppOptions options;
   std::unique_ptr<App> app;

@@ -17,6 +17,7 @@
 #include "weapons/skills/StrikeSkills.h"
 #include "weapons/skills/TeamSkills.h"
 #include "weapons/thrown/ThrownWeapons.h"
+#include "platform/TempFolder.h"
 
 namespace ember::test {
 namespace {
@@ -194,9 +195,10 @@ TEST(HeroPerksInBattle, TheLobbysTeamBringsItsStartingWeaponsAndLevelPerksIntoTh
   BattleRun::Current() = BattleRun::FromLobby(data, 0, true, 0);
   ASSERT_EQ(BattleRun::Current().teamPerks.size(), 2u);
   platform::VirtualClock clock;
+  platform::TempFolder folder;
   AppOptions options;
   options.headless = true;
-  options.dataDir = std::filesystem::temp_directory_path() / "emberguard-hero-perks";
+  options.dataDir = folder.Path();
   options.server = "http://127.0.0.1:1/api/";
   App app(options, clock);
   content::LoadBattle(app.GetWorld(), 1);

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Image.h"
 #include "weapons/WeaponManager.h"
+#include "platform/TempFolder.h"
 
 namespace ember {
 namespace {
@@ -22,10 +23,11 @@ TEST(WeaponShowcase, EachWeaponFiresCleanAndLeavesAScreenshot) {
         "ice_pick",     "meteor_shower",  "sam_launcher"}) {
     Errors::Reset();
     platform::VirtualClock clock;
+    platform::TempFolder folder;
     AppOptions options;
     options.headless = true;
     options.seed = 3;
-    options.dataDir = std::filesystem::temp_directory_path() / "emberguard-weapon-showcase";
+    options.dataDir = folder.Path();
     App app(options, clock);
     app.GetWorld().RegisterScene(91, "WeaponShowcase", [name](World& world) {
       content::BuildEnemyShowcaseScene(world);

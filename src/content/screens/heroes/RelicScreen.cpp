@@ -44,7 +44,8 @@ enum Word {
   kFailureTitle = 22,
   kSlotsFull = 25,
   kNoSpare,
-  kTopLevel
+  kTopLevel,
+  kNoTickets
 };
 
 constexpr float kCell = 176;
@@ -219,6 +220,11 @@ void BuildDraw(Object& popups, UI_UmulPanel& screen, ScreenWords& words) {
   auto [gold, goldButton] = option("Gold", "icon_coin", kGoldDraw, &UI_UmulPanel::GetRelicGold, false);
   screen.currTicket = *tickets;
   screen.ticketGachaBtn = *ticketButton;
+  // Without a ticket the button is closed and says why, as the upgrade button does.
+  Label& noTickets = ClosedWords(*ticketButton, "None");
+  words.Bind(kNoTickets, noTickets);
+  screen.ticketDrawText = ButtonText(*ticketButton).Owner();
+  screen.noTicketsText = noTickets.Owner();
   screen.currGold = *gold;
   screen.goldGachaBtn = *goldButton;
   Button& close =

@@ -228,13 +228,19 @@ void UI_UmulPanel::GachaPanelOnOff(bool isOn) {
   const DataContainer& data = MainManager::Instance().dataContainer();
   ShowGold(data.userGold);
   if (currTicket) currTicket->SetText(std::to_string(data.normalRelicTicket) + "/1");
-  if (ticketGachaBtn) ticketGachaBtn->SetInteractable(data.normalRelicTicket > 0);
+  ShowTicketButton(relic::CanDrawWithTickets(data.normalRelicTicket));
   if (goldGachaBtn) goldGachaBtn->SetInteractable(data.userGold > 0);
   if (isOn) {
     SetBack([self = Ref<UI_UmulPanel>(this)] { self->GachaPanelOnOff(false); });
   } else {
     SetBack(Bind(*this, &UI_UmulPanel::ActionEnable_UmulPanel));
   }
+}
+
+void UI_UmulPanel::ShowTicketButton(bool live) {
+  if (ticketGachaBtn) ticketGachaBtn->SetInteractable(live);
+  Show(ticketDrawText, live);
+  Show(noTicketsText, !live);
 }
 
 void UI_UmulPanel::Fail(int word) {
@@ -247,7 +253,7 @@ void UI_UmulPanel::GetRelicTicket() {
   lobby::ClickSound();
   const int tickets = MainManager::Instance().dataContainer().normalRelicTicket;
   if (!relic::CanDrawWithTickets(tickets)) {
-    if (ticketGachaBtn) ticketGachaBtn->SetInteractable(false);
+    ShowTicketButton(false);
     Fail(kNoTicket);
     return;
   }

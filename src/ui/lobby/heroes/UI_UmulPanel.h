@@ -39,6 +39,7 @@ public:
   Ref<Object> equipText, slotsFullText;
   /// The upgrade button's words, and why it is closed: no spare copy, or the relic at its top level.
   Ref<Object> upgradeText, noSpareText, topLevelText;
+  Ref<Object> ticketDrawText, noTicketsText;
   std::vector<Ref<Label>> updateString;
   bool isUmulMount = false;
 
@@ -89,6 +90,7 @@ private:
   void SortCells(std::vector<UmulObj*> cells);
   void SetBack(std::function<void()> action);
   void Fail(int word);
+  void ShowTicketButton(bool live);  // closed, saying so, without a ticket
   /// The gold beside the gold draw's price, grouped as the lobby writes amounts.
   void ShowGold(int gold);
 };
