@@ -17,9 +17,9 @@
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
+#include "platform/TempFolder.h"
 #include "weapons/WeaponBase.h"
 #include "weapons/WeaponManager.h"
-#include "platform/TempFolder.h"
 
 namespace ember {
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
+#include "platform/TempFolder.h"
 #include "quests/QuestManager.h"
 #include "quests/QuestZone.h"
 #include "quests/legacy/DevilQuestLevel.h"
@@ -20,7 +21,6 @@
 #include "quests/legacy/QuestLevel7.h"
 #include "quests/legacy/StatueQuestLevel.h"
 #include "quests/legacy/TowerQuestLevel.h"
-#include "platform/TempFolder.h"
 
 namespace ember {
 namespace {

@@ -11,13 +11,13 @@
 #include "data/DataContainer.h"
 #include "data/ImageContainer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "platform/TempFolder.h"
 #include "weapons/eagles/EagleWeapon.h"
 #include "weapons/firewalk/FireWalkWeapon.h"
 #include "weapons/mines/MineWeapon.h"
 #include "weapons/skills/StrikeSkills.h"
 #include "weapons/skills/TeamSkills.h"
 #include "weapons/thrown/ThrownWeapons.h"
-#include "platform/TempFolder.h"
 
 namespace ember::test {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
 #include "platform/Image.h"
-#include "weapons/WeaponManager.h"
 #include "platform/TempFolder.h"
+#include "weapons/WeaponManager.h"
 
 namespace ember {
 namespace {
