@@ -12,6 +12,7 @@
 #include "core/HolderPassives.h"
 #include "core/LevelTitle.h"
 #include "core/Popups.h"
+#include "core/PushService.h"
 #include "core/RewardedAdManager.h"
 #include "core/SceneLoadManager.h"
 #include "core/UIManager.h"
@@ -119,6 +120,7 @@ void MainManager::InitMainManager() {
   };
   dataScene = &child.Add<DataScene>();
   rewardedAdManager = &child.Add<RewardedAdManager>();
+  pushService = &child.Add<PushService>();
   CallApiManager& api = child.Add<CallApiManager>();
   // The team's stat sheets live with the child managers, so they outlast every scene.
   HolderDPS& holder = child.Child("HolderDPS").Add<HolderDPS>();

@@ -18,12 +18,15 @@ class CallApiManager;
 class DataScene;
 class FadeManager;
 class LanguageManager;
+class LevelMiniGame;
 class LevelTitle;
 class PopAlert;
 class PopDownLoad;
 class PopLoading;
 class PopServer;
+class PopError;
 class PopupServerError;
+class PushService;
 class RewardedAdManager;
 class SceneLoadManager;
 class UIManager;
@@ -54,6 +57,9 @@ public:
   Ref<DataScene> dataScene;
   Ref<CallApiManager> callApiManager;
   Ref<RewardedAdManager> rewardedAdManager;
+  Ref<PushService> pushService;
+  /// No scene has a mini-game, so this stays empty.
+  Ref<LevelMiniGame> levelMiniGame;
   Ref<LevelTitle> levelTitle;
   Ref<PopLoading> popLoading;
   Ref<PopupServerError> popupServerError;
