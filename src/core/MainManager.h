@@ -66,6 +66,7 @@ public:
   Ref<PopDownLoad> popDownLoad;
   Ref<PopServer> popServer;
   Ref<PopAlert> popAlert;
+  Ref<PopError> popError;
   Ref<BackButton> backButton;
   /// The team's stat holder, when the battle side has made one; set it with SetHolderDPS.
   TeamPassives* holderDPS = nullptr;
@@ -104,6 +105,9 @@ public:
 
   /// Type 2 shows ("1") or hides (anything else) the spinner; other types do nothing.
   void PopupAlert(int iType, const std::string& sTxt);
+  /// The older error path, which the server client does not take: a busy server is asked again up to six
+  /// times; a code the error table knows only hides the spinner; any other shows the older error pop-up.
+  void PopupError(int code);
 
   // The pop-ups and the title, as the server client sees them.
   void ShowSpinner(bool shown) override;
