@@ -5,6 +5,7 @@
 
 #include "battle/NormalMonsStat.h"
 #include "battle/StageEvent.h"
+#include "battle/TimerBuff.h"
 
 namespace ember {
 
@@ -33,6 +34,7 @@ struct StageData {
   NormalMonsStat normalMonsStat;
   int monServerX = 0, monServerY = 0, monServerZ = 0, monServerA = 0, monServerB = 0;
   int bossServerX = 0, bossServerY = 0, bossServerZ = 0, bossServerA = 0, bossServerB = 0;
+  TimerBuff timerBuff;
   float buffAttackDmage = 0;  // the last attack worked out, before truncation
   float buffHp = 0;
   float stageCurrentTimer = 0;

@@ -13,6 +13,10 @@ void BackButton::ResetBackButton() {
   inGameState = InGameState::InGame;
 }
 
+void BackButton::OnFirstFrame() {
+  if (exitPanel) exitPanel->SetActive(false);
+}
+
 void BackButton::KeyState(bool held) {
   if (!isBack) return;
   if (held && !backButtonPressed) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace ember {
 
@@ -28,6 +29,8 @@ public:
   };
   enum class InGameState { InGame = 0, Pause = 1 };
 
+  /// A panel the designers may place to ask before leaving; hidden on the first frame.
+  Ref<Object> exitPanel;
   Action backButtonAction;
   Action backButtonAction_InGame;
   Action backButtonAction_Chatting;
@@ -57,10 +60,13 @@ public:
   void SetActionBackButton_Setting_popup(Action action) { backButtonAction_Settings_popup = std::move(action); }
   void SetActionBackButton_UserInfo(Action action) { backButtonAction_UserInfo = std::move(action); }
   void ResetBackButton();
+  void IsBack(bool back) { isBack = back; }
 
   /// The key's state this frame; a press runs one action.
   void KeyState(bool held);
   void EscapeClickButton();
+
+  void OnFirstFrame() override;
 
 private:
   void Lobby();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "core/SampleServerData.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Label.h"
@@ -26,6 +27,7 @@ public:
   Ref<Label> loadingLabel;
   /// The word before the percentage, in the current language; "Loading..." when none is given.
   std::function<std::string()> loadingWord;
+  SampleServerData sampleServerData;
 
   void OnCreate() override;
   void OnFirstFrame() override;

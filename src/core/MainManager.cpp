@@ -12,6 +12,7 @@
 #include "core/HolderPassives.h"
 #include "core/LevelTitle.h"
 #include "core/Popups.h"
+#include "core/PushService.h"
 #include "core/RewardedAdManager.h"
 #include "core/SceneLoadManager.h"
 #include "core/UIManager.h"
@@ -23,6 +24,7 @@
 #include "engine/Services.h"
 #include "net/CallApiManager.h"
 #include "net/PlatformTransport.h"
+#include "net/ResultPolicy.h"
 #include "net/SecureCode.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -32,6 +34,9 @@
 namespace ember {
 
 namespace {
+
+/// How often the older error path asks a busy server again before it shows the error.
+constexpr int kBusyRetries = 6;
 
 /// The server result codes that the error texts cover.
 std::vector<int> ServerCodes() {
@@ -98,6 +103,9 @@ void MainManager::BuildPopups() {
   Object& alert = child("PopAlert");
   popAlert = alert.Get<PopAlert>() ? alert.Get<PopAlert>() : &alert.Add<PopAlert>();
   alert.SetActive(false);
+  Object& error = child("PopError");
+  popError = error.Get<PopError>() ? error.Get<PopError>() : &error.Add<PopError>();
+  error.SetActive(false);
   Object& maintenance = child("PopServer");
   popServer = maintenance.Get<PopServer>() ? maintenance.Get<PopServer>() : &maintenance.Add<PopServer>();
   maintenance.SetActive(false);
@@ -119,6 +127,7 @@ void MainManager::InitMainManager() {
   };
   dataScene = &child.Add<DataScene>();
   rewardedAdManager = &child.Add<RewardedAdManager>();
+  pushService = &child.Add<PushService>();
   CallApiManager& api = child.Add<CallApiManager>();
   // The team's stat sheets live with the child managers, so they outlast every scene.
   HolderDPS& holder = child.Child("HolderDPS").Add<HolderDPS>();
@@ -173,6 +182,7 @@ void MainManager::LoadContent() {
     files.LoadRelics(t.relicContainer);
     files.LoadHeroNames(t.dataContainer);
     popupServerError->langData = files.Texts("fatal_popup.json");
+    popError->langData = files.Texts("error_popup.json");
     const LanguageData captions = files.Texts("alert_popup.json");
     popAlert->captions = captions;
     popAlert->sArr.clear();
@@ -218,6 +228,27 @@ void MainManager::ResetEmployCards() {
 
 void MainManager::PopupAlert(int iType, const std::string& sTxt) {
   if (iType == 2) ShowSpinner(sTxt == "1");
+}
+
+void MainManager::PopupError(int code) {
+  CallApiManager& api = *callApiManager;
+  if (code == api::kServerBusy) {
+    if (api.iReConnectTry < kBusyRetries) {
+      ShowSpinner(true);
+      api.ReConnectServer();
+      return;
+    }
+    api.iReConnectTry = 0;
+  } else if (const auto found = dicPopupErrorMsg.find(code);
+             found != dicPopupErrorMsg.end() && !found->second.empty()) {
+    ShowSpinner(false);
+    return;
+  }
+  ShowSpinner(false);
+  api.sErrorMsg = std::to_string(code);
+  if (!popError) return;
+  popError->Owner().SetActive(false);  // shown again, so that it reads the new code
+  popError->Owner().SetActive(true);
 }
 
 void MainManager::ShowSpinner(bool shown) {

@@ -18,12 +18,15 @@ class CallApiManager;
 class DataScene;
 class FadeManager;
 class LanguageManager;
+class LevelMiniGame;
 class LevelTitle;
 class PopAlert;
 class PopDownLoad;
 class PopLoading;
 class PopServer;
+class PopError;
 class PopupServerError;
+class PushService;
 class RewardedAdManager;
 class SceneLoadManager;
 class UIManager;
@@ -54,12 +57,16 @@ public:
   Ref<DataScene> dataScene;
   Ref<CallApiManager> callApiManager;
   Ref<RewardedAdManager> rewardedAdManager;
+  Ref<PushService> pushService;
+  /// No scene has a mini-game, so this stays empty.
+  Ref<LevelMiniGame> levelMiniGame;
   Ref<LevelTitle> levelTitle;
   Ref<PopLoading> popLoading;
   Ref<PopupServerError> popupServerError;
   Ref<PopDownLoad> popDownLoad;
   Ref<PopServer> popServer;
   Ref<PopAlert> popAlert;
+  Ref<PopError> popError;
   Ref<BackButton> backButton;
   /// The team's stat holder, when the battle side has made one; set it with SetHolderDPS.
   TeamPassives* holderDPS = nullptr;
@@ -98,6 +105,9 @@ public:
 
   /// Type 2 shows ("1") or hides (anything else) the spinner; other types do nothing.
   void PopupAlert(int iType, const std::string& sTxt);
+  /// The older error path, which the server client does not take: a busy server is asked again up to six
+  /// times; a code the error table knows only hides the spinner; any other shows the older error pop-up.
+  void PopupError(int code);
 
   // The pop-ups and the title, as the server client sees them.
   void ShowSpinner(bool shown) override;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 #include "core/MainManager.h"
 #include "core/SoundManager.h"
 #include "engine/Services.h"
@@ -32,6 +34,24 @@ void PopupServerError::ShowPopup(int errorCode) {
 void PopupServerError::Click_Close() {
   SoundManager::Instance().Instance_ClickSound();
   GetWorld().RequestQuit();
+}
+
+void PopError::OnEnable() {
+  isErrorMsg10707 = false;
+  if (!MainManager::Exists() || !MainManager::Instance().callApiManager) return;
+  MainManager& mm = MainManager::Instance();
+  const std::string& code = mm.callApiManager->sErrorMsg;
+  int number = 0;
+  std::from_chars(code.data(), code.data() + code.size(), number);
+  const auto found = mm.dicPopupErrorMsg.find(number);
+  sMsg = found != mm.dicPopupErrorMsg.end() && !found->second.empty() ? found->second : langData.GetText(0);
+  isErrorMsg10707 = number == kClosableCode;
+  message = fmt::format("{}\n[Error Code:{}]", sMsg, code);
+  if (msgTxt) msgTxt->SetText(message);
+}
+
+void PopError::ClickClose() {
+  if (isErrorMsg10707) Owner().SetActive(false);
 }
 
 void PopLoading::OnEnable() {

@@ -52,6 +52,24 @@ public:
   void ClickContinue();
 };
 
+/// The older error pop-up: the error's text and, below it, the code the server client keeps in `sErrorMsg`.
+/// Only the code -10707 lets it be closed; after any other the app stays on it, as after a fatal error.
+class PopError : public Behaviour<PopError> {
+public:
+  static constexpr int kClosableCode = -10707;
+  /// Its own texts: 0 the message when the root's table has none for the code.
+  LanguageData langData;
+  std::string sMsg;
+  std::vector<std::string> sErrorCodeMsg, sErrorActionMsg;
+  /// What its label shows.
+  std::string message;
+  Ref<Label> msgTxt;
+  bool isErrorMsg10707 = false;
+
+  void OnEnable() override;
+  void ClickClose();
+};
+
 /// The maintenance pop-up: the app stays on it.
 class PopServer : public Behaviour<PopServer> {};
 

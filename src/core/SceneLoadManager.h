@@ -16,6 +16,8 @@ public:
   void AddScene(int indexScene);
   void Load_Title() { LoadScene(kTitle); }
   void Load_Main() { LoadScene(kLobby); }
+  /// A hook for a download step between scenes; there is nothing to download.
+  void SceneLoad_DownLoad() {}
 };
 
 }  // namespace ember

@@ -1,6 +1,9 @@
 #include "core/SoundManager.h"
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
+#include "platform/Log.h"
 
 namespace ember {
 
@@ -20,18 +23,39 @@ void SoundManager::OnCreate() {
   if (!effectLoopSound) effectLoopSound = &MakeSource("EffectLoopSound", false);
 }
 
+AudioSource& SoundManager::CopyEffectSource(Object& parent, const std::string& name) {
+  AudioSource& made = parent.Child(name).Add<AudioSource>();
+  made.volume = effectSound->volume;
+  made.muted = !isEffectOn;
+  return made;
+}
+
+AudioSource& SoundManager::AddToPool() {
+  Object* pool = Owner().Find("EffectPool");
+  Object& parent = pool ? *pool : Owner().Child("EffectPool");
+  AudioSource& made = CopyEffectSource(parent, fmt::format("Effect{}", effectPool.size()));
+  effectPool.emplace_back(&made);
+  return made;
+}
+
 AudioSource& SoundManager::GetAudio() {
   std::erase_if(effectPool, [](const Ref<AudioSource>& source) { return !source; });
   for (const Ref<AudioSource>& source : effectPool) {
     if (!source->IsPlaying()) return *source;
   }
-  Object* pool = Owner().Find("EffectPool");
-  Object& parent = pool ? *pool : Owner().Child("EffectPool");
-  AudioSource& made = parent.Child(fmt::format("Effect{}", effectPool.size())).Add<AudioSource>();
-  made.muted = !isEffectOn;
-  effectPool.emplace_back(&made);
-  return made;
+  return AddToPool();
 }
+
+void SoundManager::EffectSound_ObjectPooling() { AddToPool(); }
+
+AudioSource* SoundManager::Instance_EffectSoundOut(const std::string& clip) {
+  if (clip.empty()) return nullptr;
+  AudioSource& source = CopyEffectSource(Owner(), "EffectSoundOut");
+  source.Play(clip);
+  return &source;
+}
+
+void SoundManager::StartSoundManager() { platform::Log::Debug("StartSoundManager"); }
 
 void SoundManager::PlayEffectSound(const std::string& clip, float volume) {
   if (clip.empty()) return;
@@ -102,7 +126,58 @@ void SoundManager::PlayNarration(const std::string& name) {
 }
 
 void SoundManager::StopNarration() {
+  Stop(SpecialNarrationCor);
   if (narrationSound->IsPlaying()) narrationSound->Stop();
+}
+
+void SoundManager::PlaySpecialNarrationSoundList(const std::string& name) {
+  Stop(SpecialNarrationCor);
+  SpecialNarrationCor = Start(NarrationSequence({name, "AfterMoving1_SafetyCheck", "AfterMoving2_SafetyCheck"}));
+}
+
+void SoundManager::PlaySpecialNarrationSoundList2(const std::string& name1, const std::string& name2) {
+  Stop(SpecialNarrationCor2);
+  SpecialNarrationCor2 = Start(NarrationSequence({name1, name2}));
+}
+
+Routine SoundManager::NarrationSequence(std::vector<std::string> clips) {
+  // Clips the designers did not give are heard as silence, and the sequence goes on.
+  for (std::string& clip : clips)
+    if (std::find(narration.begin(), narration.end(), clip) == narration.end()) clip.clear();
+  if (narrationSound->IsPlaying()) narrationSound->Stop();
+  for (const std::string& clip : clips) {
+    if (!clip.empty()) narrationSound->Play(clip);
+    Ref<AudioSource> source = narrationSound;
+    co_await Until([source] { return !source || !source->IsPlaying(); });
+  }
+}
+
+void SoundManager::PlayBgmSwitchMusic(const std::string& clip, bool interrupt) {
+  if (interrupt) {
+    bgSmoothSwitchVolume = basicBgmVolume;
+    bgmSound->SetVolume(basicBgmVolume);
+    bgmSound->Play(clip);
+    return;
+  }
+  switchToClip = clip;
+  Stop(SmoothSwitchMusicCor);
+  SmoothSwitchMusicCor = Start(SmoothSwitchMusic());
+}
+
+Routine SoundManager::SmoothSwitchMusic() {
+  bgSmoothSwitchVolume = bgmSound->volume;
+  while (bgSmoothSwitchVolume > 0) {
+    co_await EndOfFrame();
+    const float fall = timeToSwitch > 0 ? GetWorld().GetTime().delta / timeToSwitch : bgSmoothSwitchVolume;
+    bgSmoothSwitchVolume = std::max(0.0f, bgSmoothSwitchVolume - fall);
+    bgmSound->SetVolume(bgSmoothSwitchVolume);
+  }
+  PlayBgmSwitchMusic(switchToClip, true);
+}
+
+void SoundManager::SetVolumeEffect(float volume) {
+  for (const Ref<AudioSource>& source : effectPool)
+    if (source) source->SetVolume(volume);
 }
 
 void SoundManager::SetVolumeBGM(float volume) {

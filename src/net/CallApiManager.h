@@ -62,6 +62,8 @@ public:
   /// The login chain's end: the spinner goes, the hero table is asked for, and the tables after it follow.
   void MoveScene();
   void CheckResultStat(int iErrorCode);
+  /// Sends the shared record again after the retry delay, as a retry after a lost connection does.
+  void ReConnectServer() { Start(RetryLater(api::RequestRoutine::CallApi, apiCallData)); }
 
   /// Applies the result table: pop-ups, the retry counter, the tutorial's wait. True when the reply goes on to
   /// its handler.

@@ -83,6 +83,18 @@ struct SetCharacterReturn {
   std::string charName, charGrade, charAttackType;
 };
 
+/// The reply to choosing the attack team. The server answers that request with a bare result, so nothing is
+/// read into it.
+struct SetAttackTeamReturn {
+  int result = 0, charSeq = 0, charType = 0;
+  std::string charAttackType;
+};
+
+/// The keys of the server's status file. The file is read by position (CheckServer), not into this record.
+struct GetCheckServer {
+  std::string status, checkDuration, message;
+};
+
 struct SetBoardAct {
   int result = 0;
   std::string rewardItem;

@@ -40,5 +40,35 @@ TEST(SoundManager, PoolsEffectsAndPlaysOneBattleTrackAfterAnother) {
   SoundManager::ForceClose();
 }
 
+TEST(SoundManager, CrossFadesTheMusicAndPlaysNarrationsOneAfterAnother) {
+  platform::VirtualClock clock;
+  std::unique_ptr<platform::Audio> audio = platform::Audio::Open(clock);
+  SoundBank bank(*audio, platform::Files::FindAssets() / "audio");
+  World world;
+  SoundManager& sound = SoundManager::Instance();
+  world.Tick();
+  sound.PlayMainBGM();
+  sound.timeToSwitch = 0.5f;
+  sound.PlayBgmSwitchMusic("music_battle", false);
+  for (int frame = 0; frame < 15; ++frame) world.Tick();
+  EXPECT_NEAR(sound.GetVolumeBGM(), 0.5f, 0.02f);
+  EXPECT_EQ(sound.bgmSound->clip, "music_lobby");
+  for (int frame = 0; frame < 16; ++frame) world.Tick();
+  EXPECT_EQ(sound.bgmSound->clip, "music_battle");
+  EXPECT_FLOAT_EQ(sound.GetVolumeBGM(), 1);
+
+  sound.narration = {"story_voice", "story_king_voice"};
+  sound.PlaySpecialNarrationSoundList2("story_voice", "story_king_voice");
+  EXPECT_EQ(sound.narrationSound->clip, "story_voice");
+  clock.Advance(audio->Duration(bank.Effect("story_voice")) + 0.01);
+  audio->Update();
+  world.Tick();
+  EXPECT_EQ(sound.narrationSound->clip, "story_king_voice");
+  EXPECT_TRUE(sound.narrationSound->IsPlaying());
+  sound.PlayNarration("unknown");
+  EXPECT_FALSE(sound.narrationSound->IsPlaying());
+  SoundManager::ForceClose();
+}
+
 }  // namespace
 }  // namespace ember

@@ -169,6 +169,46 @@ TEST_F(Startup, AFullDiskIsBlamedOnTheDiskItIsOn) {
   }
 }
 
+TEST_F(Startup, TheOlderErrorPathAsksABusyServerAgainAndShowsWhatTheTableLacks) {
+  for (int frame = 0; frame < 40; ++frame) world.Tick();
+  MainManager& mm = MainManager::Instance();
+  CallApiManager& api = *mm.callApiManager;
+  const std::string tableText = "서버와 통신하는 중에 문제가 생겼습니다.";
+  struct Case {
+    const char* what;
+    int code, triesBefore;
+    bool spinner;
+    int triesAfter;
+    std::string message;  // empty: the pop-up stays hidden
+  };
+  const Case cases[] = {
+      {"a code the table knows", -1, 0, false, 0, ""},
+      {"a busy server", api::kServerBusy, 2, true, 2, ""},
+      {"a busy server at the limit", api::kServerBusy, 6, false, 0, tableText + "\n[Error Code:-39999]"},
+      {"a code the table lacks", -50000, 0, false, 0, "문제가 생겼습니다.\n[Error Code:-50000]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    mm.popError->Owner().SetActive(false);
+    mm.ShowSpinner(false);
+    api.iReConnectTry = c.triesBefore;
+    mm.PopupError(c.code);
+    EXPECT_EQ(mm.popLoading->Owner().ActiveSelf(), c.spinner);
+    EXPECT_EQ(api.iReConnectTry, c.triesAfter);
+    EXPECT_EQ(mm.popError->Owner().ActiveSelf(), !c.message.empty());
+    if (!c.message.empty()) {
+      EXPECT_EQ(mm.popError->message, c.message);
+    }
+  }
+  mm.popError->ClickClose();
+  EXPECT_TRUE(mm.popError->Owner().ActiveSelf());  // the app stays on it
+  mm.popError->Owner().SetActive(false);
+  api.sErrorMsg = std::to_string(PopError::kClosableCode);
+  mm.popError->Owner().SetActive(true);
+  mm.popError->ClickClose();
+  EXPECT_FALSE(mm.popError->Owner().ActiveSelf());
+}
+
 TEST(LevelMain, GoldTexts) {
   EXPECT_EQ(LevelMain::GoldText(999), "999");
   EXPECT_EQ(LevelMain::GoldText(1000), "1,000");

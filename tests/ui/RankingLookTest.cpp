@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/Graphics.h"
 #include "platform/Settings.h"
+#include "ui/lobby/community/PopUserInfoT.h"
 #include "ui/lobby/community/RankingPopup.h"
 #include "ui/lobby/community/UI_Battlepass.h"
 #include "ui/lobby/community/UI_ChattingPanel.h"
@@ -156,6 +157,12 @@ TEST(CommunityLook, EveryPageInBothLanguagesFullAndEmpty) {
           shoot("report-" + tag);
           screens.otherPlayer->ClickButton_Report(false);
           screens.otherPlayer->SetActive_popup(false);
+          screens.otherPlayerSimple->ResetUserInfo();
+          shoot("other-player-simple-" + tag);
+          screens.otherPlayerSimple->OnClick_Report();
+          shoot("other-player-simple-report-" + tag);
+          screens.otherPlayerSimple->OnClick_ActionCancel();
+          screens.otherPlayerSimple->OnClick_Close();
         }
         hideAll();
         screens.mail->Enable_MailBox(true);

@@ -5,6 +5,8 @@
 #include "core/BackButton.h"
 #include "core/UIManager.h"
 #include "data/DataContainer.h"
+#include "ui/lobby/community/CharAvatarPrefab.h"
+#include "ui/lobby/community/PopUserInfoT.h"
 #include "ui/lobby/community/Rank.h"
 #include "ui/lobby/community/RankingPopup.h"
 #include "ui/lobby/community/UI_ChattingPanel.h"
@@ -162,6 +164,51 @@ TEST(OtherPlayer, ARecordOpensFromTheReplyAndBlockAndReportCarryThePlayerAndTheW
   EXPECT_FALSE(popup.userBlockDone->ActiveSelf());
   EXPECT_TRUE(w.screens.chat->IsOpen());
   EXPECT_NE(w.Open("GetBoardList").body.find("\"seq\":0"), std::string::npos);
+}
+
+TEST(OtherPlayer, TheSimplerPopupShowsRanksAndTeamAndAsksBeforeBlockingOrReporting) {
+  testing_ui::CommunityWorld w;
+  PopUserInfoT& popup = *w.screens.otherPlayerSimple;
+  api::UserInfoTarget& other = w.mm->records().userInfoT;
+  other.nickname = "Rival";
+  other.ranking = "4|9|2";
+  other.combatTotalWin = "12";
+  other.combatTotalLose = "3";
+  for (const char* grade : {"3", "9"}) {
+    api::CharInfoData hero;
+    hero.charType = 1;
+    hero.charGrade = grade;
+    hero.charLevel = "5";
+    other.characterInfoList.push_back(hero);
+  }
+  popup.ResetUserInfo();
+  ASSERT_TRUE(popup.Owner().ActiveSelf());
+  EXPECT_EQ(popup.battleRankTxt->VisibleText(), "대전 순위 : 2");
+  EXPECT_EQ(popup.infiniteRankTxt->VisibleText(), "무한 모드 순위 : 9");
+  EXPECT_EQ(popup.recordTxt->VisibleText(), "전적 : 12 / 3");
+  // Two heroes, two avatars; an unknown grade keeps the frame it had.
+  const auto& avatars = popup.charAvatarPrefabList;
+  EXPECT_TRUE(avatars[0]->Owner().ActiveSelf() && avatars[1]->Owner().ActiveSelf());
+  EXPECT_FALSE(avatars[2]->Owner().ActiveSelf());
+  EXPECT_EQ(avatars[0]->frameImg->sprite, popup.charEpicSprite);
+  EXPECT_EQ(avatars[1]->frameImg->sprite, popup.charNormalSprite);
+
+  w.mm->callApiManager->apiCallData.targetUserSeq = "42";
+  popup.OnClick_Report();
+  EXPECT_TRUE(popup.reportInputField->Owner().ActiveSelf());
+  popup.reportInputField->SetText("spam");
+  popup.OnClick_ActionOK();
+  const std::string report = w.Open("SetServerUpdate").body;
+  EXPECT_NE(report.find("\"actionType\":9004"), std::string::npos) << report;
+  EXPECT_NE(report.find("\"value5\":\"spam\""), std::string::npos) << report;
+  w.Answer("SetServerUpdate", R"({"result":0})");
+  popup.OnClick_Block();
+  EXPECT_FALSE(popup.reportInputField->Owner().ActiveSelf());
+  EXPECT_EQ(popup.actionMsgTxt->VisibleText(), "해당 유저를 차단하시겠습니까?");
+  popup.OnClick_ActionOK();
+  EXPECT_NE(w.Open("SetServerUpdate").body.find("\"actionType\":9005"), std::string::npos);
+  popup.OnClick_Close();
+  EXPECT_FALSE(popup.Owner().ActiveSelf());
 }
 
 TEST(OtherPlayer, TheBackKeyUndoesTheInnermostPanelFirst) {

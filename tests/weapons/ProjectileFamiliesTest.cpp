@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "FamilyFixture.h"
+#include "engine/render/Camera.h"
 #include "weapons/boomerang/BoomerangWeapon.h"
 #include "weapons/cards/CardWeapon.h"
 #include "weapons/fireball/FireBallWeapon.h"
@@ -10,6 +11,7 @@
 #include "weapons/pistols/DualPistolsWeapon.h"
 #include "weapons/rhino/RhinoWeapon.h"
 #include "weapons/shield/RotaryShieldWeapon.h"
+#include "weapons/tsunami/TestTsunami.h"
 #include "weapons/tsunami/TsunamiWeapon.h"
 
 namespace ember::test {
@@ -406,6 +408,25 @@ TEST_F(HandedOverTest, EveryNewWeaponGoesOnWorkingUnderItsNewCarrier) {
     world.Destroy(heir);
     Frames(2);
   }
+}
+
+TEST(TestTsunami, MarksTheCornersOfTheViewAndPutsTheTargetOnItsLeftEdge) {
+  World world;
+  Object& eye = world.Create("Camera");
+  eye.SetPosition({3, 1});
+  eye.Add<Camera>().halfHeight = 8;
+  TestTsunami& tester = world.Create("Tester").Add<TestTsunami>();
+  tester.camera_ = *eye.Get<Camera>();
+  tester.leftTop_Imgae = world.Create("LeftTop");
+  tester.rightBottom_Imgae = world.Create("RightBottom");
+  tester.target = world.Create("Target");
+  tester.target->SetPosition({10, -2});
+  tester.MarkView();
+  const float halfWidth = 8 * 1080.0f / 1920.0f;
+  EXPECT_EQ(tester.leftTop_Imgae->Position(), glm::vec2(3 - halfWidth, 9));
+  EXPECT_EQ(tester.rightBottom_Imgae->Position(), glm::vec2(3 + halfWidth, -7));
+  EXPECT_EQ(tester.target->Position(), glm::vec2(3 - halfWidth, -2));
+  EXPECT_FLOAT_EQ(tester.Width(), 2 * halfWidth);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "battle/PauseManager.h"
 #include "battle/PickUpItemType.h"
 #include "battle/PlayerMove.h"
+#include "battle/ScriptableDataEvent.h"
 #include "content/battle/BattleParts.h"
 #include "content/battle/ExperienceTable.h"
 #include "content/enemies/EnemySide.h"
@@ -205,6 +206,7 @@ void BuildDebugTools(World& world, Level& level) {
   CheatButton(panel, "Button_Mission", "Clear stage", 240, [owner] { owner->OnClick_Mission(); });
   CheatButton(panel, "Button_LevelUp", "Level up", 370, [owner] { owner->OnClick_LevelUp(); });
   fps.devToolCanvas = panel;
+  tools.Add<ScriptableDataEvent>();
   tools.SetActive(false);  // for testers only: nothing in the game switches it on
 }
 

@@ -45,7 +45,7 @@ Object* HitNode(Object& object, const Object& root, const UiFrame& parent, glm::
   }
   if (!inside) return nullptr;
   for (Graphic* graphic : object.GetAll<Graphic>())
-    if (graphic->Enabled() && graphic->raycastTarget) return &object;
+    if (graphic->Enabled() && graphic->CatchesTouches()) return &object;
   return nullptr;
 }
 

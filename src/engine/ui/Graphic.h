@@ -15,6 +15,8 @@ public:
   bool raycastTarget = true;
 
   virtual void Draw(UiPainter& painter, const UiFrame& frame) = 0;
+  /// Whether a touch inside the rectangle stops here.
+  virtual bool CatchesTouches() const { return raycastTarget; }
   RectTransform& Rect() const { return RectTransform::Of(Owner()); }
   void OnCreate() override { RectTransform::Of(Owner()); }
 };

@@ -17,6 +17,9 @@ public:
   Fill fill = Fill::None;
   float fillAmount = 1;  ///< 0..1
   bool preserveAspect = false;
+  /// Touches pass through an image less opaque than this (0 catches every touch). The opacity is the tint's,
+  /// one value for the whole image: pictures are drawn from vector art and are not sampled per pixel.
+  float alphaHitThreshold = 0;
   /// A picture drawn by the world's renderer (a hero's portrait) instead of a named one.
   platform::Texture texture;
   platform::Rect textureSource;
@@ -25,6 +28,7 @@ public:
   explicit Image(std::string spriteName) : sprite(std::move(spriteName)) {}
   std::unique_ptr<Component> Clone() const override { return std::make_unique<Image>(*this); }
   void Draw(UiPainter& painter, const UiFrame& frame) override;
+  bool CatchesTouches() const override { return raycastTarget && color.a >= alphaHitThreshold; }
 
   /// Shows a texture of the world's art; an empty texture goes back to the named sprite.
   void SetTexture(platform::Texture newTexture, platform::Rect source = {});

@@ -38,10 +38,15 @@ Routine TsunamiWeapon::AttackProcess() {
   if (!tsunamiSystem->InitUnitTsunami()) isEndDuration = true;
 }
 
+glm::vec2 HalfView(const Camera& camera) {
+  return {camera.halfHeight * Camera::kScreen.x / Camera::kScreen.y, camera.halfHeight};
+}
+
 void TsunamiSystem::OnFirstFrame() {
   if (Camera* camera = BattleLink<Camera>(GetWorld())) {
-    size_y_ = camera->halfHeight;
-    size_x_ = camera->halfHeight * Camera::kScreen.x / Camera::kScreen.y;
+    const glm::vec2 half = HalfView(*camera);
+    size_x_ = half.x;
+    size_y_ = half.y;
   }
   isTsunami = false;
 }

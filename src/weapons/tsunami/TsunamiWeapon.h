@@ -6,8 +6,12 @@
 
 namespace ember {
 
+class Camera;
 class TsunamiSystem;
 class UnitTsunami;
+
+/// Half the width and half the height of what a camera sees, in world units.
+glm::vec2 HalfView(const Camera& camera);
 
 /// The tsunami: waves sweep the whole view from its left edge to beyond its right, each along a lane picked
 /// at random. A run starts on the base clock, which holds until the run's last wave has arrived.

@@ -6,6 +6,7 @@
 #include "ui/lobby/UI_MainHome.h"
 #include "ui/lobby/UI_MenuBar.h"
 #include "ui/lobby/UI_Popup.h"
+#include "ui/lobby/community/PopUserInfoT.h"
 #include "ui/lobby/community/RankingPopup.h"
 #include "ui/lobby/community/UI_Battlepass.h"
 #include "ui/lobby/community/UI_ChattingPanel.h"
@@ -23,9 +24,12 @@ CommunityScreens BuildCommunityScreens(Object& canvas, Object& popupLayer, Objec
   UI_Ranking& ranking = community::BuildRanking(canvas);
   RankingPopup& otherPlayer = community::BuildOtherPlayer(popupLayer);
   UI_ChattingPanel& chat = community::BuildChat(canvas, previewLayer);
+  PopUserInfoT& otherPlayerSimple = community::BuildSimpleOtherPlayer(popupLayer);
   ranking.popup = otherPlayer;
   otherPlayer.ranking = ranking;
   otherPlayer.chat = chat;
+  otherPlayerSimple.chat = chat;
+  screens.otherPlayerSimple = otherPlayerSimple;
   screens.ranking = ranking;
   screens.otherPlayer = otherPlayer;
   screens.chat = chat;

@@ -5,6 +5,7 @@
 namespace ember {
 
 class Object;
+class PopUserInfoT;
 class RankingPopup;
 class UI_Battlepass;
 class UI_ChattingPanel;
@@ -19,6 +20,8 @@ namespace content {
 struct CommunityScreens {
   Ref<UI_Ranking> ranking;
   Ref<RankingPopup> otherPlayer;
+  /// The simpler record pop-up, held hidden: nothing opens it.
+  Ref<PopUserInfoT> otherPlayerSimple;
   Ref<UI_MailBox> mail;
   Ref<UI_ChattingPanel> chat;
   Ref<UI_SettingPanel> settings;
@@ -39,6 +42,7 @@ CommunityScreens JoinLobby(LobbyScreens& lobby, Object& canvas, Object& popupLay
 namespace community {
 UI_Ranking& BuildRanking(Object& canvas);
 RankingPopup& BuildOtherPlayer(Object& popupLayer);
+PopUserInfoT& BuildSimpleOtherPlayer(Object& popupLayer);
 UI_MailBox& BuildMailBox(Object& canvas);
 UI_ChattingPanel& BuildChat(Object& canvas, Object& previewParent);
 UI_SettingPanel& BuildSettings(Object& canvas);

@@ -59,6 +59,21 @@ void Fatal(Object& root) {
   popup.popUp = panel;
 }
 
+// error_popup.json: 0 the message without a text of its own (the pop-up's, not a label), 1 the title, 2 the
+// button.
+void Error(Object& root) {
+  Object& object = Layer(root, "PopError");
+  auto& popup = object.Add<PopError>();
+  auto& texts = object.Add<LanguageLabels>();
+  texts.languageData = LobbyTexts("error_popup.json");
+  Object& sheet = ui::Sheet(object, "Sheet", "");
+  texts.Bind(1, TitleOf(sheet));
+  popup.msgTxt = Message(sheet, "Message");
+  Gap(sheet, Space::kSmall);
+  Ref<PopError> ref = popup;
+  texts.Bind(2, CaptionOf(ui::PrimaryButton(sheet, "Button_Close", "", [ref] { ref->ClickClose(); })));
+}
+
 // loading_popup.json: 0 the line under the icon.
 void Spinner(Object& root) {
   Object& object = root.Child("PopLoading");
@@ -131,13 +146,15 @@ void Alert(Object& root) {
 
 void BuildRootPopups(Object& root) {
   Alert(root);
+  Error(root);
   Update(root);
   Maintenance(root);
   Spinner(root);
   Fatal(root);  // last, so it lies over every other
   // Hidden until shown, so their texts are made once the language is known; the fatal pop-up stays on and
   // hides only its panel.
-  for (const char* name : {"PopAlert", "PopDownLoad", "PopServer", "PopLoading"}) root.Find(name)->SetActive(false);
+  for (const char* name : {"PopAlert", "PopError", "PopDownLoad", "PopServer", "PopLoading"})
+    root.Find(name)->SetActive(false);
 }
 
 }  // namespace ember::content

@@ -1,13 +1,17 @@
+#include <fmt/format.h>
+
 #include "content/screens/lobby/LobbyScreens.h"
 #include "content/screens/startup/StartupScreens.h"
 #include "core/LevelTitle.h"
 #include "core/MainManager.h"
+#include "data/TestLang.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiBuilders.h"
 #include "engine/ui/UiTheme.h"
 #include "ui/lobby/LanguageLabels.h"
+#include "ui/startup/UI_TestLang.h"
 
 namespace ember::content {
 namespace {
@@ -59,6 +63,28 @@ Object& LanguagePopup(Object& canvas, LevelTitle& title, LanguageLabels& texts) 
   return popup;
 }
 
+/// The language trial, for testers only: nothing in the game switches it on.
+void LanguageTrial(World& world, LanguageLabels& texts) {
+  Object& canvas = world.Create("Canvas_TestLang");
+  canvas.Add<Canvas>().sortOrder = 100;
+  RectTransform::Of(canvas).Stretch();
+  canvas.Add<TestLang>();
+  auto& trial = canvas.Add<UI_TestLang>();
+  Object& sheet = ui::Sheet(canvas, "Sheet", "");
+  Ref<Label>* lines[] = {&trial.text1, &trial.text2, &trial.text3};
+  for (int i = 0; i < 3; ++i) {
+    Label& line = ui::Caption(sheet, fmt::format("Text{}", i + 1), "", Type::kBody);
+    line.color = Colors::kInk;
+    *lines[i] = line;
+  }
+  Ref<UI_TestLang> ref = trial;
+  Button& korean = ui::SecondaryButton(sheet, "Button_Korean", "", [ref] { ref->ClickButton_ChangeLanguage(0); });
+  texts.Bind(kKorean, *korean.Owner().Find("Text")->Get<Label>());
+  Button& english = ui::SecondaryButton(sheet, "Button_English", "", [ref] { ref->ClickButton_ChangeLanguage(1); });
+  texts.Bind(kEnglish, *english.Owner().Find("Text")->Get<Label>());
+  canvas.SetActive(false);
+}
+
 /// The root as the designers place it in the title: a canvas over every scene that carries the pop-ups.
 void PlaceRoot(World& world) {
   Object& root = world.Create("MainManager");
@@ -97,6 +123,7 @@ void BuildTitleScene(World& world) {
   version.outline = Type::kOutline;
 
   title.langPopup = LanguagePopup(canvas, title, texts);
+  LanguageTrial(world, texts);
 }
 
 }  // namespace ember::content

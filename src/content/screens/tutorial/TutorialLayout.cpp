@@ -20,6 +20,8 @@
 #include "ui/lobby/UI_MenuBar.h"
 #include "ui/lobby/heroes/UI_Achieve.h"
 #include "ui/lobby/heroes/UI_TroopSetting.h"
+#include "ui/tutorial/MaskClick.h"
+#include "ui/tutorial/TestProgress.h"
 #include "ui/tutorial/TutorialMask.h"
 #include "ui/tutorial/UI_Tutorial.h"
 
@@ -122,6 +124,23 @@ Object& BuildMask(Object& panel, const MaskPlan& plan, LanguageLabels& words) {
   return object;
 }
 
+/// The stored step and content number in a corner, and the mask buttons' test targets: for testers only,
+/// nothing in the game switches it on.
+void BuildTesterReadout(Object& canvas) {
+  Object& readout = canvas.Child("TestProgress");
+  RectTransform::Of(readout).Anchor({0, 0}, {240, 100}, {20, 20});
+  auto& progress = readout.Add<TestProgress>();
+  readout.Add<MaskClick>();
+  auto line = [&readout](const char* name, float y) -> Label& {
+    Label& label = ui::Caption(readout, name, "", Type::kSmall);
+    RectTransform::Of(label.Owner()).Anchor({0, 0}, {240, 48}, {0, y});
+    return label;
+  };
+  progress.pr = line("Progress", 0);
+  progress.num = line("Content", 52);
+  readout.SetActive(false);
+}
+
 /// The guide's words follow a change of language like every screen's.
 UI_Tutorial& BuildOverlay(World& world, const std::vector<MaskPlan>& plans) {
   Object& canvas = world.Create("Canvas_Tutorial");
@@ -135,6 +154,7 @@ UI_Tutorial& BuildOverlay(World& world, const std::vector<MaskPlan>& plans) {
   tutorial.allTutoPanel = panel;
   tutorial.tutoBackground.resize(kMaskCount);
   for (const MaskPlan& plan : plans) tutorial.tutoBackground[size_t(plan.number)] = BuildMask(panel, plan, words);
+  BuildTesterReadout(canvas);
   return tutorial;
 }
 

@@ -257,7 +257,7 @@ void RankingPopup::ActiveFalse_Report() {
   BackTo(&RankingPopup::ActionSetActive_popup);
 }
 
-void RankingPopup::SendBlockOrReport(const char* actionType, bool withText) {
+void SendUserBlockReport(const char* actionType, const std::string* reason) {
   lobby::ClickSound();
   CallApiManager* client = lobby::Client();
   if (!client) return;
@@ -267,13 +267,16 @@ void RankingPopup::SendBlockOrReport(const char* actionType, bool withText) {
   // The other player's number is the one the record pop-up was opened with.
   record.value1 = record.targetUserSeq;
   record.value2 = record.value3 = record.value4 = "0";
-  if (withText && message_report_context) record.value5 = message_report_context->Text();
+  if (reason) record.value5 = *reason;
   record.senderName = "UserBlockReport";
   client->Chain();
 }
 
-void RankingPopup::CurrentUser_Block() { SendBlockOrReport("9005", false); }
-void RankingPopup::CurrentUser_Report() { SendBlockOrReport("9004", true); }
+void RankingPopup::CurrentUser_Block() { SendUserBlockReport("9005", nullptr); }
+
+void RankingPopup::CurrentUser_Report() {
+  SendUserBlockReport("9004", message_report_context ? &message_report_context->Text() : nullptr);
+}
 
 void RankingPopup::BlockProcessDone(bool isOn) { Show(userBlockDone, isOn); }
 

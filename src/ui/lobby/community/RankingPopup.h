@@ -35,6 +35,10 @@ struct RecordFacts {
 /// The other player's record as one text, in English for language 1 and in Korean for every other.
 std::string OtherPlayerRecord(const api::UserInfoTarget& user, const RecordFacts& facts, int langIdx);
 
+/// Blocks ("9005") or reports ("9004", with the typed reason) the player whose record was asked for last; the
+/// reply completes it under the sender "UserBlockReport".
+void SendUserBlockReport(const char* actionType, const std::string* reason);
+
 /// One of the other player's equipped relics: its well and the record it shows in the detail panel.
 struct OtherRelicSlot {
   Ref<Image> umulBtn, umulIconBtn;
@@ -93,7 +97,6 @@ public:
   void OnFirstFrame() override;
 
 private:
-  void SendBlockOrReport(const char* actionType, bool withText);
   void BackTo(void (RankingPopup::*action)());
   RecordFacts Facts() const;
 };
