@@ -22,10 +22,6 @@ using Colors = UiTheme::Colors;
 constexpr int kStages = 10, kLevels = 9;
 constexpr float kButton = 160;
 constexpr int kLockedText = 38;
-// Each stage's banner is tinted apart, so that a swipe shows a new land.
-constexpr platform::Color kStageTints[kStages] = {
-    {1, 1, 1, 1},       {0.75f, 0.95f, 0.8f, 1}, {1, 0.9f, 0.65f, 1},  {0.75f, 0.9f, 1, 1},  {0.8f, 0.75f, 0.7f, 1},
-    {0.8f, 0.8f, 1, 1}, {0.7f, 0.85f, 0.65f, 1}, {0.95f, 0.85f, 1, 1}, {1, 0.75f, 0.65f, 1}, {0.85f, 0.8f, 0.9f, 1}};
 
 /// Where sub-level b stands on a page: a path that winds up from the bottom left, three to a row.
 glm::vec2 LevelCentre(int b) {
@@ -75,9 +71,9 @@ void BuildPage(Object& content, int s, UI_MainHome_Stage& map, UI_MainHome& home
   auto& stagePage = page.Add<Stage_Page>();
   stagePage.uI_MainHome_Stage_Parent = map;
 
-  Image& banner = ui::Picture(page, "Banner", "stage_banner_1", {760, 380});
+  // Each stage's own land and creatures, so that a swipe shows where the next battles are fought.
+  Image& banner = ui::Picture(page, "Banner", fmt::format("stage_banner_{}", s + 1), {760, 380});
   RectTransform::Of(banner.Owner()).Anchor({0.5f, 0}, {760, 380}, {0, 132});
-  banner.color = kStageTints[s];
   Object& ribbon = Place(page, "Ribbon", {170, 8}, {740, 112});
   ribbon.Add<Image>(UiTheme::Art::kRibbon).raycastTarget = false;
   const int nameText = UI_MainHome::Texts::kFirstStageName + s;
