@@ -1,0 +1,18 @@
+#pragma once
+#include "weapons/WeaponBase.h"
+
+namespace ember {
+
+/// The weapon of a family that a system of its own fires: the weapon holds the stats, and the member that
+/// carries it is the one whose stat sheet scales them. Its firing clock fires nothing unless the family says
+/// otherwise, and its cool-down takes the skill factor.
+class SystemWeapon : public WeaponBase {
+public:
+  void OnCreate() override;
+
+protected:
+  void Attack() override {}
+  bool IsBasicWeapon() const override { return false; }
+};
+
+}  // namespace ember
