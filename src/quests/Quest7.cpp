@@ -54,12 +54,10 @@ void Quest7::CopyGargoyle() {
 
 void Quest7::OnFrame() {
   if (!isNowQuest) return;
-  if (questValue == 1) {
-    const Enemy* gargoyle = gargoyleList.empty() ? nullptr : gargoyleList.front().Get();
-    ShowProgress(gargoyle ? fmt::format("♥({}/{})", std::max(gargoyle->stats.hp, 0), gargoyle->maxHp) : "♥(0)");
-  } else {
-    ShowProgress(fmt::format("({}/{})", gargoyleMaxCount - gargoyleCount, gargoyleMaxCount));
-  }
+  if (questValue == 1)
+    ShowFirstTargetHp(gargoyleList);
+  else
+    ShowFallen(gargoyleCount, gargoyleMaxCount);
 }
 
 void Quest7::OnTargetDied(Enemy& target) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <fmt/format.h>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "enemies/BattleLinks.h"
 #include "engine/scene/World.h"
@@ -44,6 +47,11 @@ public:
   static void StopNormalSpawning(bool stopped);
   /// Writes the progress line of the quest panel.
   void ShowProgress(const std::string& text) const;
+  /// The progress line of a quest that guards its first target: that target's HP, floored at 0, or "♥(0)" once
+  /// none is left.
+  void ShowFirstTargetHp(const std::vector<Ref<Enemy>>& targets) const;
+  /// The progress line of a quest that breaks its targets: how many of `total` have fallen, `left` standing.
+  void ShowFallen(int left, int total) const { ShowProgress(fmt::format("({}/{})", total - left, total)); }
 
 protected:
   /// Clears the quest 120 s after its start; a waiting quest's only clear. `whileRunning` skips it once
