@@ -27,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Settings.h"
 
 namespace ember {
@@ -200,6 +201,14 @@ void MainManager::StartLoginChain() {
   }
   SetErrorMsgList(langIdx);
   Start(callApiManager->CheckServer());
+}
+
+void MainManager::ChangeLanguage(int langNum) {
+  langIdx = langNum;
+  SetCurrentLanguage(langNum);
+  if (platform::Preferences* store = Services::Get().preferences) store->SetInt(prefs::kLanguage, langNum);
+  if (languageManager) languageManager->ChangeLanguage();
+  platform::Log::Debug("{}", langNum == 1 ? "English" : "한국어");
 }
 
 void MainManager::SetErrorMsgList(int language) {

@@ -90,6 +90,9 @@ public:
   /// Builds the child managers once per run: the screen registry, scene loader, fade, scene names and the
   /// server client, wired to the tables and the pop-ups.
   void InitMainManager();
+  /// Speaks `langNum` from now on: it is saved for the next start, and every screen made so far, the root's
+  /// pop-ups among them, is rewritten in it.
+  void ChangeLanguage(int langNum);
   /// The error text of every server code, in one language.
   void SetErrorMsgList(int language);
   void ResetEmployCards();
