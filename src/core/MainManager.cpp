@@ -128,7 +128,7 @@ void MainManager::InitMainManager() {
   callApiManager = &api;
   LoadContent();
 
-  GameTables& t = *tables;
+  ClientTables& t = *tables;
   Services& services = Services::Get();
   apiServices_.preferences = services.preferences;
   apiServices_.records = &t.records;
@@ -165,7 +165,7 @@ void MainManager::LoadContent() {
   const platform::Files* assets = Services::Get().files;
   if (!assets) return;
   ContentFiles files(assets->Assets());
-  GameTables& t = *tables;
+  ClientTables& t = *tables;
   try {
     files.LoadImages(t.imageContainer);
     files.LoadSkills(t.skillContainer);

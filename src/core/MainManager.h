@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTables.h"
+#include "core/ClientTables.h"
 #include "core/PersistentSingleton.h"
 #include "net/ApiServices.h"
 #include "net/ReplyScreens.h"
@@ -68,7 +68,7 @@ public:
     apiServices_.team = holder;
   }
 
-  std::shared_ptr<GameTables> tables = std::make_shared<GameTables>();
+  std::shared_ptr<ClientTables> tables = std::make_shared<ClientTables>();
   int langIdx = 0;
   std::map<int, std::string> dicPopupErrorMsg;
   /// The error texts, one per language.
