@@ -20,7 +20,7 @@
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 #include "ui/ingame/UI_WeaponSelect.h"
 
 namespace ember {

@@ -9,7 +9,7 @@
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 
 namespace ember {
 namespace {
@@ -29,7 +29,7 @@ TEST(EnemyShowcase, RunsCleanAndLeavesAScreenshot) {
   app.GetWorld().LoadScene(90);
   for (int shot = 1; shot <= 2; ++shot) {
     for (int frame = 0; frame < 60 * 3; ++frame) app.Frame();
-    const platform::Image image = app.Screenshot();
+    const platform::FramePixels image = app.Screenshot();
     EXPECT_GT(image.width, 0);
     EXPECT_TRUE(image.SavePng("enemy_showcase_" + std::to_string(shot) + ".png"));
   }
@@ -54,7 +54,7 @@ TEST(EnemyShowcase, TheFirstStageRunsWithEnemiesAndWeapons) {
   App app(options, clock);
   content::LoadBattle(app.GetWorld(), 1);
   for (int frame = 0; frame < 60 * 24; ++frame) app.Frame();
-  const platform::Image image = app.Screenshot();
+  const platform::FramePixels image = app.Screenshot();
   EXPECT_TRUE(image.SavePng("battle_stage1.png"));
   auto* manager = app.GetWorld().FindObjectOfType<EnemiesManager>();
   ASSERT_NE(manager, nullptr);

@@ -23,7 +23,7 @@
 #include "engine/ui/Label.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 #include "platform/TempFolder.h"
 #include "quests/Quest9.h"
 #include "quests/QuestBase.h"

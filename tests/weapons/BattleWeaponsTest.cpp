@@ -18,7 +18,7 @@
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 #include "platform/TempFolder.h"
 #include "weapons/WeaponManager.h"
 

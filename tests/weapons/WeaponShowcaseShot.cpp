@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 #include "weapons/WeaponManager.h"
 
 namespace ember {
@@ -42,7 +42,7 @@ TEST(WeaponShowcase, EachWeaponFiresCleanAndLeavesAScreenshot) {
     for (int frame = 0; frame < 60 * 3; ++frame) app.Frame();
     for (int shot = 1; shot <= 3; ++shot) {  // a few moments apart, so that one catches a shot in the air
       for (int frame = 0; frame < 20; ++frame) app.Frame();
-      const platform::Image image = app.Screenshot();
+      const platform::FramePixels image = app.Screenshot();
       EXPECT_TRUE(image.SavePng(std::string("weapon_") + name + "_" + std::to_string(shot) + ".png"));
     }
     EXPECT_EQ(Errors::Count(), 0) << name;
