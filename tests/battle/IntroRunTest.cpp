@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "battle/BattleRun.h"
 #include "battle/IntroAnimationEvent.h"
 #include "battle/IntroGameSystem.h"
@@ -32,10 +33,7 @@ struct IntroRunTest : testing::Test {
   void SetUp() override {
     Errors::Reset();
     MainManager::transportOverride = &transport;
-    AppOptions options;
-    options.headless = true;
-    options.seed = 3;
-    options.dataDir = std::filesystem::temp_directory_path() / "emberguard-intro-run";
+    AppOptions options = test::Headless(3, std::filesystem::temp_directory_path() / "emberguard-intro-run");
     app = std::make_unique<App>(options, clock);
     app->Frame();
     MainManager& mm = MainManager::Instance();

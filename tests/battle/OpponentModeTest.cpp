@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
 #include "battle/CharacterList.h"
@@ -54,10 +55,7 @@ TEST(OpponentSteering, BacksOffCirclesAndClosesInByDistance) {
 TEST(OpponentMode, BothSidesGetTheSameFiveWeaponsAndHurtEachOther) {
   Errors::Reset();
   platform::VirtualClock clock;
-  AppOptions options;
-  options.headless = true;
-  options.seed = 11;
-  options.dataDir = std::filesystem::temp_directory_path() / "emberguard-opponent-mode";
+  AppOptions options = test::Headless(11, std::filesystem::temp_directory_path() / "emberguard-opponent-mode");
   App app(options, clock);
   app.Frame();
   BattleRun::Current().gameMode = game_mode::kPvp;

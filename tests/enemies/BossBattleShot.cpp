@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
 #include "battle/GameManager.h"
@@ -57,10 +58,8 @@ protected:
   /// Each stage's tour has a data folder of its own under `folder`, so that the stages run side by side.
   App& Start(int seed, std::string_view folder) {
     Errors::Reset();
-    AppOptions options;
-    options.headless = true;
-    options.seed = seed;
-    options.dataDir = std::filesystem::temp_directory_path() / fmt::format("emberguard-{}-{}", folder, GetParam());
+    AppOptions options = test::Headless(
+        seed, std::filesystem::temp_directory_path() / fmt::format("emberguard-{}-{}", folder, GetParam()));
     game = std::make_unique<App>(options, clock);
     Frame(*game);
     return *game;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
 #include "battle/GameManager.h"
@@ -50,10 +51,7 @@ TEST(BossSkillShots, EachNewSkillInMidAction) {
   };
   Errors::Reset();
   platform::VirtualClock clock;
-  AppOptions options;
-  options.headless = true;
-  options.seed = 5;
-  options.dataDir = std::filesystem::temp_directory_path() / "emberguard-skill-shot";
+  AppOptions options = test::Headless(5, std::filesystem::temp_directory_path() / "emberguard-skill-shot");
   App app(options, clock);
   app.Frame();
   World& world = app.GetWorld();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "content/battle/BattleScene.h"
 #include "content/enemies/EnemyShowcaseScene.h"
 #include "enemies/EnemiesManager.h"
@@ -19,10 +20,7 @@ namespace {
 TEST(EnemyShowcase, RunsCleanAndLeavesAScreenshot) {
   Errors::Reset();
   platform::VirtualClock clock;
-  AppOptions options;
-  options.headless = true;
-  options.seed = 5;
-  options.dataDir = std::filesystem::temp_directory_path() / "emberguard-showcase";
+  AppOptions options = test::Headless(5, std::filesystem::temp_directory_path() / "emberguard-showcase");
   App app(options, clock);
   app.GetWorld().RegisterScene(90, "EnemyShowcase", content::BuildEnemyShowcaseScene);
   app.Frame();
@@ -47,10 +45,7 @@ namespace {
 TEST(EnemyShowcase, TheFirstStageRunsWithEnemiesAndWeapons) {
   Errors::Reset();
   platform::VirtualClock clock;
-  AppOptions options;
-  options.headless = true;
-  options.seed = 9;
-  options.dataDir = std::filesystem::temp_directory_path() / "emberguard-battle-shot";
+  AppOptions options = test::Headless(9, std::filesystem::temp_directory_path() / "emberguard-battle-shot");
   App app(options, clock);
   content::LoadBattle(app.GetWorld(), 1);
   for (int frame = 0; frame < 60 * 24; ++frame) app.Frame();

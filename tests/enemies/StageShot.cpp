@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "battle/BattleRun.h"
 #include "battle/StageEventManager.h"
 #include "content/battle/BattleScene.h"
@@ -23,10 +24,7 @@ namespace {
 TEST(StageMaps, EachStageLoadsItsRecordsAndItsOwnCreatures) {
   Errors::Reset();
   platform::VirtualClock clock;
-  AppOptions options;
-  options.headless = true;
-  options.seed = 11;
-  options.dataDir = std::filesystem::temp_directory_path() / "emberguard-stage-shot";
+  AppOptions options = test::Headless(11, std::filesystem::temp_directory_path() / "emberguard-stage-shot");
   App app(options, clock);
   app.Frame();
   int records = 0;

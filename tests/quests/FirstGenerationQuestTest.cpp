@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
 #include "battle/GameManager.h"
@@ -29,9 +30,7 @@ class FirstGenerationQuestTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Errors::Reset();
-    options.headless = true;
-    options.seed = 8;
-    options.dataDir = std::filesystem::temp_directory_path() / "emberguard-first-quests";
+    options = test::Headless(8, std::filesystem::temp_directory_path() / "emberguard-first-quests");
     app = std::make_unique<App>(options, clock);
     app->Frame();
     BattleRun::Current() = BattleRun{};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "content/enemies/EnemyShowcaseScene.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/scene/World.h"
@@ -22,10 +23,7 @@ TEST(WeaponShowcase, EachWeaponFiresCleanAndLeavesAScreenshot) {
         "ice_pick",     "meteor_shower",  "sam_launcher"}) {
     Errors::Reset();
     platform::VirtualClock clock;
-    AppOptions options;
-    options.headless = true;
-    options.seed = 3;
-    options.dataDir = std::filesystem::temp_directory_path() / "emberguard-weapon-showcase";
+    AppOptions options = test::Headless(3, std::filesystem::temp_directory_path() / "emberguard-weapon-showcase");
     App app(options, clock);
     app.GetWorld().RegisterScene(91, "WeaponShowcase", [name](World& world) {
       content::BuildEnemyShowcaseScene(world);
