@@ -53,7 +53,7 @@ void Quest3::OnFrame() {
 }
 
 void Quest3::OnTargetDied(Enemy& target) {
-  std::erase_if(statueList, [&](const Ref<Enemy>& statue) { return statue.Get() == &target; });
+  Drop(statueList, target);
   StatueOnDestroy();
 }
 

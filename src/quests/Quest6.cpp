@@ -64,7 +64,7 @@ void Quest6::OnFrame() {
 }
 
 void Quest6::OnTargetDied(Enemy& target) {
-  std::erase_if(goblinList, [&](const Ref<Enemy>& goblin) { return goblin.Get() == &target; });
+  Drop(goblinList, target);
   SlainGoblin();
 }
 

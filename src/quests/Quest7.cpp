@@ -61,7 +61,7 @@ void Quest7::OnFrame() {
 }
 
 void Quest7::OnTargetDied(Enemy& target) {
-  std::erase_if(gargoyleList, [&](const Ref<Enemy>& gargoyle) { return gargoyle.Get() == &target; });
+  Drop(gargoyleList, target);
   SlainGargoyle();
 }
 

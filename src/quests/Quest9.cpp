@@ -63,7 +63,7 @@ void Quest9::OnFrame() {
 
 void Quest9::OnTargetDied(Enemy& target) {
   if (isBoom) return;
-  std::erase_if(bomberList, [&](const Ref<Enemy>& bomber) { return bomber.Get() == &target; });
+  Drop(bomberList, target);
   SlainBomberMan();
 }
 

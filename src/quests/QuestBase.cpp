@@ -50,6 +50,10 @@ void QuestBase::ShowProgress(const std::string& text) const {
   if (Label* line = manager ? manager->questCount.Get() : nullptr) line->SetText(text);
 }
 
+void QuestBase::Drop(std::vector<Ref<Enemy>>& targets, const Enemy& fallen) {
+  std::erase_if(targets, [&](const Ref<Enemy>& target) { return target.Get() == &fallen; });
+}
+
 void QuestBase::ShowFirstTargetHp(const std::vector<Ref<Enemy>>& targets) const {
   const Enemy* first = targets.empty() ? nullptr : targets.front().Get();
   ShowProgress(first ? fmt::format("♥({}/{})", std::max(first->stats.hp, 0), first->maxHp) : "♥(0)");

@@ -37,6 +37,8 @@ public:
 
   /// A goal target under `allObjects` fell; quests that count targets override it.
   virtual void OnTargetDied(Enemy& target) { (void)target; }
+  /// Takes a fallen target out of a quest's list of the targets still standing.
+  static void Drop(std::vector<Ref<Enemy>>& targets, const Enemy& fallen);
   void OnEnemyDied(Enemy& enemy, bool byDamageZone) override;
 
   /// The quest's centre: where the team stood when the stage began.
