@@ -15,13 +15,11 @@ class LineRenderer;
 class ChainLightningWeapon : public WeaponBehaviour<ChainLightningWeapon, SystemWeapon> {
 public:
   Ref<ChainLightningSystem> chainLightningSystem;
-  bool isEndDuration = true;
 
 protected:
   float RangeBonus() const override { return 1; }
   float DamageBonus() const override;
   float ProjectileCountBonus() const override;
-  bool GetEndDuration() const override { return isEndDuration; }
 };
 
 /// Sends the bolts; they overlap when a chain lasts longer than the cool-down.

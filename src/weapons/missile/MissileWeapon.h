@@ -15,13 +15,11 @@ class MissileSystem;
 class MissileWeapon : public WeaponBehaviour<MissileWeapon, SystemWeapon> {
 public:
   Ref<MissileSystem> missileSystem;
-  bool isEndDuration = true;
 
 protected:
   float RangeBonus() const override { return 1; }
   float DamageBonus() const override;
   float ProjectileCountBonus() const override;
-  bool GetEndDuration() const override { return isEndDuration; }
 };
 
 /// Launches the salvos, one missile every 0.05 s.

@@ -15,7 +15,6 @@ class TsunamiWeapon : public WeaponBehaviour<TsunamiWeapon, SystemWeapon> {
 public:
   Ref<Object> fxObject1;  // the wave area: the system and its lanes
   Ref<TsunamiSystem> tsunamiSystem;
-  bool isEndDuration = true;  // no run under way
 
   void UpadeteRange();
 
@@ -23,7 +22,6 @@ protected:
   void Attack() override;
   float RangeBonus() const override { return 1; }
   float DamageBonus() const override { return 1; }
-  bool GetEndDuration() const override { return isEndDuration; }
 
 private:
   Routine AttackProcess();
