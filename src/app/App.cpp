@@ -290,7 +290,7 @@ void App::Frame() {
   p.input.EndFrame();
 }
 
-platform::Image App::Screenshot() {
+platform::FramePixels App::Screenshot() {
   Parts& p = *parts_;
   p.offscreenDrawing->DrawFrame();
   auto image = p.offscreen->ReadPixels();

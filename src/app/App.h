@@ -9,7 +9,7 @@ namespace platform {
 class Clock;
 class Graphics;
 class Input;
-struct Image;
+struct FramePixels;
 class Window;
 }  // namespace platform
 class World;
@@ -46,7 +46,7 @@ public:
   /// One frame of 1/60 s with the input gathered for it.
   void Frame();
   /// The current frame drawn offscreen at half the reference size.
-  platform::Image Screenshot();
+  platform::FramePixels Screenshot();
 
   World& GetWorld();
   LiveCounts CountLive();

@@ -82,6 +82,16 @@ void IntroGameSystem::Lens(float size) {
   if (followCamera) followCamera->halfHeight = size;
 }
 
+void IntroGameSystem::BeginFight() {
+  if (LevelMainGame* battle = levelMainGame.Get()) {
+    battle->OnJoystic(true);
+    if (battle->cameraObject) battle->cameraObject->SetActive(true);
+  }
+  Fade();
+  Lens(kFightLens);
+  ShowMembers(true);
+}
+
 void IntroGameSystem::Fade() {
   if (MainManager* mm = Root(); mm && mm->fadeManager) mm->fadeManager->StartFadeIn(kFadeRate);
 }
@@ -109,13 +119,7 @@ void IntroGameSystem::StartIntroGame() {
     case IntroGameState::EnemyAttack:
       if (!isEnemyAttack) {
         isEnemyAttack = true;
-        if (battle) {
-          battle->OnJoystic(true);
-          if (battle->cameraObject) battle->cameraObject->SetActive(true);
-        }
-        Fade();
-        Lens(kFightLens);
-        ShowMembers(true);
+        BeginFight();
         GiveWeapon(0, chr1weaponData);
         GiveWeapon(1, chr2weaponData);
         SpawnIntroSpawnEnemy();
@@ -142,13 +146,7 @@ void IntroGameSystem::StartIntroGame() {
         isCowKingEnemyAttack = true;
         for (const Ref<Object>& shown : {enemies, eaglePool})
           if (shown) shown->SetActive(true);
-        if (battle) {
-          battle->OnJoystic(true);
-          if (battle->cameraObject) battle->cameraObject->SetActive(true);
-        }
-        Fade();
-        Lens(kFightLens);
-        ShowMembers(true);
+        BeginFight();
         // The first weapon was hidden with its member: it takes up its firing at once.
         if (battle && !battle->playerMoveList.empty() && battle->playerMoveList[0] && chr1weaponData &&
             chr1weaponData->weaponBasePrefab)

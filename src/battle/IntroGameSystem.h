@@ -77,6 +77,8 @@ private:
   void Lens(float size);
   void MuteDamageNumbers(bool muted);
   void Fade();
+  /// The team takes the stick and the field again, behind a fade, under the fight's lens.
+  void BeginFight();
   void GiveWeapon(size_t member, WeaponData* weapon);
 };
 

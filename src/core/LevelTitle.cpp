@@ -6,14 +6,12 @@
 #include "core/MainManager.h"
 #include "core/SceneLoadManager.h"
 #include "core/SoundManager.h"
-#include "data/LanguageManager.h"
 #include "data/PreferenceKeys.h"
 #include "data/TeamPassives.h"
 #include "engine/Services.h"
 #include "engine/util/Numbers.h"
 #include "net/CallApiManager.h"
 #include "platform/DeviceInfo.h"
-#include "platform/Log.h"
 #include "platform/Preferences.h"
 
 namespace ember {
@@ -80,13 +78,7 @@ void LevelTitle::IntroGameCheck() {
 
 void LevelTitle::ClickButton_ChangeLang(int langNum) {
   SoundManager::Instance().Instance_ClickSound();
-  MainManager& mm = MainManager::Instance();
-  mm.langIdx = langNum;
-  SetCurrentLanguage(langNum);
-  if (platform::Preferences* store = Services::Get().preferences) store->SetInt(prefs::kLanguage, langNum);
-  // The root's pop-ups were made before the choice: they follow it like every screen.
-  if (mm.languageManager) mm.languageManager->ChangeLanguage();
-  platform::Log::Debug("{}", langNum == 1 ? "English" : "한국어");
+  MainManager::Instance().ChangeLanguage(langNum);
   if (langPopup) langPopup->SetActive(false);
   IntroGameCheck();
 }

@@ -29,6 +29,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/Preferences.h"
 #include "platform/Settings.h"
 
 namespace ember {
@@ -136,7 +137,7 @@ void MainManager::InitMainManager() {
   callApiManager = &api;
   LoadContent();
 
-  GameTables& t = *tables;
+  ClientTables& t = *tables;
   Services& services = Services::Get();
   apiServices_.preferences = services.preferences;
   apiServices_.records = &t.records;
@@ -173,7 +174,7 @@ void MainManager::LoadContent() {
   const platform::Files* assets = Services::Get().files;
   if (!assets) return;
   ContentFiles files(assets->Assets());
-  GameTables& t = *tables;
+  ClientTables& t = *tables;
   try {
     files.LoadImages(t.imageContainer);
     files.LoadSkills(t.skillContainer);
@@ -210,6 +211,14 @@ void MainManager::StartLoginChain() {
   }
   SetErrorMsgList(langIdx);
   Start(callApiManager->CheckServer());
+}
+
+void MainManager::ChangeLanguage(int langNum) {
+  langIdx = langNum;
+  SetCurrentLanguage(langNum);
+  if (platform::Preferences* store = Services::Get().preferences) store->SetInt(prefs::kLanguage, langNum);
+  if (languageManager) languageManager->ChangeLanguage();
+  platform::Log::Debug("{}", langNum == 1 ? "English" : "한국어");
 }
 
 void MainManager::SetErrorMsgList(int language) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTables.h"
+#include "core/ClientTables.h"
 #include "core/PersistentSingleton.h"
 #include "net/ApiServices.h"
 #include "net/ReplyScreens.h"
@@ -75,7 +75,7 @@ public:
     apiServices_.team = holder;
   }
 
-  std::shared_ptr<GameTables> tables = std::make_shared<GameTables>();
+  std::shared_ptr<ClientTables> tables = std::make_shared<ClientTables>();
   int langIdx = 0;
   std::map<int, std::string> dicPopupErrorMsg;
   /// The error texts, one per language.
@@ -97,6 +97,9 @@ public:
   /// Builds the child managers once per run: the screen registry, scene loader, fade, scene names and the
   /// server client, wired to the tables and the pop-ups.
   void InitMainManager();
+  /// Speaks `langNum` from now on: it is saved for the next start, and every screen made so far, the root's
+  /// pop-ups among them, is rewritten in it.
+  void ChangeLanguage(int langNum);
   /// The error text of every server code, in one language.
   void SetErrorMsgList(int language);
   void ResetEmployCards();

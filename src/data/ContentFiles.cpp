@@ -69,8 +69,11 @@ std::vector<std::string> Texts(const Json& list, std::string_view file, const ch
   return texts;
 }
 
-/// A card for each level of a weapon or charm, owned by it.
-std::vector<std::shared_ptr<UpgradeData>> Cards(int count, const std::string& icon, bool isWeapon) {
+/// A card for each level of the weapon or charm that `entry` lists, owned by it.
+std::vector<std::shared_ptr<UpgradeData>> Cards(const Entry& entry, bool isWeapon) {
+  const int count = entry.Int("cards");
+  if (count < 1 || count > kMaxCards) entry.Fail(fmt::format("needs 1 to {} cards", kMaxCards));
+  const std::string icon = entry.Text("icon");
   std::vector<std::shared_ptr<UpgradeData>> cards;
   for (int level = 1; level <= count; ++level) {
     auto card = std::make_shared<UpgradeData>();
@@ -140,9 +143,7 @@ void ContentFiles::LoadWeapons(WeaponContainer& weapons) const {
     group.weaponData = std::make_shared<WeaponData>();
     group.weaponData->serverCode = group.weaponCode;
     group.weaponData->isWeapon = entry.Bool("isWeapon");
-    const int cards = entry.Int("cards");
-    if (cards < 1 || cards > kMaxCards) entry.Fail(fmt::format("needs 1 to {} cards", kMaxCards));
-    group.weaponData->upgrades = Cards(cards, entry.Text("icon"), true);
+    group.weaponData->upgrades = Cards(entry, true);
     for (const auto& card : group.weaponData->upgrades) card->weaponData = group.weaponData.get();
     group.upgradesDataList = group.weaponData->upgrades;
   }
@@ -163,9 +164,7 @@ void ContentFiles::LoadCharms(CharmContainer& charms) const {
     group.charmCode = entry.Int("code");
     group.charmData = std::make_shared<Item>();
     group.charmData->charm.passiveKey = entry.Int("passive");
-    const int cards = entry.Int("cards");
-    if (cards < 1 || cards > kMaxCards) entry.Fail(fmt::format("needs 1 to {} cards", kMaxCards));
-    group.charmData->upgrades = Cards(cards, entry.Text("icon"), false);
+    group.charmData->upgrades = Cards(entry, false);
     for (const auto& card : group.charmData->upgrades) {
       card->item = group.charmData.get();
       card->charm.passiveKey = group.charmData->charm.passiveKey;

@@ -12,8 +12,8 @@
 #include "net/ReplyHandlers.h"
 #include "net/ReplyReader.h"
 #include "net/ReplyScreens.h"
-#include "net/ServerClock.h"
 #include "net/ServerRecords.h"
+#include "net/ServerTime.h"
 
 namespace ember {
 
@@ -52,14 +52,14 @@ void LoginChain::OnUserInfo(CallApiManager& client, const api::ApiCallData& sent
 }
 
 void LoginChain::OnGlobalDefine(CallApiManager& client, const api::ApiCallData& sent, std::string_view text) {
-  auto reply = api::ReadReply<api::GlobalDefine>(text);
+  auto reply = api::ReadReply<api::GlobalDefineReply>(text);
   if (!client.Accept(sent, reply.result)) return;
   ApiServices& s = client.Services();
   client.CheckNowLoadingCount("GetGlobalDefine");
   s.data->SetGlobalDefine(reply.data1, reply.data2, reply.data3);
   if (s.team) s.team->SetSamplePassives(s.data->globalDefine.serverRunInfos);
   const int64_t now = s.localWallSeconds ? s.localWallSeconds() : 0;
-  s.records->iNowTimeGapSec = ServerClock::GapSeconds(reply.serverTime, now);
+  s.records->iNowTimeGapSec = ServerTime::GapSeconds(reply.serverTime, now);
   api::ApiCallData& next = client.apiCallData;
   next.apiType = "GetCommonList";
   next.actionType = "31";

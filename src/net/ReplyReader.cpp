@@ -164,8 +164,8 @@ void Read(const Json& j, UserInfoTarget& r) {
 }
 
 template <>
-void Read(const Json& j, GlobalDefine& r) {
-  using R = GlobalDefine;
+void Read(const Json& j, GlobalDefineReply& r) {
+  using R = GlobalDefineReply;
   ReadFields(j, r, EMBER_FIELD(result), EMBER_FIELD(rowCount), EMBER_FIELD(serverTime), EMBER_FIELD(data1),
              EMBER_FIELD(data2), EMBER_FIELD(data3), EMBER_FIELD(data4), EMBER_FIELD(data5), EMBER_FIELD(data6),
              EMBER_FIELD(data7));
@@ -296,7 +296,7 @@ template LoginPlayerClass ReadReply(std::string_view);
 template GetAppVersion ReadReply(std::string_view);
 template UserInfoClass ReadReply(std::string_view);
 template UserInfoTarget ReadReply(std::string_view);
-template GlobalDefine ReadReply(std::string_view);
+template GlobalDefineReply ReadReply(std::string_view);
 template SetCharacterReturn ReadReply(std::string_view);
 template SetBoardAct ReadReply(std::string_view);
 template CommonListData ReadReply(std::string_view);

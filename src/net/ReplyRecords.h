@@ -73,7 +73,7 @@ struct UserInfoTarget {
 };
 
 /// The constants reply; the data container keeps its own `ember::GlobalDefine` made from it.
-struct GlobalDefine {
+struct GlobalDefineReply {
   int result = 0, rowCount = 0;
   std::string serverTime, data1, data2, data3, data4, data5, data6, data7;
 };

@@ -84,7 +84,7 @@ void OnCommonList(CallApiManager& client, const ApiCallData& sent, std::string_v
 }
 
 void OnGlobalDefine(CallApiManager& client, const ApiCallData& sent, std::string_view text) {
-  auto reply = api::ReadReply<api::GlobalDefine>(text);
+  auto reply = api::ReadReply<api::GlobalDefineReply>(text);
   if (!client.Accept(sent, reply.result)) return;
   if (sent.senderName != "SetSamplePassive") return;
   ApiServices& s = client.Services();

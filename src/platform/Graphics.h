@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/Color.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 #include "platform/Rect.h"
 #include "platform/Typeface.h"
 #include "platform/Viewport.h"
@@ -102,7 +102,7 @@ public:
   virtual int Batches() const { return 0; }
 
   /// The pixels drawn so far in this frame (call before EndFrame).
-  virtual Image ReadPixels() = 0;
+  virtual FramePixels ReadPixels() = 0;
 };
 
 }  // namespace ember::platform

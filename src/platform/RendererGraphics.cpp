@@ -222,8 +222,8 @@ public:
 
   Typeface& Fonts() override { return typeface_; }
 
-  Image ReadPixels() override {
-    Image image;
+  FramePixels ReadPixels() override {
+    FramePixels image;
     SDL_GetRendererOutputSize(renderer_, &image.width, &image.height);
     image.rgba.resize(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4);
     SDL_RenderSetClipRect(renderer_, nullptr);

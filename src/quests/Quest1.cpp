@@ -50,7 +50,7 @@ void Quest1::OnFrame() {
 }
 
 void Quest1::OnTargetDied(Enemy& target) {
-  std::erase_if(towers, [&](const Ref<Enemy>& tower) { return tower.Get() == &target; });
+  Drop(towers, target);
   TowerOnDestroy();
 }
 

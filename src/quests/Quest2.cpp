@@ -47,7 +47,7 @@ void Quest2::OnFrame() {
 }
 
 void Quest2::OnTargetDied(Enemy& target) {
-  std::erase_if(statues, [&](const Ref<Enemy>& statue) { return statue.Get() == &target; });
+  Drop(statues, target);
   StatueOnDestroy();
 }
 

@@ -46,16 +46,14 @@ void Quest3::CopyStatue() {
 
 void Quest3::OnFrame() {
   if (!isNowQuest) return;
-  if (questValue == 1) {
-    const Enemy* statue = statueList.empty() ? nullptr : statueList.front().Get();
-    ShowProgress(statue ? fmt::format("♥({}/{})", std::max(statue->stats.hp, 0), statue->maxHp) : "♥(0)");
-  } else if (questValue >= 2 && questValue <= 4) {
-    ShowProgress(fmt::format("({}/{})", statueMaxCount - statueCount, statueMaxCount));
-  }
+  if (questValue == 1)
+    ShowFirstTargetHp(statueList);
+  else if (questValue >= 2 && questValue <= 4)
+    ShowFallen(statueCount, statueMaxCount);
 }
 
 void Quest3::OnTargetDied(Enemy& target) {
-  std::erase_if(statueList, [&](const Ref<Enemy>& statue) { return statue.Get() == &target; });
+  Drop(statueList, target);
   StatueOnDestroy();
 }
 

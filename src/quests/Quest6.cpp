@@ -57,16 +57,14 @@ void Quest6::CopyGoblin() {
 
 void Quest6::OnFrame() {
   if (!isNowQuest) return;
-  if (questValue == 1) {
-    const Enemy* goblin = goblinList.empty() ? nullptr : goblinList.front().Get();
-    ShowProgress(goblin ? fmt::format("♥({}/{})", std::max(goblin->stats.hp, 0), goblin->maxHp) : "♥(0)");
-  } else {
-    ShowProgress(fmt::format("({}/{})", goblinMaxCount - goblinCount, goblinMaxCount));
-  }
+  if (questValue == 1)
+    ShowFirstTargetHp(goblinList);
+  else
+    ShowFallen(goblinCount, goblinMaxCount);
 }
 
 void Quest6::OnTargetDied(Enemy& target) {
-  std::erase_if(goblinList, [&](const Ref<Enemy>& goblin) { return goblin.Get() == &target; });
+  Drop(goblinList, target);
   SlainGoblin();
 }
 

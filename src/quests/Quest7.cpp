@@ -54,16 +54,14 @@ void Quest7::CopyGargoyle() {
 
 void Quest7::OnFrame() {
   if (!isNowQuest) return;
-  if (questValue == 1) {
-    const Enemy* gargoyle = gargoyleList.empty() ? nullptr : gargoyleList.front().Get();
-    ShowProgress(gargoyle ? fmt::format("♥({}/{})", std::max(gargoyle->stats.hp, 0), gargoyle->maxHp) : "♥(0)");
-  } else {
-    ShowProgress(fmt::format("({}/{})", gargoyleMaxCount - gargoyleCount, gargoyleMaxCount));
-  }
+  if (questValue == 1)
+    ShowFirstTargetHp(gargoyleList);
+  else
+    ShowFallen(gargoyleCount, gargoyleMaxCount);
 }
 
 void Quest7::OnTargetDied(Enemy& target) {
-  std::erase_if(gargoyleList, [&](const Ref<Enemy>& gargoyle) { return gargoyle.Get() == &target; });
+  Drop(gargoyleList, target);
   SlainGargoyle();
 }
 

@@ -55,17 +55,15 @@ void Quest9::CopyBomberMan() {
 
 void Quest9::OnFrame() {
   if (!isNowQuest) return;
-  if (questValue == 1) {
-    const Enemy* bomber = bomberList.empty() ? nullptr : bomberList.front().Get();
-    ShowProgress(bomber ? fmt::format("♥({}/{})", std::max(bomber->stats.hp, 0), bomber->maxHp) : "♥(0)");
-  } else {
-    ShowProgress(fmt::format("({}/{})", bomberMaxCount - bomberCount, bomberMaxCount));
-  }
+  if (questValue == 1)
+    ShowFirstTargetHp(bomberList);
+  else
+    ShowFallen(bomberCount, bomberMaxCount);
 }
 
 void Quest9::OnTargetDied(Enemy& target) {
   if (isBoom) return;
-  std::erase_if(bomberList, [&](const Ref<Enemy>& bomber) { return bomber.Get() == &target; });
+  Drop(bomberList, target);
   SlainBomberMan();
 }
 

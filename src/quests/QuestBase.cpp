@@ -1,5 +1,7 @@
 #include "quests/QuestBase.h"
 
+#include <algorithm>
+
 #include "battle/GameManager.h"
 #include "battle/LevelMainGame.h"
 #include "enemies/EnemiesManager.h"
@@ -46,6 +48,15 @@ void QuestBase::StopNormalSpawning(bool stopped) {
 void QuestBase::ShowProgress(const std::string& text) const {
   const QuestManager* manager = questManager.Get();
   if (Label* line = manager ? manager->questCount.Get() : nullptr) line->SetText(text);
+}
+
+void QuestBase::Drop(std::vector<Ref<Enemy>>& targets, const Enemy& fallen) {
+  std::erase_if(targets, [&](const Ref<Enemy>& target) { return target.Get() == &fallen; });
+}
+
+void QuestBase::ShowFirstTargetHp(const std::vector<Ref<Enemy>>& targets) const {
+  const Enemy* first = targets.empty() ? nullptr : targets.front().Get();
+  ShowProgress(first ? fmt::format("♥({}/{})", std::max(first->stats.hp, 0), first->maxHp) : "♥(0)");
 }
 
 Routine QuestBase::Wait(bool whileRunning) {

@@ -1,6 +1,9 @@
 #pragma once
+#include <fmt/format.h>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "enemies/BattleLinks.h"
 #include "engine/scene/World.h"
@@ -34,6 +37,8 @@ public:
 
   /// A goal target under `allObjects` fell; quests that count targets override it.
   virtual void OnTargetDied(Enemy& target) { (void)target; }
+  /// Takes a fallen target out of a quest's list of the targets still standing.
+  static void Drop(std::vector<Ref<Enemy>>& targets, const Enemy& fallen);
   void OnEnemyDied(Enemy& enemy, bool byDamageZone) override;
 
   /// The quest's centre: where the team stood when the stage began.
@@ -44,6 +49,11 @@ public:
   static void StopNormalSpawning(bool stopped);
   /// Writes the progress line of the quest panel.
   void ShowProgress(const std::string& text) const;
+  /// The progress line of a quest that guards its first target: that target's HP, floored at 0, or "♥(0)" once
+  /// none is left.
+  void ShowFirstTargetHp(const std::vector<Ref<Enemy>>& targets) const;
+  /// The progress line of a quest that breaks its targets: how many of `total` have fallen, `left` standing.
+  void ShowFallen(int left, int total) const { ShowProgress(fmt::format("({}/{})", total - left, total)); }
 
 protected:
   /// Clears the quest 120 s after its start; a waiting quest's only clear. `whileRunning` skips it once

@@ -59,7 +59,7 @@ struct GameServer::Running {
   Running(const GameServerConfig& config)
       : tables(GameTables::Load(config.tables)),
         database(config.database),
-        clock(config.clock ? config.clock : std::make_shared<SystemClock>()),
+        clock(config.clock ? config.clock : std::make_shared<MachineClock>()),
         random(config.random ? config.random : std::make_shared<SecureRandom>()),
         context{database.Sql(), tables, config.settings, *clock, *random, limiter},
         router(context, *clock) {

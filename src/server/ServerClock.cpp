@@ -5,7 +5,7 @@
 
 namespace ember::server {
 
-std::int64_t SystemClock::NowMicros() {
+std::int64_t MachineClock::NowMicros() {
   return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }

@@ -16,7 +16,7 @@ public:
 };
 
 /// The machine's clock.
-class SystemClock final : public ServerClock {
+class MachineClock final : public ServerClock {
 public:
   std::int64_t NowMicros() override;
 };

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "engine/Services.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -76,10 +77,7 @@ TEST(App, ADamagedPreferenceFileKeepsTheAccount) {
   std::ofstream(store) << "emberguard preferences 1\ns\tuu";  // cut off as it was written
   std::ofstream(data / "backup.dat") << "0123abcd";
   {
-    AppOptions options;
-    options.headless = true;
-    options.dataDir = data;
-    options.seed = 5;
+    AppOptions options = test::Headless(5, data);
     platform::VirtualClock clock;
     App app(options, clock);
     EXPECT_EQ(Services::Get().preferences->GetString("uuid"), "0123abcd");

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "battle/IntroGameSystem.h"
 #include "engine/Services.h"
 #include "engine/scene/World.h"
@@ -22,10 +23,7 @@ TEST(BackKey, EscapeInTheLobbyAsksWhetherToQuit) {
   const std::filesystem::path data = mkdtemp(pattern.data());
   platform::VirtualClock clock;
   {
-    AppOptions options;
-    options.headless = true;
-    options.dataDir = data;
-    options.seed = 3;
+    AppOptions options = test::Headless(3, data);
     options.language = "en";
     App app(options, clock);
     Services::Get().http->SetLockstep(true);

@@ -9,14 +9,16 @@
 #include "battle/Level.h"
 #include "battle/LevelMainGame.h"
 #include "battle/PlayerMove.h"
+#include "battle/StageOneBattle.h"
 #include "content/battle/BattleScene.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 #include "platform/Input.h"
+#include "platform/TempFolder.h"
 
 namespace ember {
 namespace {
@@ -25,25 +27,16 @@ namespace {
 class BattleSceneTest : public ::testing::Test {
 protected:
   platform::VirtualClock clock;
-  std::filesystem::path data;
+  platform::TempFolder data;  // each test has its own: the tests may run side by side
   std::unique_ptr<App> app;
 
   void SetUp() override {
     Errors::Reset();
-    std::string pattern = (std::filesystem::temp_directory_path() / "emberguard-battle-XXXXXX").string();
-    data = mkdtemp(pattern.data());  // each test has its own: the tests may run side by side
-    AppOptions options;
-    options.headless = true;
-    options.dataDir = data;
-    options.server = "http://127.0.0.1:1/api/";
-    options.seed = 7;
-    app = std::make_unique<App>(options, clock);
-    content::LoadBattle(app->GetWorld(), 1);
+    app = test::StageOneBattle(clock, data.Path(), 7);
     Frames(30);
   }
   void TearDown() override {
     app.reset();
-    std::filesystem::remove_all(data);
     EXPECT_EQ(Errors::Count(), 0);
   }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "battle/BattleRun.h"
 #include "battle/IntroAnimationEvent.h"
 #include "battle/IntroGameSystem.h"
@@ -34,10 +35,7 @@ struct IntroRunTest : testing::Test {
   void SetUp() override {
     Errors::Reset();
     MainManager::transportOverride = &transport;
-    AppOptions options;
-    options.headless = true;
-    options.seed = 3;
-    options.dataDir = folder.Path();
+    AppOptions options = test::Headless(3, folder.Path());
     app = std::make_unique<App>(options, clock);
     app->Frame();
     MainManager& mm = MainManager::Instance();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
 #include "battle/CharacterList.h"
@@ -56,10 +57,7 @@ TEST(OpponentMode, BothSidesGetTheSameFiveWeaponsAndHurtEachOther) {
   Errors::Reset();
   platform::VirtualClock clock;
   platform::TempFolder folder;
-  AppOptions options;
-  options.headless = true;
-  options.seed = 11;
-  options.dataDir = folder.Path();
+  AppOptions options = test::Headless(11, folder.Path());
   App app(options, clock);
   app.Frame();
   BattleRun::Current().gameMode = game_mode::kPvp;

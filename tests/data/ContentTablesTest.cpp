@@ -4,16 +4,13 @@
 #include "data/RelicContainer.h"
 #include "data/ShopContainer.h"
 #include "data/SkillContainer.h"
+#include "data/TableRows.h"
 #include "data/WeaponContainer.h"
 
 namespace ember {
 namespace {
 
-std::vector<api::CommonList> Rows(std::initializer_list<const char*> rows) {
-  std::vector<api::CommonList> list;
-  for (const char* row : rows) list.push_back({row});
-  return list;
-}
+using test::Rows;
 
 /// A weapon group as the designers set it up: the weapon owns `cards` cards of levels 1, 2, ...
 WeaponDataGroup WeaponGroup(int code, int cards) {

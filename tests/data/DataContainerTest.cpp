@@ -2,16 +2,13 @@
 
 #include "data/ImageContainer.h"
 #include "data/PackedList.h"
+#include "data/TableRows.h"
 #include "data/TeamPassives.h"
 
 namespace ember {
 namespace {
 
-std::vector<api::CommonList> Rows(std::initializer_list<const char*> rows) {
-  std::vector<api::CommonList> list;
-  for (const char* row : rows) list.push_back({row});
-  return list;
-}
+using test::Rows;
 
 TEST(DataContainer, ReadsTicketsAndServerConstants) {
   DataContainer data;

@@ -2,8 +2,11 @@
 #include <set>
 
 #include <algorithm>
+#include <memory>
+#include <string_view>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
 #include "battle/GameManager.h"
@@ -18,7 +21,7 @@
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 #include "ui/ingame/UI_WeaponSelect.h"
 
 namespace ember {
@@ -46,18 +49,28 @@ void Frame(App& app) {
     cards->Enable_WeaponSelect(false);
 }
 
-class BossBattle : public ::testing::TestWithParam<int> {};
+/// One stage's tour in a headless game that has shown its first frame.
+class BossTour : public ::testing::TestWithParam<int> {
+protected:
+  platform::VirtualClock clock;
+  std::unique_ptr<App> game;
+
+  /// Each stage's tour has a data folder of its own under `folder`, so that the stages run side by side.
+  App& Start(int seed, std::string_view folder) {
+    Errors::Reset();
+    AppOptions options = test::Headless(
+        seed, std::filesystem::temp_directory_path() / fmt::format("emberguard-{}-{}", folder, GetParam()));
+    game = std::make_unique<App>(options, clock);
+    Frame(*game);
+    return *game;
+  }
+};
+
+class BossBattle : public BossTour {};
 
 TEST_P(BossBattle, EachBossAttacksInTheBattleAndFallsToPlainHits) {
   const int stage = GetParam();
-  Errors::Reset();
-  platform::VirtualClock clock;
-  AppOptions options;
-  options.headless = true;
-  options.seed = 3;
-  options.dataDir = std::filesystem::temp_directory_path() / fmt::format("emberguard-boss-shot-{}", stage);
-  App app(options, clock);
-  Frame(app);
+  App& app = Start(3, "boss-shot");
   World& world = app.GetWorld();
   const content::EnemyTable table = content::EnemyTable::Load(platform::Files::FindAssets() / "data/enemies.json");
   int met = 0;
@@ -164,18 +177,11 @@ INSTANTIATE_TEST_SUITE_P(Stages, BossBattle, ::testing::Values(1, 2, 3, 4, 5, 6,
 
 /// The other way down for each stage's pair: the middle boss to a damage zone's hits, with the battle going on,
 /// and the final boss to plain hits, which wins the stage.
-class BossFallsEitherWay : public ::testing::TestWithParam<int> {};
+class BossFallsEitherWay : public BossTour {};
 
 TEST_P(BossFallsEitherWay, TheMiddleBossToAZoneAndTheFinalBossToPlainHits) {
   const int stage = GetParam();
-  Errors::Reset();
-  platform::VirtualClock clock;
-  AppOptions options;
-  options.headless = true;
-  options.seed = 4;
-  options.dataDir = std::filesystem::temp_directory_path() / fmt::format("emberguard-boss-falls-{}", stage);
-  App app(options, clock);
-  Frame(app);
+  App& app = Start(4, "boss-falls");
   World& world = app.GetWorld();
   const content::EnemyTable table = content::EnemyTable::Load(platform::Files::FindAssets() / "data/enemies.json");
   BattleRun::Current().gameMode = game_mode::kMission;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
 #include "battle/GameManager.h"
@@ -15,7 +16,7 @@
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 #include "platform/TempFolder.h"
 
 namespace ember {
@@ -52,10 +53,7 @@ TEST(BossSkillShots, EachNewSkillInMidAction) {
   Errors::Reset();
   platform::VirtualClock clock;
   platform::TempFolder folder;
-  AppOptions options;
-  options.headless = true;
-  options.seed = 5;
-  options.dataDir = folder.Path();
+  AppOptions options = test::Headless(5, folder.Path());
   App app(options, clock);
   app.Frame();
   World& world = app.GetWorld();

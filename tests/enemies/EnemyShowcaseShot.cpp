@@ -3,13 +3,14 @@
 #include <cstdlib>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "content/battle/BattleScene.h"
 #include "content/enemies/EnemyShowcaseScene.h"
 #include "enemies/EnemiesManager.h"
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 #include "platform/TempFolder.h"
 
 namespace ember {
@@ -21,17 +22,14 @@ TEST(EnemyShowcase, RunsCleanAndLeavesAScreenshot) {
   Errors::Reset();
   platform::VirtualClock clock;
   platform::TempFolder folder;
-  AppOptions options;
-  options.headless = true;
-  options.seed = 5;
-  options.dataDir = folder.Path();
+  AppOptions options = test::Headless(5, folder.Path());
   App app(options, clock);
   app.GetWorld().RegisterScene(90, "EnemyShowcase", content::BuildEnemyShowcaseScene);
   app.Frame();
   app.GetWorld().LoadScene(90);
   for (int shot = 1; shot <= 2; ++shot) {
     for (int frame = 0; frame < 60 * 3; ++frame) app.Frame();
-    const platform::Image image = app.Screenshot();
+    const platform::FramePixels image = app.Screenshot();
     EXPECT_GT(image.width, 0);
     EXPECT_TRUE(image.SavePng("enemy_showcase_" + std::to_string(shot) + ".png"));
   }
@@ -50,14 +48,11 @@ TEST(EnemyShowcase, TheFirstStageRunsWithEnemiesAndWeapons) {
   Errors::Reset();
   platform::VirtualClock clock;
   platform::TempFolder folder;
-  AppOptions options;
-  options.headless = true;
-  options.seed = 9;
-  options.dataDir = folder.Path();
+  AppOptions options = test::Headless(9, folder.Path());
   App app(options, clock);
   content::LoadBattle(app.GetWorld(), 1);
   for (int frame = 0; frame < 60 * 24; ++frame) app.Frame();
-  const platform::Image image = app.Screenshot();
+  const platform::FramePixels image = app.Screenshot();
   EXPECT_TRUE(image.SavePng("battle_stage1.png"));
   auto* manager = app.GetWorld().FindObjectOfType<EnemiesManager>();
   ASSERT_NE(manager, nullptr);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "battle/BattleRun.h"
 #include "battle/StageEventManager.h"
 #include "content/battle/BattleScene.h"
@@ -13,7 +14,7 @@
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 #include "platform/TempFolder.h"
 
 namespace ember {
@@ -25,10 +26,7 @@ TEST(StageMaps, EachStageLoadsItsRecordsAndItsOwnCreatures) {
   Errors::Reset();
   platform::VirtualClock clock;
   platform::TempFolder folder;
-  AppOptions options;
-  options.headless = true;
-  options.seed = 11;
-  options.dataDir = folder.Path();
+  AppOptions options = test::Headless(11, folder.Path());
   App app(options, clock);
   app.Frame();
   int records = 0;

@@ -50,7 +50,7 @@ public:
   void DrawText(std::string_view text, const platform::TextStyle&, glm::vec2) override { texts.emplace_back(text); }
   void SetClip(std::optional<platform::Rect>) override {}
   platform::Typeface& Fonts() override { return fonts_; }
-  platform::Image ReadPixels() override { return {}; }
+  platform::FramePixels ReadPixels() override { return {}; }
 
 private:
   platform::Viewport view_;

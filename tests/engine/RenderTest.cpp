@@ -318,7 +318,7 @@ public:
 
 class RenderOffscreen : public testing::Test {
 protected:
-  Pixel At(const platform::Image& image, glm::vec2 reference) const {
+  Pixel At(const platform::FramePixels& image, glm::vec2 reference) const {
     const glm::vec2 pixel = graphics->View().ToPixels(reference);
     return image.At(int(pixel.x), int(pixel.y));
   }
@@ -340,7 +340,7 @@ TEST_F(RenderOffscreen, DrawsSpritesAndTextIntoPixels) {
   text.color = {1, 1, 0, 1};
   text.Owner().SetPosition({0, -3});
   renderer.DrawFrame();
-  const platform::Image image = graphics->ReadPixels();
+  const platform::FramePixels image = graphics->ReadPixels();
   // The sprite covers 384 reference units around (348, 576).
   EXPECT_EQ(At(image, {348, 576}), (Pixel{255, 0, 0, 255}));
   EXPECT_EQ(At(image, {348 + 170, 576 - 170}), (Pixel{255, 0, 0, 255}));
@@ -366,7 +366,7 @@ TEST_F(RenderOffscreen, ScreenPassesCoverTheWorldAndTintsCoverThemLowestDepthOnT
   low.color = {0, 1, 0, 1};
   low.rect = {0, 0, 1080, 960};
   renderer.DrawFrame();
-  platform::Image image = graphics->ReadPixels();
+  platform::FramePixels image = graphics->ReadPixels();
   EXPECT_EQ(At(image, {270, 480}), (Pixel{0, 0, 255, 255})) << "the higher order on top";
   EXPECT_EQ(At(image, {800, 480}), (Pixel{0, 255, 0, 255}));
   EXPECT_EQ(At(image, {800, 1400}), (Pixel{255, 0, 0, 255}));

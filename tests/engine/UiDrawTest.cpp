@@ -43,14 +43,14 @@ struct DrawFixture : UiFixture {
     image.color = color;
     return image;
   }
-  platform::Image Draw() {
+  platform::FramePixels Draw() {
     RenderSystem renderer(world, *graphics, *art);
     UiScreenPass pass(world, *art);
     renderer.AddScreenPass(pass);
     renderer.DrawFrame();
     return graphics->ReadPixels();
   }
-  static Pixel At(const platform::Image& image, glm::vec2 reference) {
+  static Pixel At(const platform::FramePixels& image, glm::vec2 reference) {
     return image.At(int(reference.x / 2), int(reference.y / 2));  // the image is half the reference size
   }
 };

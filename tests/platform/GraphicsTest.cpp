@@ -19,12 +19,12 @@ namespace {
 using Pixel = std::array<std::uint8_t, 4>;
 
 // Reads a pixel at a point of the reference screen.
-Pixel At(const Image& image, const Viewport& view, glm::vec2 reference) {
+Pixel At(const FramePixels& image, const Viewport& view, glm::vec2 reference) {
   glm::vec2 pixel = view.ToPixels(reference);
   return image.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
 }
 
-int CountDiffering(const Image& image, const Viewport& view, const Rect& area, Pixel background) {
+int CountDiffering(const FramePixels& image, const Viewport& view, const Rect& area, Pixel background) {
   int count = 0;
   for (float y = area.y; y < area.y + area.height; y += 2) {
     for (float x = area.x; x < area.x + area.width; x += 2) count += At(image, view, {x, y}) != background;
@@ -83,7 +83,7 @@ TEST_F(OffscreenGraphics, DrawsSpritesFromAnAtlasWithFlipTintAndBars) {
   // Mirrored by a negative width about a pivot on its left edge: it lies left of the position.
   graphics->Draw({.texture = texture, .position = {300, 1100}, .size = {-200, 200}, .pivot = {0, 0.5f}});
   graphics->FillRect({800, 1500, 100, 100}, {1, 1, 1, 1});
-  Image image = graphics->ReadPixels();
+  FramePixels image = graphics->ReadPixels();
   ASSERT_EQ(image.width, 700);
   ASSERT_EQ(image.height, 960);
 
@@ -115,7 +115,7 @@ TEST(HalfSizeGraphics, ANineSlicesStretchedMiddleTakesInNoRowOfItsBorders) {
   ASSERT_TRUE(frame);
   graphics->BeginFrame({0, 0, 0, 1});
   graphics->DrawNineSlice(frame, {}, {9, 9, 9, 9}, {100, 100, 800, 800});
-  Image image = graphics->ReadPixels();
+  FramePixels image = graphics->ReadPixels();
   for (glm::vec2 inside : {glm::vec2{500, 120}, glm::vec2{500, 880}, glm::vec2{120, 500}, glm::vec2{880, 500}})
     EXPECT_EQ(At(image, view, inside), (Pixel{255, 255, 255, 255})) << inside.x << ", " << inside.y;
   EXPECT_EQ(At(image, view, {500, 102}), (Pixel{255, 0, 0, 255}));
@@ -134,7 +134,7 @@ TEST(HalfSizeGraphics, ANineSlicesPartsMeetWithoutAGapWhereverItLies) {
   for (const Rect target : {Rect{101, 101, 377, 93}, Rect{100.5f, 99.3f, 401.7f, 120.9f}, Rect{99, 103, 215, 81}}) {
     graphics->BeginFrame({0, 0, 0, 1});
     graphics->DrawNineSlice(solid, {}, {9, 9, 9, 9}, target);
-    Image image = graphics->ReadPixels();
+    FramePixels image = graphics->ReadPixels();
     const glm::vec2 from = view.ToPixels(target.Position()), to = view.ToPixels(target.Position() + target.Size());
     int gaps = 0;
     for (int y = int(std::ceil(from.y)); y < int(to.y); ++y)
@@ -154,7 +154,7 @@ TEST(HalfSizeGraphics, ALineOfTextKeepsToTheWidthItWasMeasuredAt) {
   for (const float width : {0.0f, measured}) {
     graphics->BeginFrame({0, 0, 0, 1});
     graphics->DrawText(text, {.size = 32, .color = {1, 1, 1, 1}, .width = width}, {40, 100});
-    Image image = graphics->ReadPixels();
+    FramePixels image = graphics->ReadPixels();
     const int beyond = CountDiffering(image, view, {40 + measured + 4, 100, 200, 40}, black);
     if (width > 0) {
       EXPECT_EQ(beyond, 0);
@@ -169,7 +169,7 @@ TEST_F(OffscreenGraphics, ClipsDrawingToARectangle) {
   graphics->SetClip(Rect{0, 0, 540, 1920});
   graphics->FillRect({0, 0, 1080, 1920}, {1, 1, 1, 1});
   graphics->SetClip(std::nullopt);
-  Image image = graphics->ReadPixels();
+  FramePixels image = graphics->ReadPixels();
   EXPECT_EQ(At(image, view, {500, 900}), (Pixel{255, 255, 255, 255}));
   EXPECT_EQ(At(image, view, {600, 900}), background);
 }
@@ -180,7 +180,7 @@ TEST_F(OffscreenGraphics, DrawsKoreanAndEnglishText) {
   EXPECT_GT(width, graphics->Fonts().Width("English", 60));
   graphics->BeginFrame({20 / 255.0f, 30 / 255.0f, 40 / 255.0f, 1});
   graphics->DrawText(text, {.size = 60, .color = {1, 1, 0, 1}, .outline = 4}, {100, 100});
-  Image image = graphics->ReadPixels();
+  FramePixels image = graphics->ReadPixels();
   float korean = graphics->Fonts().Width("한국어", 60);
   EXPECT_GT(CountDiffering(image, view, {100, 100, korean, 60}, background), 20);
   EXPECT_GT(CountDiffering(image, view, {100 + width - 60, 100, 60, 60}, background), 20);
@@ -218,7 +218,7 @@ TEST_F(OffscreenGraphics, PicturesTextAndSmallShapesOfAFrameGoOutInOneBatch) {
       graphics->DrawLine(at + glm::vec2{-30, 95}, at + glm::vec2{30, 95}, 3, {0, 1, 0, 1});
     }
     EXPECT_EQ(graphics->Batches() - before, 1) << "frame " << frame;
-    Image image = graphics->ReadPixels();
+    FramePixels image = graphics->ReadPixels();
     for (int i = 0; i < 24; ++i) {
       const glm::vec2 at{80.0f + static_cast<float>(i % 6) * 160, 100.0f + static_cast<float>(i / 6) * 200};
       EXPECT_EQ(At(image, view, at), ColourOf(i)) << i;
@@ -246,7 +246,7 @@ TEST(AtlasEviction, PicturesStayRightWhenTheAtlasFillsAndLetsTheOldestGo) {
       const glm::vec2 at{60.0f + static_cast<float>(n % 8) * 120, 60.0f + static_cast<float>(n / 8) * 120};
       graphics->Draw({.texture = pictures[static_cast<std::size_t>(order[n])], .position = at, .size = {100, 100}});
     }
-    Image image = graphics->ReadPixels();
+    FramePixels image = graphics->ReadPixels();
     for (std::size_t n = 0; n < order.size(); ++n) {
       const int x = 60 + static_cast<int>(n % 8) * 120, y = 60 + static_cast<int>(n / 8) * 120;
       EXPECT_EQ(image.At(x, y), ColourOf(order[n])) << "picture " << order[n];
@@ -289,7 +289,7 @@ TEST(WindowGraphics, PicturesSideBySideInTheAtlasNeverBleedIntoOneAnother) {
   graphics->Draw({.texture = blue, .position = {100, 100}});
   graphics->Draw({.texture = red, .position = area.Position(), .size = area.Size(), .pivot = {0, 0}});
   graphics->Draw({.texture = green, .position = {100, 200}});
-  Image image = graphics->ReadPixels();
+  FramePixels image = graphics->ReadPixels();
   const Viewport& view = graphics->View();
   int bled = 0;
   for (float along = 2; along < 398; along += 3) {

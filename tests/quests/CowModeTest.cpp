@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
 #include "battle/GameManager.h"
@@ -33,9 +34,7 @@ class CowModeTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Errors::Reset();
-    options.headless = true;
-    options.seed = 5;
-    options.dataDir = folder.Path();
+    options = test::Headless(5, folder.Path());
     app = std::make_unique<App>(options, clock);
     app->Frame();
     BattleRun::Current().gameMode = game_mode::kCow;

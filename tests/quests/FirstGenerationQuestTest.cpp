@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "battle/BattleRun.h"
 #include "battle/Character.h"
 #include "battle/GameManager.h"
@@ -30,9 +31,7 @@ class FirstGenerationQuestTest : public ::testing::Test {
 protected:
   void SetUp() override {
     Errors::Reset();
-    options.headless = true;
-    options.seed = 8;
-    options.dataDir = folder.Path();
+    options = test::Headless(8, folder.Path());
     app = std::make_unique<App>(options, clock);
     app->Frame();
     BattleRun::Current() = BattleRun{};

@@ -10,6 +10,7 @@
 #include "battle/HolderDPS.h"
 #include "battle/Level.h"
 #include "battle/LevelMainGame.h"
+#include "battle/StageOneBattle.h"
 #include "content/battle/BattleScene.h"
 #include "enemies/EnemiesManager.h"
 #include "enemies/Enemy.h"
@@ -22,7 +23,8 @@
 #include "engine/ui/Label.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
+#include "platform/TempFolder.h"
 #include "quests/Quest9.h"
 #include "quests/QuestBase.h"
 #include "quests/QuestIndicator.h"
@@ -57,20 +59,12 @@ std::string Name(const QuestCase& c) {
 class QuestBattleFixture : public ::testing::Test {
 protected:
   platform::VirtualClock clock;
-  std::filesystem::path data;
+  platform::TempFolder data;  // the cases run side by side
   std::unique_ptr<App> app;
 
   void SetUp() override {
     Errors::Reset();
-    std::string pattern = (std::filesystem::temp_directory_path() / "emberguard-quest-XXXXXX").string();
-    data = mkdtemp(pattern.data());
-    AppOptions options;
-    options.headless = true;
-    options.dataDir = data;
-    options.server = "http://127.0.0.1:1/api/";
-    options.seed = 11;
-    app = std::make_unique<App>(options, clock);
-    content::LoadBattle(World(), 1);
+    app = test::StageOneBattle(clock, data.Path(), 11);
     Seconds(2);
     // A team that never falls, and stands where it is: a standing team would be shoved out of its safe
     // zone by the crowd.
@@ -92,10 +86,7 @@ protected:
     if (level && level->isOfferOpen && !level->selectedupgrades.empty()) level->Upgrade(0);
   }
   Level* level = nullptr;
-  void TearDown() override {
-    app.reset();
-    std::filesystem::remove_all(data);
-  }
+  void TearDown() override { app.reset(); }
 
   ember::World& World() { return app->GetWorld(); }
   void Seconds(float seconds) {

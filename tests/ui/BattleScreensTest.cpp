@@ -6,6 +6,7 @@
 #include "battle/GameManager.h"
 #include "battle/Level.h"
 #include "battle/LevelMainGame.h"
+#include "battle/StageOneBattle.h"
 #include "content/battle/BattleScene.h"
 #include "content/screens/ingame/IngameScreens.h"
 #include "data/LanguageData.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/UiProbe.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
+#include "platform/TempFolder.h"
 #include "ui/ingame/UI_Ingame.h"
 #include "ui/ingame/UI_Pause.h"
 #include "ui/ingame/UI_WeaponSelect.h"
@@ -26,21 +28,13 @@ namespace {
 class BattleScreensTest : public ::testing::Test {
 protected:
   platform::VirtualClock clock;
-  std::filesystem::path data;
+  platform::TempFolder data;  // the tests run side by side
   std::unique_ptr<App> app;
   IngameScreens screens;
 
   void SetUp() override {
     Errors::Reset();
-    std::string pattern = (std::filesystem::temp_directory_path() / "emberguard-screens-XXXXXX").string();
-    data = mkdtemp(pattern.data());
-    AppOptions options;
-    options.headless = true;
-    options.dataDir = data;
-    options.server = "http://127.0.0.1:1/api/";
-    options.seed = 7;
-    app = std::make_unique<App>(options, clock);
-    content::LoadBattle(app->GetWorld(), 1);  // straight into stage 1, past the start-up road
+    app = test::StageOneBattle(clock, data.Path(), 7);  // straight into stage 1, past the start-up road
     Frames(30);
     World& world = app->GetWorld();
     screens = {world.FindObjectOfType<UI_Ingame>(), world.FindObjectOfType<UI_WeaponSelect>(),
@@ -49,7 +43,6 @@ protected:
   void TearDown() override {
     screens = {};
     app.reset();
-    std::filesystem::remove_all(data);
     EXPECT_EQ(Errors::Count(), 0);
   }
   void Frames(int count) {

@@ -6,8 +6,8 @@
 
 #include "LobbyFixture.h"
 #include "app/Drawing.h"
+#include "platform/FramePixels.h"
 #include "platform/Graphics.h"
-#include "platform/Image.h"
 
 namespace ember {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "net/ApiHarness.h"
 #include "platform/Files.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 #include "ui/lobby/heroes/UI_ProfilePanel.h"
 
 namespace ember {

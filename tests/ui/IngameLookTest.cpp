@@ -10,8 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Tilemap.h"
 #include "engine/ui/UiProbe.h"
+#include "platform/FramePixels.h"
 #include "platform/Graphics.h"
-#include "platform/Image.h"
 #include "ui/ingame/UI_GameResult.h"
 #include "ui/ingame/UI_Ingame.h"
 #include "ui/ingame/UI_Pause.h"
@@ -79,7 +79,7 @@ struct LookFixture : test::IngameFixture {
     const char* folder = std::getenv("EMBER_SHOTS");
     if (folder) {
       drawing->DrawFrame();
-      platform::Image image = graphics->ReadPixels();
+      platform::FramePixels image = graphics->ReadPixels();
       graphics->EndFrame();
       std::filesystem::create_directories(folder);
       EXPECT_TRUE(image.SavePng(std::filesystem::path(folder) / (name + ".png")));

@@ -11,8 +11,8 @@
 #include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UiProbe.h"
+#include "platform/FramePixels.h"
 #include "platform/Graphics.h"
-#include "platform/Image.h"
 
 namespace ember {
 

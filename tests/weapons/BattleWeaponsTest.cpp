@@ -9,6 +9,7 @@
 #include "battle/GameManager.h"
 #include "battle/StageData.h"
 #include "battle/StageEventManager.h"
+#include "battle/StageOneBattle.h"
 #include "battle/StageTime.h"
 #include "content/battle/BattleScene.h"
 #include "content/weapons/WeaponTemplates.h"
@@ -17,7 +18,8 @@
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
+#include "platform/TempFolder.h"
 #include "weapons/WeaponManager.h"
 
 namespace ember {
@@ -28,29 +30,16 @@ namespace {
 class BattleWeapons : public ::testing::Test {
 protected:
   platform::VirtualClock clock;
-  std::filesystem::path data;
+  platform::TempFolder data;  // kept across the game's reloads
   std::unique_ptr<App> app;
   const EnemyData* kind = nullptr;
   NormalMonsStat standard;
 
-  void SetUp() override {
-    Errors::Reset();
-    std::string pattern = (std::filesystem::temp_directory_path() / "emberguard-arms-XXXXXX").string();
-    data = mkdtemp(pattern.data());
-  }
-  void TearDown() override {
-    app.reset();
-    std::filesystem::remove_all(data);
-  }
+  void SetUp() override { Errors::Reset(); }
+  void TearDown() override { app.reset(); }
   void Load() {
     app.reset();
-    AppOptions options;
-    options.headless = true;
-    options.dataDir = data;
-    options.server = "http://127.0.0.1:1/api/";
-    options.seed = 7;
-    app = std::make_unique<App>(options, clock);
-    content::LoadBattle(app->GetWorld(), 1);
+    app = test::StageOneBattle(clock, data.Path(), 7);
     Frames(30);
     World& world = app->GetWorld();
     auto* events = world.FindObjectOfType<StageEventManager>(true);

@@ -1,5 +1,5 @@
 #include "SkillBattle.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 
 namespace ember::test {
 namespace {

@@ -14,6 +14,7 @@
 #include "battle/HolderDPS.h"
 #include "battle/Level.h"
 #include "battle/PlayerMove.h"
+#include "battle/StageOneBattle.h"
 #include "battle/UpgradeData.h"
 #include "content/battle/BattleScene.h"
 #include "content/enemies/EnemyKinds.h"
@@ -23,6 +24,7 @@
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/TempFolder.h"
 #include "weapons/WeaponManager.h"
 
 namespace ember::test {
@@ -40,20 +42,12 @@ protected:
   const EnemyData* walker = nullptr;
   content::WeaponCatalogue* weapons = nullptr;
   std::vector<Ref<Enemy>> crowd;
-  long long crowdLost = 0;  // HP the crowd lost, the fallen ones' in full
-  std::filesystem::path data_;
+  long long crowdLost = 0;     // HP the crowd lost, the fallen ones' in full
+  platform::TempFolder data_;  // the rows run side by side
 
   void SetUp() override {
     Errors::Reset();
-    AppOptions options;
-    options.headless = true;
-    std::string pattern = (std::filesystem::temp_directory_path() / "emberguard-perks-XXXXXX").string();
-    data_ = mkdtemp(pattern.data());  // the rows run side by side
-    options.dataDir = data_;
-    options.server = "http://127.0.0.1:1/api/";
-    options.seed = 5;
-    app = std::make_unique<App>(options, clock);
-    content::LoadBattle(app->GetWorld(), 1);
+    app = StageOneBattle(clock, data_.Path(), 5);
     Frames(30);
     World& world = app->GetWorld();
     manager = world.FindObjectOfType<EnemiesManager>();
@@ -80,7 +74,6 @@ protected:
   }
   void TearDown() override {
     app.reset();
-    std::filesystem::remove_all(data_);
     EXPECT_EQ(Errors::Count(), 0);
   }
 

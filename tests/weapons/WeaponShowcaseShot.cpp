@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
+#include "app/Headless.h"
 #include "content/enemies/EnemyShowcaseScene.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/scene/World.h"
 #include "engine/util/Errors.h"
 #include "platform/Clock.h"
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 #include "platform/TempFolder.h"
 #include "weapons/WeaponManager.h"
 
@@ -24,10 +25,7 @@ TEST(WeaponShowcase, EachWeaponFiresCleanAndLeavesAScreenshot) {
     Errors::Reset();
     platform::VirtualClock clock;
     platform::TempFolder folder;
-    AppOptions options;
-    options.headless = true;
-    options.seed = 3;
-    options.dataDir = folder.Path();
+    AppOptions options = test::Headless(3, folder.Path());
     App app(options, clock);
     app.GetWorld().RegisterScene(91, "WeaponShowcase", [name](World& world) {
       content::BuildEnemyShowcaseScene(world);
@@ -44,7 +42,7 @@ TEST(WeaponShowcase, EachWeaponFiresCleanAndLeavesAScreenshot) {
     for (int frame = 0; frame < 60 * 3; ++frame) app.Frame();
     for (int shot = 1; shot <= 3; ++shot) {  // a few moments apart, so that one catches a shot in the air
       for (int frame = 0; frame < 20; ++frame) app.Frame();
-      const platform::Image image = app.Screenshot();
+      const platform::FramePixels image = app.Screenshot();
       EXPECT_TRUE(image.SavePng(std::string("weapon_") + name + "_" + std::to_string(shot) + ".png"));
     }
     EXPECT_EQ(Errors::Count(), 0) << name;

@@ -7,14 +7,14 @@
 // sub-level a row: how many tries it took, the won battle's length and all tries' together, the team level
 // reached, the gold spent so far on heroes, recruits and relics, and the account's level and rune floors.
 int main(int argc, char** argv) {
-  ember::campaign::CampaignOptions options;
-  CLI::App cli{"Plays the campaign from 1-1 as a new player who spends what they earn.", "campaign"};
-  cli.add_option("--seed", options.seed, "The random seed");
-  cli.add_option("--stages", options.lastStage, "Play stages 1 to this one")->check(CLI::Range(1, 10));
-  cli.add_option("--tries", options.maxTries, "Tries a sub-level gets before it counts as a wall")
-      ->check(CLI::PositiveNumber);
-  CLI11_PARSE(cli, argc, argv);
-  try {
+  try {  // the options' set-up throws too, not only the run
+    ember::campaign::CampaignOptions options;
+    CLI::App cli{"Plays the campaign from 1-1 as a new player who spends what they earn.", "campaign"};
+    cli.add_option("--seed", options.seed, "The random seed");
+    cli.add_option("--stages", options.lastStage, "Play stages 1 to this one")->check(CLI::Range(1, 10));
+    cli.add_option("--tries", options.maxTries, "Tries a sub-level gets before it counts as a wall")
+        ->check(CLI::PositiveNumber);
+    CLI11_PARSE(cli, argc, argv);
     ember::campaign::Campaign campaign(options, std::cout);
     return campaign.Run();
   } catch (const std::exception& error) {

@@ -53,7 +53,7 @@ void ReadAsEveryRecord(std::string_view text) {
   TryRead<api::GetAppVersion>(text);
   TryRead<api::UserInfoClass>(text);
   TryRead<api::UserInfoTarget>(text);
-  TryRead<api::GlobalDefine>(text);
+  TryRead<api::GlobalDefineReply>(text);
   TryRead<api::SetCharacterReturn>(text);
   TryRead<api::SetBoardAct>(text);
   TryRead<api::CommonListData>(text);

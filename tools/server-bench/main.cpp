@@ -84,7 +84,7 @@ struct Stage {
   ServerSettings settings{.passPhrase = "bench"};
   GameTables tables;
   GameDatabase database;
-  SystemClock clock;
+  MachineClock clock;
   SeededRandom random;
   RateLimiter limiter;
   ServerContext context;

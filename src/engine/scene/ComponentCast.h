@@ -27,7 +27,10 @@ T* CastComponent(Component* component) {
     // Open addressing over the type's address; grown at half full, so that a look-up ends at an empty slot.
     thread_local std::vector<Slot> slots(16);
     thread_local size_t used = 0;
-    const std::type_info* type = &typeid(*component);
+    // Component is only declared here: a type that depends on T leaves the look-up to where the cast is made,
+    // where Component is complete, as every compiler needs.
+    using Whole = std::conditional_t<std::is_void_v<T>, void, Component>;
+    const std::type_info* type = &typeid(static_cast<Whole&>(*component));
     auto find = [&](const std::type_info* key) -> Slot& {
       const size_t mask = slots.size() - 1;
       for (size_t at = (reinterpret_cast<std::uintptr_t>(key) >> 4) & mask;; at = (at + 1) & mask)

@@ -12,14 +12,8 @@
 #include "engine/scene/Time.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Random.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
-
-void BoomerangWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  firePlayer = CarrierOf(*this);
-}
 
 float BoomerangWeapon::DamageBonus() const { return 1 + FiringSheet().plus_BoomerangAttackPer; }
 

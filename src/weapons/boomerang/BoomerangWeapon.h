@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SystemWeapon.h"
 #include "weapons/projectile/ProjectileSystem.h"
 
 namespace ember {
@@ -11,18 +11,14 @@ class BoomerangSystem;
 
 /// The boomerang: every cool-down a volley of boomerangs in random directions that bounce off the edges of
 /// the screen and cut through every enemy they pass until their time is up.
-class BoomerangWeapon : public WeaponBehaviour<BoomerangWeapon> {
+class BoomerangWeapon : public WeaponBehaviour<BoomerangWeapon, SystemWeapon> {
 public:
   Ref<BoomerangSystem> boomerangSystem;
 
-  void OnCreate() override;
-
 protected:
-  void Attack() override {}
   float RangeBonus() const override { return 0; }
   float DamageBonus() const override;
   float ProjectileCountBonus() const override;
-  bool IsBasicWeapon() const override { return false; }
 };
 
 /// Throws the boomerangs on a repeating call whose interval is the cool-down of the moment the weapon came:

@@ -11,14 +11,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Random.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
-
-void CardWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  firePlayer = CarrierOf(*this);
-}
 
 float CardWeapon::DamageBonus() const { return 1 + FiringSheet().plus_TrumpCardAttackPer; }
 

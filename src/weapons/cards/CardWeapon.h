@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SystemWeapon.h"
 #include "weapons/projectile/ProjectileSystem.h"
 
 namespace ember {
@@ -13,18 +13,14 @@ class SpriteRenderer;
 
 /// The card fan: every cool-down ten fans of playing cards thrown opposite the aim, wherever the enemies
 /// are. Each card is spent on the first enemy it hits.
-class CardWeapon : public WeaponBehaviour<CardWeapon> {
+class CardWeapon : public WeaponBehaviour<CardWeapon, SystemWeapon> {
 public:
   Ref<CardSystem> cardSystem;
 
-  void OnCreate() override;
-
 protected:
-  void Attack() override {}
   float RangeBonus() const override { return 0; }
   float DamageBonus() const override;
   float ProjectileCountBonus() const override;
-  bool IsBasicWeapon() const override { return false; }
 };
 
 /// Throws the fans of the card weapon.

@@ -8,14 +8,8 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/util/Numbers.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
-
-void FireBallWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  firePlayer = CarrierOf(*this);
-}
 
 void FireBallSystem::OnFirstFrame() {
   if (Object* parent = pool.Get()) parent->SetParent(nullptr);

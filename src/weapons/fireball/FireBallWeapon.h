@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SystemWeapon.h"
 #include "weapons/projectile/ProjectileSystem.h"
 
 namespace ember {
@@ -11,18 +11,14 @@ class FireBallSystem;
 
 /// The fireball: while enemies stand in its area, one homing fireball per cool-down at the nearest of them.
 /// No passive of its own strengthens it.
-class FireBallWeapon : public WeaponBehaviour<FireBallWeapon> {
+class FireBallWeapon : public WeaponBehaviour<FireBallWeapon, SystemWeapon> {
 public:
   Ref<FireBallSystem> fireBallSystem;
 
-  void OnCreate() override;
-
 protected:
-  void Attack() override {}
   float RangeBonus() const override { return 1; }
   float DamageBonus() const override { return 1; }
   float ProjectileCountBonus() const override { return 1; }
-  bool IsBasicWeapon() const override { return false; }
 };
 
 /// Sends the fireballs. Its routine sleeps while the area is empty and the next enemy to enter wakes it, so

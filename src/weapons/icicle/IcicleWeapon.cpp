@@ -10,7 +10,6 @@
 #include "engine/animation/Operations.h"
 #include "engine/physics/Collider.h"
 #include "engine/util/Numbers.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
 namespace {
@@ -22,11 +21,6 @@ const bool kRegistered = [] {
 }();
 
 }  // namespace
-
-void IcicleWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  firePlayer = CarrierOf(*this);
-}
 
 float IcicleWeapon::DamageBonus() const { return 1 + FiringSheet().plus_IcePickAttackPer; }
 

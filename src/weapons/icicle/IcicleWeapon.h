@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SystemWeapon.h"
 #include "weapons/projectile/ProjectileSystem.h"
 
 namespace ember {
@@ -10,18 +10,14 @@ class IcicleSystem;
 
 /// The icicle ring: icicles drop one after another, 0.2 s apart, on eight points of a ring round the
 /// carrier, going round from the top counter-clockwise and carrying on where the last cycle stopped.
-class IcicleWeapon : public WeaponBehaviour<IcicleWeapon> {
+class IcicleWeapon : public WeaponBehaviour<IcicleWeapon, SystemWeapon> {
 public:
   Ref<IcicleSystem> icicleSystem;
 
-  void OnCreate() override;
-
 protected:
-  void Attack() override {}
   float RangeBonus() const override { return 1; }
   float DamageBonus() const override;
   float ProjectileCountBonus() const override;
-  bool IsBasicWeapon() const override { return false; }
   void FiringClockStep(float) override {}
 };
 

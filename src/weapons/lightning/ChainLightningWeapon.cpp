@@ -11,14 +11,8 @@
 #include "enemies/TargetSearch.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/util/Numbers.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
-
-void ChainLightningWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  firePlayer = CarrierOf(*this);
-}
 
 float ChainLightningWeapon::DamageBonus() const { return 1 + FiringSheet().plus_ChainLightningAttackPer; }
 

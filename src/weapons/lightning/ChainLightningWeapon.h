@@ -2,7 +2,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SystemWeapon.h"
 #include "weapons/projectile/ProjectileSystem.h"
 
 namespace ember {
@@ -12,20 +12,14 @@ class LineRenderer;
 
 /// The chain lightning: every cool-down one bolt leaves the carrier and leaps from enemy to enemy, each hop to
 /// the nearest one not yet struck within the weapon's range, up to its number of attacks.
-class ChainLightningWeapon : public WeaponBehaviour<ChainLightningWeapon> {
+class ChainLightningWeapon : public WeaponBehaviour<ChainLightningWeapon, SystemWeapon> {
 public:
   Ref<ChainLightningSystem> chainLightningSystem;
-  bool isEndDuration = true;
-
-  void OnCreate() override;
 
 protected:
-  void Attack() override {}
   float RangeBonus() const override { return 1; }
   float DamageBonus() const override;
   float ProjectileCountBonus() const override;
-  bool GetEndDuration() const override { return isEndDuration; }
-  bool IsBasicWeapon() const override { return false; }
 };
 
 /// Sends the bolts; they overlap when a chain lasts longer than the cool-down.

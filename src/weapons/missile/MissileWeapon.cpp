@@ -14,7 +14,6 @@
 #include "engine/scene/Time.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Random.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
 namespace {
@@ -26,11 +25,6 @@ constexpr float kNewTargetRadius = 10;
 float FacingLeftAlong(glm::vec2 direction) { return std::atan2(direction.y, direction.x) * kDegrees - 180.0f; }
 
 }  // namespace
-
-void MissileWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  firePlayer = CarrierOf(*this);
-}
 
 float MissileWeapon::DamageBonus() const { return 1 + FiringSheet().plus_GuidedMissileAttackPer; }
 

@@ -2,7 +2,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SystemWeapon.h"
 #include "weapons/projectile/ProjectileSystem.h"
 
 namespace ember {
@@ -12,20 +12,14 @@ class MissileSystem;
 
 /// The guided missile: a salvo of homing missiles every cool-down, shared out over the nearest enemies in
 /// its area. Each leaves in a random heading and turns harder the longer it flies.
-class MissileWeapon : public WeaponBehaviour<MissileWeapon> {
+class MissileWeapon : public WeaponBehaviour<MissileWeapon, SystemWeapon> {
 public:
   Ref<MissileSystem> missileSystem;
-  bool isEndDuration = true;
-
-  void OnCreate() override;
 
 protected:
-  void Attack() override {}
   float RangeBonus() const override { return 1; }
   float DamageBonus() const override;
   float ProjectileCountBonus() const override;
-  bool GetEndDuration() const override { return isEndDuration; }
-  bool IsBasicWeapon() const override { return false; }
 };
 
 /// Launches the salvos, one missile every 0.05 s.

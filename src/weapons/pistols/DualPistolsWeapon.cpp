@@ -6,14 +6,8 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/util/Numbers.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
-
-void DualPistolsWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  firePlayer = CarrierOf(*this);
-}
 
 float DualPistolsWeapon::DamageBonus() const { return 1 + FiringSheet().plus_DualPistolsAttackPer; }
 

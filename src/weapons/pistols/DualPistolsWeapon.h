@@ -1,5 +1,5 @@
 #pragma once
-#include "weapons/WeaponBase.h"
+#include "weapons/SystemWeapon.h"
 #include "weapons/projectile/ProjectileSystem.h"
 
 namespace ember {
@@ -9,18 +9,14 @@ class DualPistolSystem;
 
 /// The dual pistols: every cool-down a burst of five volleys, each a row of parallel bullets at the nearest
 /// enemy in the area or opposite the aim. The weapon holds the stats; its system fires.
-class DualPistolsWeapon : public WeaponBehaviour<DualPistolsWeapon> {
+class DualPistolsWeapon : public WeaponBehaviour<DualPistolsWeapon, SystemWeapon> {
 public:
   Ref<DualPistolSystem> dualPistolSystem;
 
-  void OnCreate() override;
-
 protected:
-  void Attack() override {}
   float RangeBonus() const override { return 1; }
   float DamageBonus() const override;
   float ProjectileCountBonus() const override;
-  bool IsBasicWeapon() const override { return false; }
 };
 
 /// Fires the bursts of the dual pistols.

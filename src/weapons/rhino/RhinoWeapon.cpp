@@ -11,14 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/util/Numbers.h"
 #include "engine/util/Random.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
-
-void RhinoWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  firePlayer = CarrierOf(*this);
-}
 
 float RhinoWeapon::DamageBonus() const { return 1 + FiringSheet().plus_RhinocerosAttackPer; }
 

@@ -2,7 +2,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SystemWeapon.h"
 #include "weapons/projectile/ProjectileSystem.h"
 
 namespace ember {
@@ -12,18 +12,14 @@ class RhinoSystem;
 
 /// The rhino stampede: every cool-down a herd of rhinos runs across the screen from beyond one side edge,
 /// trampling every enemy in its way, while the screen shakes.
-class RhinoWeapon : public WeaponBehaviour<RhinoWeapon> {
+class RhinoWeapon : public WeaponBehaviour<RhinoWeapon, SystemWeapon> {
 public:
   Ref<RhinoSystem> rhinoSystem;
 
-  void OnCreate() override;
-
 protected:
-  void Attack() override {}
   float RangeBonus() const override { return 1; }
   float DamageBonus() const override;
   float ProjectileCountBonus() const override;
-  bool IsBasicWeapon() const override { return false; }
   void FiringClockStep(float) override {}
 };
 

@@ -7,14 +7,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/util/Numbers.h"
 #include "weapons/explosion/RocketBoom.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
-
-void RocketWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  firePlayer = CarrierOf(*this);
-}
 
 float RocketWeapon::RangeBonus() const { return 1; }
 

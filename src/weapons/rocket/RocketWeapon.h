@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SystemWeapon.h"
 #include "weapons/projectile/ProjectileSystem.h"
 
 namespace ember {
@@ -13,17 +13,13 @@ class RocketSystem;
 /// The rocket launcher: every cool-down one rocket flies at the nearest enemy in its area, or opposite the
 /// aim, and explodes on the first enemy it touches or when its time runs out. The weapon holds the stats;
 /// its system fires.
-class RocketWeapon : public WeaponBehaviour<RocketWeapon> {
+class RocketWeapon : public WeaponBehaviour<RocketWeapon, SystemWeapon> {
 public:
   Ref<RocketSystem> rocketSystem;
 
-  void OnCreate() override;
-
 protected:
-  void Attack() override {}
   float RangeBonus() const override;
   float DamageBonus() const override;
-  bool IsBasicWeapon() const override { return false; }
 };
 
 /// Fires the rockets of its launcher.

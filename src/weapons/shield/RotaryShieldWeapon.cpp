@@ -3,14 +3,8 @@
 #include "battle/DPS.h"
 #include "enemies/EffectSound.h"
 #include "engine/scene/Time.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
-
-void RotaryShieldWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  firePlayer = CarrierOf(*this);
-}
 
 float RotaryShieldWeapon::DamageBonus() const { return 1 + FiringSheet().plus_SpinShieldAttackPer; }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SystemWeapon.h"
 
 namespace ember {
 
@@ -9,18 +9,14 @@ class RotaryShieldSystem;
 
 /// The rotary shield: a ring of shield pieces that turns round its carrier for a while, then rests for a
 /// while, for the whole battle. Its system drives the cycle; the base clock stays off.
-class RotaryShieldWeapon : public WeaponBehaviour<RotaryShieldWeapon> {
+class RotaryShieldWeapon : public WeaponBehaviour<RotaryShieldWeapon, SystemWeapon> {
 public:
   Ref<RotaryShieldSystem> rotaryShieldSystem;
 
-  void OnCreate() override;
-
 protected:
-  void Attack() override {}
   float RangeBonus() const override { return 1; }
   float DamageBonus() const override;
   float ProjectileCountBonus() const override;
-  bool IsBasicWeapon() const override { return false; }
   void FiringClockStep(float) override {}
 };
 

@@ -9,14 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/util/Random.h"
-#include "weapons/projectile/Carrier.h"
 
 namespace ember {
-
-void TsunamiWeapon::OnCreate() {
-  WeaponBase::OnCreate();
-  firePlayer = CarrierOf(*this);
-}
 
 void TsunamiWeapon::UpadeteRange() {
   if (tsunamiSystem) tsunamiSystem->sizeRange = GetRange();

@@ -2,7 +2,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "weapons/WeaponBase.h"
+#include "weapons/SystemWeapon.h"
 
 namespace ember {
 
@@ -15,21 +15,17 @@ glm::vec2 HalfView(const Camera& camera);
 
 /// The tsunami: waves sweep the whole view from its left edge to beyond its right, each along a lane picked
 /// at random. A run starts on the base clock, which holds until the run's last wave has arrived.
-class TsunamiWeapon : public WeaponBehaviour<TsunamiWeapon> {
+class TsunamiWeapon : public WeaponBehaviour<TsunamiWeapon, SystemWeapon> {
 public:
   Ref<Object> fxObject1;  // the wave area: the system and its lanes
   Ref<TsunamiSystem> tsunamiSystem;
-  bool isEndDuration = true;  // no run under way
 
-  void OnCreate() override;
   void UpadeteRange();
 
 protected:
   void Attack() override;
   float RangeBonus() const override { return 1; }
   float DamageBonus() const override { return 1; }
-  bool IsBasicWeapon() const override { return false; }
-  bool GetEndDuration() const override { return isEndDuration; }
 
 private:
   Routine AttackProcess();

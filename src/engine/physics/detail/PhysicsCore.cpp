@@ -63,6 +63,18 @@ public:
     return 1;  // go on to the end of the line
   }
 };
+/// A slot for a new entry: the one freed last, or a new one at the end.
+template <class Slot>
+int TakeSlot(std::vector<Slot>& slots, std::vector<int>& freed) {
+  if (freed.empty()) {
+    slots.emplace_back();
+    return int(slots.size()) - 1;
+  }
+  const int index = freed.back();
+  freed.pop_back();
+  return index;
+}
+
 }  // namespace
 
 PhysicsCore::PhysicsCore(World& world) : world_(world), world2d_({0, -9.81f}) {
@@ -90,13 +102,7 @@ PhysicsCore::~PhysicsCore() {
 void PhysicsCore::AddBody(Body& body) {
   if (body.slot_ >= 0) return;
   changed_ = true;
-  int index = int(bodies_.size());
-  if (!freeBodies_.empty()) {
-    index = freeBodies_.back();
-    freeBodies_.pop_back();
-  } else {
-    bodies_.emplace_back();
-  }
+  const int index = TakeSlot(bodies_, freeBodies_);
   Object& object = body.Owner();
   b2BodyDef def;
   def.type = B2(body.type_);
@@ -130,9 +136,7 @@ void PhysicsCore::AddBody(Body& body) {
 void PhysicsCore::RemoveBody(Body& body) {
   if (body.slot_ < 0) return;
   changed_ = true;
-  std::vector<Collider*> attached;
-  for (ColliderSlot& slot : colliders_)
-    if (slot.collider && slot.body == &body) attached.push_back(slot.collider);
+  const std::vector<Collider*> attached = AttachedTo(body);
   for (Collider* collider : attached) contacts_.End(*collider, send_);
   if (body.slot_ < 0) return;  // an exit switched it off already
   for (Collider* collider : attached)
@@ -150,9 +154,7 @@ void PhysicsCore::RemoveBody(Body& body) {
 }
 
 void PhysicsCore::ReleaseColliders(Body& body) {
-  std::vector<Collider*> attached;
-  for (ColliderSlot& slot : colliders_)
-    if (slot.collider && slot.body == &body) attached.push_back(slot.collider);
+  const std::vector<Collider*> attached = AttachedTo(body);
   for (Collider* collider : attached) Reattach(*collider);
 }
 
@@ -226,13 +228,7 @@ void PhysicsCore::Teleport(BodySlot& slot, bool carried) {
 void PhysicsCore::AddCollider(Collider& collider) {
   if (collider.slot_ >= 0) return;
   changed_ = true;
-  int index = int(colliders_.size());
-  if (!freeColliders_.empty()) {
-    index = freeColliders_.back();
-    freeColliders_.pop_back();
-  } else {
-    colliders_.emplace_back();
-  }
+  const int index = TakeSlot(colliders_, freeColliders_);
   ColliderSlot& slot = colliders_[index];
   slot = {};
   slot.collider = &collider;
@@ -249,6 +245,16 @@ void PhysicsCore::RemoveCollider(Collider& collider) {
   changed_ = true;
   contacts_.End(collider, send_);
   if (collider.slot_ < 0) return;
+  FreeCollider(collider);
+}
+
+void PhysicsCore::Forget(Collider& collider) {
+  if (collider.slot_ < 0) return;
+  contacts_.Forget(collider);
+  FreeCollider(collider);
+}
+
+void PhysicsCore::FreeCollider(Collider& collider) {
   ColliderSlot& slot = colliders_[collider.slot_];
   DestroyFixtures(slot);
   freeColliders_.push_back(collider.slot_);
@@ -257,15 +263,11 @@ void PhysicsCore::RemoveCollider(Collider& collider) {
   collider.core_ = nullptr;
 }
 
-void PhysicsCore::Forget(Collider& collider) {
-  if (collider.slot_ < 0) return;
-  contacts_.Forget(collider);
-  ColliderSlot& slot = colliders_[collider.slot_];
-  DestroyFixtures(slot);
-  freeColliders_.push_back(collider.slot_);
-  slot = {};
-  collider.slot_ = -1;
-  collider.core_ = nullptr;
+std::vector<Collider*> PhysicsCore::AttachedTo(const Body& body) const {
+  std::vector<Collider*> attached;
+  for (const ColliderSlot& slot : colliders_)
+    if (slot.collider && slot.body == &body) attached.push_back(slot.collider);
+  return attached;
 }
 
 void PhysicsCore::Reattach(Collider& collider) {

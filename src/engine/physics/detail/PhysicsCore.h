@@ -94,6 +94,10 @@ private:
   void RemoveFromOrder(int index);
   void BuildFixtures(int index);
   void DestroyFixtures(ColliderSlot& slot);
+  /// Gives a collider's slot back, with its fixtures; the collider is outside the world after.
+  void FreeCollider(Collider& collider);
+  /// The colliders whose slot names `body` as theirs.
+  std::vector<Collider*> AttachedTo(const Body& body) const;
   void WakeUnder(const std::vector<b2Fixture*>& fixtures);
   void ComputeShape(const ColliderSlot& slot, ColliderShape& shape) const;
   void CreateFixtures(int index, b2Body& host, const ColliderShape& shape);

@@ -3,7 +3,6 @@
 #include "core/BackButton.h"
 #include "core/MainManager.h"
 #include "core/SoundManager.h"
-#include "data/LanguageManager.h"
 #include "data/PreferenceKeys.h"
 #include "engine/Services.h"
 #include "engine/scene/Object.h"
@@ -14,7 +13,6 @@
 #include "platform/Clipboard.h"
 #include "platform/DeviceInfo.h"
 #include "platform/Links.h"
-#include "platform/Log.h"
 #include "platform/Preferences.h"
 #include "platform/Settings.h"
 #include "ui/lobby/community/Lobby.h"
@@ -160,13 +158,8 @@ void UI_SettingPanel::ClickButton_ClosePopup() {
 
 void UI_SettingPanel::ClickButton_ChangeLang(int langNum) {
   lobby::ClickSound();
-  MainManager& mm = MainManager::Instance();
-  mm.langIdx = langNum;
-  SetCurrentLanguage(langNum);
-  if (platform::Preferences* store = Services::Get().preferences) store->SetInt(prefs::kLanguage, langNum);
   // Every screen that is open now, and every one opened later, speaks the new language.
-  if (mm.languageManager) mm.languageManager->ChangeLanguage();
-  platform::Log::Debug("{}", langNum == 1 ? "English" : "한국어");
+  MainManager::Instance().ChangeLanguage(langNum);
   Show(popup_Now, false);
 }
 

@@ -22,7 +22,7 @@ std::string Grouped(const std::string& number) { return LevelMain::GoldText(Pars
 constexpr platform::Color kNotReached{0.5f, 0.5f, 0.5f, 1};
 
 std::vector<std::string> PerkLinesOf(const CharacterInfo& row) {
-  const GameTables& tables = *MainManager::Instance().tables;
+  const ClientTables& tables = *MainManager::Instance().tables;
   return troop::PerkLines(row, tables.skillContainer, tables.weaponContainer);
 }
 
@@ -114,7 +114,7 @@ void UI_TroopSetting::ClickButton_Weapon() {
 
 void UI_TroopSetting::Set_Team_Weapon() {
   const DataContainer& data = MainManager::Instance().dataContainer();
-  const GameTables& tables = *MainManager::Instance().tables;
+  const ClientTables& tables = *MainManager::Instance().tables;
   for (size_t i = 0; i < content_MyTeamWeapon.size(); ++i) {
     TeamWeaponSlot& slot = content_MyTeamWeapon[i];
     const api::CharInfoData* record = i < teamList.size() && teamList[i].charType != 0 ? &teamList[i] : nullptr;

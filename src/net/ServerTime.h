@@ -7,7 +7,7 @@
 namespace ember {
 
 /// The server's clock as its constants reply gives it, against the device's.
-class ServerClock {
+class ServerTime {
 public:
   /// "2026-12-29 05:00:00" (or with a "T"), or "12/29/2026 05:00:00", as seconds since 1970 of that clock.
   static std::optional<int64_t> ParseSeconds(std::string_view text);

@@ -1,4 +1,4 @@
-#include "net/ServerClock.h"
+#include "net/ServerTime.h"
 
 #include <chrono>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 namespace ember {
 
-std::optional<int64_t> ServerClock::ParseSeconds(std::string_view text) {
+std::optional<int64_t> ServerTime::ParseSeconds(std::string_view text) {
   const std::string line(text);
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
   char separator = 0;
@@ -25,7 +25,7 @@ std::optional<int64_t> ServerClock::ParseSeconds(std::string_view text) {
   return static_cast<int64_t>(days) * 86400 + hour * 3600 + minute * 60 + second;
 }
 
-int ServerClock::GapSeconds(std::string_view serverTime, int64_t localWallSeconds) {
+int ServerTime::GapSeconds(std::string_view serverTime, int64_t localWallSeconds) {
   std::optional<int64_t> server = ParseSeconds(serverTime);
   return server ? static_cast<int>(*server - localWallSeconds) : 0;
 }

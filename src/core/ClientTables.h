@@ -13,7 +13,7 @@ namespace ember {
 
 /// The player's live state, the game tables and the server's records of the current login: everything the
 /// root holds for the whole run.
-struct GameTables {
+struct ClientTables {
   DataContainer dataContainer;
   WeaponContainer weaponContainer;
   CharmContainer charmContainer;

@@ -1,4 +1,4 @@
-#include "platform/Image.h"
+#include "platform/FramePixels.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -7,7 +7,7 @@
 
 namespace ember::platform {
 
-bool Image::SavePng(const std::filesystem::path& path) const {
+bool FramePixels::SavePng(const std::filesystem::path& path) const {
   if (width <= 0 || height <= 0) return false;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
                                                             width * 4, SDL_PIXELFORMAT_ABGR8888);

@@ -8,7 +8,7 @@
 namespace ember::platform {
 
 /// Pixels read back from a frame: rows from the top, four bytes each (red, green, blue, opacity).
-struct Image {
+struct FramePixels {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> rgba;
