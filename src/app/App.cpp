@@ -11,6 +11,7 @@
 #include "core/BackButton.h"
 #include "core/MainManager.h"
 #include "data/BackupFile.h"
+#include "data/ContentFiles.h"
 #include "data/PreferenceKeys.h"
 #include "engine/Services.h"
 #include "engine/audio/SoundBank.h"
@@ -96,11 +97,15 @@ void OpenLog(const platform::Files& files, bool verbose) {
   Errors::SetSink([](const std::string& message) { platform::Log::Error("engine: {}", message); });
 }
 
-/// Every picture and sound the manifests name must be there: a game with holes in its files would go on with
-/// blank screens and silence, so it stops at once and says what is missing. The check reads and writes nothing
-/// else.
+/// Every picture and sound the manifests name, and every designers' file, must be there: a game with holes in
+/// its files would go on with blank screens, empty tables and silence, so it stops at once and says what is
+/// missing. The check reads and writes nothing else.
 void CheckAssetsComplete(const platform::Files& files) {
   std::vector<std::string> missing;
+  for (std::string_view file : ContentFiles::Shipped()) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(files.Asset(file), error)) missing.emplace_back(file);
+  }
   for (const auto& [folder, list] : {std::pair{"art", "assets"}, std::pair{"audio", "sounds"}}) {
     const std::filesystem::path manifest = files.Asset(folder) / "manifest.json";
     const std::optional<std::string> text = platform::Files::Read(manifest);

@@ -95,6 +95,55 @@ std::string ContentFiles::Read(std::string_view relative) const {
   return *text;
 }
 
+std::span<const std::string_view> ContentFiles::Shipped() {
+  static constexpr std::string_view kFiles[] = {
+      "data/charms.json",
+      "data/enemies.json",
+      "data/experience.json",
+      "data/images.json",
+      "data/skills.json",
+      "data/stage_quests.json",
+      "data/weapon_levels.json",
+      "data/weapons.json",
+      "text/alert_popup.json",
+      "text/battle_pass.json",
+      "text/charm_tips.json",
+      "text/charms.json",
+      "text/chat.json",
+      "text/fatal_popup.json",
+      "text/heroes.json",
+      "text/heroes_achieve.json",
+      "text/heroes_dungeon.json",
+      "text/heroes_profile.json",
+      "text/heroes_recruit.json",
+      "text/heroes_relics.json",
+      "text/heroes_runes.json",
+      "text/heroes_shop.json",
+      "text/heroes_troop.json",
+      "text/ingame.json",
+      "text/intro.json",
+      "text/loading_popup.json",
+      "text/lobby_home.json",
+      "text/lobby_menu.json",
+      "text/lobby_popup.json",
+      "text/mail.json",
+      "text/maintenance_popup.json",
+      "text/other_player.json",
+      "text/passives.json",
+      "text/quests.json",
+      "text/ranking.json",
+      "text/relics.json",
+      "text/returnValue.json",
+      "text/settings.json",
+      "text/title.json",
+      "text/tutorial.json",
+      "text/update_popup.json",
+      "text/weapon_tips.json",
+      "text/weapons.json",
+  };
+  return kFiles;
+}
+
 LanguageData ContentFiles::Texts(std::string_view file) const {
   const std::string relative = fmt::format("text/{}", file);
   return LanguageData::FromJson(Read(relative), relative);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 #include "data/LanguageData.h"
@@ -20,6 +21,10 @@ class WeaponContainer;
 class ContentFiles {
 public:
   explicit ContentFiles(std::filesystem::path assets) : assets_(std::move(assets)) {}
+
+  /// Every designers' file the game reads, relative to the assets folder. A game without one of them would go
+  /// on with blank texts or empty tables, so the start refuses to run without any of them.
+  static std::span<const std::string_view> Shipped();
 
   /// A text table from assets/text/, by file name ("heroes.json").
   LanguageData Texts(std::string_view file) const;

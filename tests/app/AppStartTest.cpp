@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <unistd.h>
 
@@ -40,32 +41,57 @@ TEST(App, ASecondCopyOnTheSameDataFolderStopsWithAMessage) {
   std::filesystem::remove_all(data);
 }
 
-// A picture or sound gone from the installed files stops the start with one line that names it, before the
-// data folder is touched.
+// A picture, a sound or a designers' file gone from the installed files stops the start with one line that names
+// it, before the data folder is touched.
 TEST(App, MissingFilesStopTheStartWithAMessage) {
-  const auto root = std::filesystem::temp_directory_path() / fmt::format("emberguard-holes-{}", ::getpid());
-  const auto assets = root / "assets";
-  const auto data = root / "data";
-  const std::filesystem::path shipped = platform::Files::FindAssets();
-  for (const char* folder : {"art", "audio"}) {
-    std::filesystem::create_directories(assets / folder);
-    std::filesystem::copy_file(shipped / folder / "manifest.json", assets / folder / "manifest.json");
+  namespace fs = std::filesystem;
+  const fs::path shipped = platform::Files::FindAssets();
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& assets)> install;
+    const char* named;  // the pattern of the file the message names
+  };
+  const Case cases[] = {
+      {"the pictures and sounds",
+       [&](const fs::path& assets) {
+         for (const char* folder : {"art", "audio"}) {
+           fs::create_directories(assets / folder);
+           fs::copy_file(shipped / folder / "manifest.json", assets / folder / "manifest.json");
+         }
+         for (const char* folder : {"data", "text"}) fs::create_directory_symlink(shipped / folder, assets / folder);
+       },
+       ".*\\((art|audio)/[a-z_/]+\\.(svg|wav), \\.\\.\\.\\).*"},
+      {"one text table",
+       [&](const fs::path& assets) {
+         for (const char* folder : {"art", "audio", "data"})
+           fs::create_directory_symlink(shipped / folder, assets / folder);
+         fs::copy(shipped / "text", assets / "text");
+         fs::remove(assets / "text" / "heroes.json");
+       },
+       ".*: 1 missing or unreadable \\(text/heroes\\.json\\).*"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path root = fs::temp_directory_path() / fmt::format("emberguard-holes-{}", ::getpid());
+    const fs::path assets = root / "assets", data = root / "data";
+    fs::create_directories(assets);
+    c.install(assets);
+    ::setenv("EMBERGUARD_ASSETS", assets.c_str(), 1);
+    AppOptions options;
+    options.headless = true;
+    options.dataDir = data;
+    platform::VirtualClock clock;
+    try {
+      App app(options, clock);
+      ADD_FAILURE() << "started without them";
+    } catch (const platform::PlatformError& error) {
+      EXPECT_THAT(error.what(), ::testing::HasSubstr("are incomplete"));
+      EXPECT_THAT(error.what(), ::testing::MatchesRegex(c.named));
+    }
+    ::unsetenv("EMBERGUARD_ASSETS");
+    EXPECT_FALSE(fs::exists(data));
+    fs::remove_all(root);
   }
-  ::setenv("EMBERGUARD_ASSETS", assets.c_str(), 1);
-  AppOptions options;
-  options.headless = true;
-  options.dataDir = data;
-  platform::VirtualClock clock;
-  try {
-    App app(options, clock);
-    ADD_FAILURE() << "started without its pictures";
-  } catch (const platform::PlatformError& error) {
-    EXPECT_THAT(error.what(), ::testing::HasSubstr("are incomplete"));
-    EXPECT_THAT(error.what(), ::testing::MatchesRegex(".*\\((art|audio)/[a-z_/]+\\.(svg|wav), \\.\\.\\.\\).*"));
-  }
-  ::unsetenv("EMBERGUARD_ASSETS");
-  EXPECT_FALSE(std::filesystem::exists(data));
-  std::filesystem::remove_all(root);
 }
 
 // A damaged preference file is set aside, and the account on the game's own server comes back from the backup

@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <set>
+
 #include "data/CharmContainer.h"
 #include "data/DataContainer.h"
 #include "data/DataFileError.h"
@@ -53,6 +55,17 @@ TEST(ContentFiles, TheShippedTablesLoadAndAgreeWithTheirTexts) {
   skills.SetPassiveLang();  // as the language change does
   EXPECT_EQ(skills.GetSkillTip("9", "0.15"), "Critical chance +15%");
   SetCurrentLanguage(0);
+}
+
+// The start refuses to run without a file of this list, so it must name what ships: no more, no less.
+TEST(ContentFiles, TheStartChecksEveryShippedFile) {
+  const std::filesystem::path assets = platform::Files::FindAssets();
+  std::set<std::string> shipped, listed;
+  for (const char* folder : {"data", "text"})
+    for (const auto& entry : std::filesystem::directory_iterator(assets / folder))
+      shipped.insert(fmt::format("{}/{}", folder, entry.path().filename().string()));
+  for (std::string_view file : ContentFiles::Shipped()) listed.emplace(file);
+  EXPECT_EQ(listed, shipped);
 }
 
 TEST(ContentFiles, AFaultNamesTheFileAndTheEntry) {

@@ -184,6 +184,24 @@ TEST(LobbyPopups, TheBackKeyClosesWhatIsOnTopAndOtherwiseAsksToQuit) {
   EXPECT_TRUE(lobby.world.QuitRequested());
 }
 
+// Over slow replies a notice can stand while the key's home action is stored again (here the quit question is
+// cancelled with a tab's notice up): the key then closes the notice, and asks to quit only once nothing is on top.
+TEST(LobbyPopups, TheBackKeyClosesANoticeBeforeItAsksToQuit) {
+  LobbyFixture lobby({.level = 1});
+  const std::string question = "게임을 종료하시겠습니까?";
+  UI_Popup& popups = *lobby.Lobby().uI_Popup;
+  lobby.Back();
+  ASSERT_TRUE(lobby.Shows(question));
+  popups.EnableMessageLevel(2);  // as the team tab does at level 1
+  ASSERT_TRUE(lobby.Tap("Exit/Sheet/Buttons/Cancel"));
+  ASSERT_TRUE(popups.popUp->ActiveSelf());
+  lobby.Back();
+  EXPECT_FALSE(popups.popUp->ActiveSelf());
+  EXPECT_FALSE(lobby.Shows(question));
+  lobby.Back();
+  EXPECT_TRUE(lobby.Shows(question));
+}
+
 TEST(LobbyMenuBar, TabsOpenAtTheirLevels) {
   struct Case {
     int level;

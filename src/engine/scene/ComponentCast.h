@@ -13,9 +13,11 @@ class Component;
 /// has the same layout, so a cast to T either fails for all of them or lands at the same offset in each: the first
 /// cast of a type asks the language, later ones look the answer up. Searches of the tree ask for a type against
 /// every component they pass, and most of those casts fail, which is what a plain cast is slowest at.
-template <class T>
-T* CastComponent(Component* component) {
-  if constexpr (std::is_same_v<T, Component>) {
+/// `Base` is always `Component`; naming it through a parameter that is never deduced puts off asking for the
+/// dynamic type until the cast is used, where `Component` is complete.
+template <class T, class Base = Component>
+T* CastComponent(std::type_identity_t<Base>* component) {
+  if constexpr (std::is_same_v<T, Base>) {
     return component;
   } else {
     if (!component) return nullptr;

@@ -80,6 +80,9 @@ std::string UI_Popup::InLanguage(std::string korean, std::string english) {
 }
 
 void UI_Popup::EnableExitPopup() {
+  // The key's home action may have been stored again while a notice was up (a tab pressed behind it, the quit
+  // question cancelled): the notice on top closes first, and the question never opens behind it.
+  if (popUp && popUp->ActiveSelf()) return ActiveFalse_Popup();
   Show(popUp_exit, true);
   SetBack(&UI_Popup::ClickButton_Cancle);
 }
