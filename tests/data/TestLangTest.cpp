@@ -1,5 +1,6 @@
 #include "data/TestLang.h"
 
+#include "engine/Services.h"
 #include "engine/scene/World.h"
 #include "platform/Files.h"
 #include "ui/startup/UI_TestLang.h"
@@ -8,6 +9,7 @@ namespace ember {
 namespace {
 
 TEST(TestLang, OneCopyKeepsTheStringsAndTheScreenShowsTheChosenLanguage) {
+  Services::Get() = Services{};  // no files: the test hands the strings over itself
   World world;
   Object& screen = world.Create("Trial");
   TestLang& first = screen.Add<TestLang>();
@@ -15,10 +17,9 @@ TEST(TestLang, OneCopyKeepsTheStringsAndTheScreenShowsTheChosenLanguage) {
   trial.text1 = screen.Child("Text1").Add<Label>("-");
   trial.text2 = screen.Child("Text2").Add<Label>("-");
   trial.text3 = screen.Child("Text3").Add<Label>("-");
-  Object& second = world.Create("AnotherTrial");
-  second.Add<TestLang>();
+  world.Create("AnotherTrial").Add<TestLang>();
   world.Tick();
-  EXPECT_TRUE(second.IsPendingDestroy() || !world.Find("AnotherTrial"));
+  EXPECT_FALSE(world.Find("AnotherTrial"));  // a second copy takes itself away
   EXPECT_EQ(TestLang::instance.Get(), &first);
 
   first.Read(*platform::Files::Read(platform::Files::FindAssets() / "text/testLang.json"));
