@@ -18,15 +18,17 @@ struct Slot {
 };
 
 /// The answers for casts to T, by concrete type: open addressing over the type's address, grown at half full,
-/// so that a look-up ends at an empty slot.
+/// so that a look-up ends at an empty slot. The address is scattered by a multiplication: type descriptions lie
+/// side by side in memory, and their plain addresses would fill runs of neighbouring slots.
 template <class T>
 struct Table {
   std::vector<Slot> slots = std::vector<Slot>(16);
+  int shift = 64 - 4;  // 64 less the bits of the slots' count
   size_t used = 0;
 
   Slot& Find(const std::type_info* key) {
     const size_t mask = slots.size() - 1;
-    for (size_t at = (reinterpret_cast<std::uintptr_t>(key) >> 4) & mask;; at = (at + 1) & mask)
+    for (size_t at = (reinterpret_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull) >> shift;; at = (at + 1) & mask)
       if (slots[at].type == key || !slots[at].type) return slots[at];
   }
 
@@ -47,6 +49,7 @@ template <class T>
   if (2 * (table.used + 1) > table.slots.size()) {
     std::vector<Slot> old(table.slots.size() * 2);
     old.swap(table.slots);
+    --table.shift;
     for (const Slot& kept : old)
       if (kept.type) table.Find(kept.type) = kept;
   }
