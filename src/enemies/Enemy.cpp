@@ -195,7 +195,9 @@ void Enemy::OnFrame() {
 void Enemy::OnStep() {
   StartLife();
   if (enemyTypeState == EnemyType::EnemyPlayer) return;
-  const bool cowMode = BattleMode(GetWorld()) == game_mode::kCow;
+  // Read once: every enemy asks at every step.
+  EnemyBattleState* state = BattleLink<EnemyBattleState>(GetWorld());
+  const bool cowMode = state && state->Moment().gameMode == game_mode::kCow;
   if (cowMode && !targetObject) return;
   Body* body = rgdbd2d.Get();
   if (TimeStopped() && !IsBossLike()) {
@@ -219,7 +221,7 @@ void Enemy::OnStep() {
     return;
   }
   float speed = currentSpeed;
-  if (auto* state = BattleLink<EnemyBattleState>(GetWorld()); state && state->IsNowRush()) speed *= 1.5f;
+  if (state && state->IsNowRush()) speed *= 1.5f;
   body->SetVelocity(isCanMove && !isShooting ? direction * speed : glm::vec2{0, 0});
 }
 

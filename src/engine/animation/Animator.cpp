@@ -81,6 +81,7 @@ void Animator::Advance(float seconds) {
   ApplyPose();
   const double from = eventsFrom_;
   eventsFrom_ = time_;
+  if (clip_->Events().empty()) return;  // most clips have none, and a crowd advances one each per frame
   // Hold the clip: an event may play another state and drop this one.
   const std::shared_ptr<const AnimationClip> clip = clip_;
   const uint64_t play = plays_;

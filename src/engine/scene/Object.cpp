@@ -6,7 +6,6 @@
 
 namespace ember {
 namespace {
-uint64_t poseClock = 0;
 constexpr float kDegrees = 3.14159265358979f / 180.0f;
 }  // namespace
 
@@ -42,9 +41,7 @@ void Object::SetActive(bool active) {
   world_->ActivityChanged(*this);
 }
 
-void Object::Stamp() { poseStamp_ = ++poseClock; }
-
-uint64_t Object::PoseClock() { return poseClock; }
+void Object::Stamp() { poseStamp_ = ++poseClock_; }
 
 void Object::SetLocalPosition(glm::vec2 position) {
   localPosition_ = position;
@@ -59,8 +56,14 @@ void Object::SetLocalScale(glm::vec3 scale) {
   Stamp();
 }
 
+// Every write of the local pose stamps it, so the matrix is composed again only after a write: the crowd's
+// poses are read far more often than they are written, and composing one takes a sine and a cosine.
 Affine Object::LocalMatrix() const {
-  return Affine::Compose(localPosition_, localRotation_, {localScale_.x, localScale_.y});
+  if (localStamp_ != poseStamp_) {
+    local_ = Affine::Compose(localPosition_, localRotation_, {localScale_.x, localScale_.y});
+    localStamp_ = poseStamp_;
+  }
+  return local_;
 }
 
 Affine Object::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
@@ -85,10 +88,9 @@ glm::vec2 Object::LossyScale() const {
 
 // Every write of a pose moves the clock on, so an answer worked out at this clock still holds: the physics
 // asks for every body and collider at every step, and siblings share their parents' answers.
-uint64_t Object::PoseStamp() const {
-  if (stampClock_ == poseClock) return stampSeen_;
+uint64_t Object::WorkOutPoseStamp() const {
   stampSeen_ = parent_ ? std::max(poseStamp_, parent_->PoseStamp()) : poseStamp_;
-  stampClock_ = poseClock;
+  stampClock_ = poseClock_;
   return stampSeen_;
 }
 

@@ -63,9 +63,9 @@ public:
   glm::vec2 TransformPoint(glm::vec2 local) const { return WorldMatrix().Apply(local); }
   glm::vec2 InverseTransformPoint(glm::vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
   /// Grows whenever this object's world pose may have changed: a write here or above, or a new parent.
-  uint64_t PoseStamp() const;
+  uint64_t PoseStamp() const { return stampClock_ == poseClock_ ? stampSeen_ : WorkOutPoseStamp(); }
   /// The latest pose stamp of any object: when it has not grown, no pose was written anywhere.
-  static uint64_t PoseClock();
+  static uint64_t PoseClock() { return poseClock_; }
 
   // Tree.
   Object* Parent() const { return parent_; }
@@ -150,6 +150,8 @@ private:
     for (auto& child : children_) child->CollectInChildren(found, includeInactive);
   }
   void Stamp();
+  uint64_t WorkOutPoseStamp() const;
+  static inline uint64_t poseClock_ = 0;
 
   World* world_;
   Handle handle_;
@@ -166,6 +168,8 @@ private:
   uint64_t poseStamp_ = 0;
   mutable uint64_t stampSeen_ = 0;              // PoseStamp() as last worked out,
   mutable uint64_t stampClock_ = ~uint64_t(0);  // at this pose clock
+  mutable Affine local_;                        // LocalMatrix() as last composed,
+  mutable uint64_t localStamp_ = ~uint64_t(0);  // for this pose stamp
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;

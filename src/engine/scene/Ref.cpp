@@ -6,11 +6,6 @@ thread_local const std::unordered_map<uint32_t, Handle>* activeRemap = nullptr;
 size_t liveCount = 0;
 }  // namespace
 
-std::vector<Registry::Slot>& Registry::Slots() {
-  static std::vector<Slot> slots(1);
-  return slots;
-}
-
 std::vector<uint32_t>& Registry::FreeList() {
   static std::vector<uint32_t> free;
   return free;
@@ -45,20 +40,6 @@ void Registry::Release(Handle handle) {
   slot = Slot{nullptr, nullptr, slot.generation + 1};
   FreeList().push_back(handle.index);
   --liveCount;
-}
-
-Object* Registry::ObjectAt(Handle handle) {
-  auto& slots = Slots();
-  if (handle.index == 0 || handle.index >= slots.size()) return nullptr;
-  const Slot& slot = slots[handle.index];
-  return slot.generation == handle.generation ? slot.object : nullptr;
-}
-
-Component* Registry::ComponentAt(Handle handle) {
-  auto& slots = Slots();
-  if (handle.index == 0 || handle.index >= slots.size()) return nullptr;
-  const Slot& slot = slots[handle.index];
-  return slot.generation == handle.generation ? slot.component : nullptr;
 }
 
 size_t Registry::LiveCount() { return liveCount; }

@@ -26,8 +26,15 @@ public:
   static Handle Allot();
   static void Bind(Handle handle, Object* object, Component* component);
   static void Release(Handle handle);
-  static Object* ObjectAt(Handle handle);
-  static Component* ComponentAt(Handle handle);
+  // Inline: every Ref read comes through here, and a crowd reads thousands of them at each step.
+  static Object* ObjectAt(Handle handle) {
+    const Slot* slot = Find(handle);
+    return slot ? slot->object : nullptr;
+  }
+  static Component* ComponentAt(Handle handle) {
+    const Slot* slot = Find(handle);
+    return slot ? slot->component : nullptr;
+  }
   static size_t LiveCount();
 
   /// While a copy is being made, handles into the copied subtree are redirected to the copy.
@@ -46,7 +53,16 @@ private:
     Component* component = nullptr;
     uint32_t generation = 1;
   };
-  static std::vector<Slot>& Slots();
+  static std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);
+    return slots;
+  }
+  static const Slot* Find(Handle handle) {
+    const std::vector<Slot>& slots = Slots();
+    if (handle.index == 0 || handle.index >= slots.size()) return nullptr;
+    const Slot& slot = slots[handle.index];
+    return slot.generation == handle.generation ? &slot : nullptr;
+  }
   static std::vector<uint32_t>& FreeList();
 };
 

@@ -314,6 +314,10 @@ void PhysicsCore::ComputeShape(const ColliderSlot& slot, ColliderShape& shape) c
   slot.collider->BuildShape(toBody, shape);
 }
 
+glm::vec2 PhysicsCore::BuiltScale(const ColliderSlot& slot) {
+  return slot.body ? slot.body->Owner().LossyScale() : glm::vec2(std::nanf(""));
+}
+
 void PhysicsCore::BuildFixtures(int index) {
   ColliderSlot& slot = colliders_[index];
   const Object& object = slot.collider->Owner();
@@ -321,6 +325,7 @@ void PhysicsCore::BuildFixtures(int index) {
   slot.layer = LayerOf(object);
   slot.dirty = false;
   ComputeShape(slot, slot.built);
+  slot.builtScale = BuiltScale(slot);
   if (b2Body* host = Host(slot)) CreateFixtures(index, *host, slot.built);
 }
 
@@ -412,8 +417,13 @@ void PhysicsCore::SyncIn(bool evenIfQuiet) {
     const uint64_t stamp = object.PoseStamp();
     if (!slot.dirty && stamp == slot.stamp) continue;
     slot.stamp = stamp;
+    // A collider on its body's own object is built from that object's scale alone: a crowd moving and turning
+    // leaves every shape as it was.
+    if (!slot.dirty && slot.body && &slot.body->Owner() == slot.object && object.LossyScale() == slot.builtScale)
+      continue;
     slot.dirty = false;
     ComputeShape(slot, scratch_);
+    slot.builtScale = BuiltScale(slot);
     if (scratch_ == slot.built) continue;
     DestroyFixtures(slot);
     slot.built = scratch_;

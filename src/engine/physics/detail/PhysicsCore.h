@@ -75,6 +75,7 @@ private:
     Body* body = nullptr;  // nullptr: the world's static body
     std::vector<b2Fixture*> fixtures;
     ColliderShape built;
+    glm::vec2 builtScale{0, 0};  // the body's scale when `built` was worked out; NaN without a body
     uint64_t stamp = 0;
     int layer = 0;
     bool dirty = true;
@@ -100,6 +101,7 @@ private:
   std::vector<Collider*> AttachedTo(const Body& body) const;
   void WakeUnder(const std::vector<b2Fixture*>& fixtures);
   void ComputeShape(const ColliderSlot& slot, ColliderShape& shape) const;
+  static glm::vec2 BuiltScale(const ColliderSlot& slot);
   void CreateFixtures(int index, b2Body& host, const ColliderShape& shape);
   const std::vector<ContactList::Pair>& Touching();
   void FindStillPairs(std::vector<ContactList::Pair>& pairs);
