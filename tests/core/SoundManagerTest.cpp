@@ -7,12 +7,17 @@
 namespace ember {
 namespace {
 
-TEST(SoundManager, PoolsEffectsAndPlaysOneBattleTrackAfterAnother) {
+/// A sound manager on a device-less audio back end and the shipped sounds, closed again afterwards.
+struct SoundManagerTest : testing::Test {
   platform::VirtualClock clock;
   std::unique_ptr<platform::Audio> audio = platform::Audio::Open(clock);
-  SoundBank bank(*audio, platform::Files::FindAssets() / "audio");
+  SoundBank bank{*audio, platform::Files::FindAssets() / "audio"};
   World world;
   SoundManager& sound = SoundManager::Instance();
+  ~SoundManagerTest() override { SoundManager::ForceClose(); }
+};
+
+TEST_F(SoundManagerTest, PoolsEffectsAndPlaysOneBattleTrackAfterAnother) {
   world.Tick();
   sound.PlayEffectSound("hit");
   sound.PlayEffectSound("hit");
@@ -37,15 +42,9 @@ TEST(SoundManager, PoolsEffectsAndPlaysOneBattleTrackAfterAnother) {
   sound.PlayMainBGM();
   EXPECT_TRUE(sound.bgmSound->loop);
   EXPECT_FALSE(sound.isNowGame);
-  SoundManager::ForceClose();
 }
 
-TEST(SoundManager, CrossFadesTheMusicAndPlaysNarrationsOneAfterAnother) {
-  platform::VirtualClock clock;
-  std::unique_ptr<platform::Audio> audio = platform::Audio::Open(clock);
-  SoundBank bank(*audio, platform::Files::FindAssets() / "audio");
-  World world;
-  SoundManager& sound = SoundManager::Instance();
+TEST_F(SoundManagerTest, CrossFadesTheMusicAndPlaysNarrationsOneAfterAnother) {
   world.Tick();
   sound.PlayMainBGM();
   sound.timeToSwitch = 0.5f;
@@ -67,7 +66,6 @@ TEST(SoundManager, CrossFadesTheMusicAndPlaysNarrationsOneAfterAnother) {
   EXPECT_TRUE(sound.narrationSound->IsPlaying());
   sound.PlayNarration("unknown");
   EXPECT_FALSE(sound.narrationSound->IsPlaying());
-  SoundManager::ForceClose();
 }
 
 }  // namespace
