@@ -114,7 +114,12 @@ Http::Id Http::Send(const HttpRequest& request, Done done) {
   transfers_->ids.emplace(easy, id);
   Transfer& sent = *transfer;
   transfers_->byId.emplace(id, std::move(transfer));
-  if (transfers_->lockstep) {
+  if (!transfers_->lockstep) {
+    // Starts the transfer now rather than at the next poll: a chain of requests, each sent from the last
+    // one's reply, then costs one frame a link instead of two or three.
+    int running = 0;
+    curl_multi_perform(transfers_->multi, &running);
+  } else {
     // The reply is fetched now, while the game stands still, and handed over a fixed number of polls
     // later: the same script then sees the same replies at the same frames, however fast the machine.
     for (int tries = 0; !sent.arrived && tries < 6000; ++tries) {
