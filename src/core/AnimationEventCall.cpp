@@ -35,7 +35,7 @@ void AnimationEventCall::PlayKingSoundStart() {
 
 void AnimationEventCall::Raise(const Event& event) {
   // A copy: a handler may change the list it was called from.
-  const Event handlers = event;
+  const Event handlers = event;  // NOLINT(performance-unnecessary-copy-initialization)
   for (const auto& handler : handlers)
     if (handler) handler();
 }
