@@ -15,6 +15,22 @@ std::vector<Owned> StrongestFirst(std::vector<Owned> owned, Strength strength) {
   return owned;
 }
 
+/// One step towards slots that hold the strongest `slots` of what is owned: first takes out a holder that is not
+/// among them, then puts in one that is. False once the slots hold just those.
+template <class Owned, class Strength, class InSlot, class Move>
+bool StepTowardsStrongest(const std::vector<Owned>& owned, size_t slots, Strength strength, InSlot inSlot, Move move) {
+  std::vector<Owned> best = StrongestFirst(owned, strength);
+  best.resize(std::min(best.size(), slots));
+  const auto chosen = [&](const Owned& item) {
+    return std::any_of(best.begin(), best.end(), [&](const Owned& b) { return b.seq == item.seq; });
+  };
+  for (const Owned& item : owned)
+    if (inSlot(item) && !chosen(item)) return move(item, false);
+  for (const Owned& item : best)
+    if (!inSlot(item)) return move(item, true);
+  return false;
+}
+
 }  // namespace
 
 Purse Spender::Read() const { return Purse::Read(game_.DataFolder() / "emberguard.db"); }
@@ -111,51 +127,29 @@ bool Spender::BuyHero(const Purse& purse) {
 
 bool Spender::ArrangeTeam(const Purse& purse) {
   const size_t size = purse.level >= 3 ? 3 : 1;
-  std::vector<server::OwnedHero> best =
-      StrongestFirst(purse.heroes, [&](const server::OwnedHero& hero) { return Strength(hero); });
-  best.resize(std::min(best.size(), size));
-  const auto chosen = [&](const server::OwnedHero& hero) {
-    return std::any_of(best.begin(), best.end(), [&](const server::OwnedHero& b) { return b.seq == hero.seq; });
-  };
-  for (const server::OwnedHero& hero : purse.heroes)
-    if (hero.inTeam && !chosen(hero))
-      return Send([&](api::ApiCallData& r) {
-        r.apiType = "SetAttackTeam";
-        r.actionType = "2";
-        r.charSeq = std::to_string(hero.seq);
+  return StepTowardsStrongest(
+      purse.heroes, size, [&](const server::OwnedHero& hero) { return Strength(hero); },
+      [](const server::OwnedHero& hero) { return hero.inTeam; },
+      [&](const server::OwnedHero& hero, bool putIn) {
+        return Send([&](api::ApiCallData& r) {
+          r.apiType = "SetAttackTeam";
+          r.actionType = putIn ? "1" : "2";
+          r.charSeq = std::to_string(hero.seq);
+        });
       });
-  for (const server::OwnedHero& hero : best)
-    if (!hero.inTeam)
-      return Send([&](api::ApiCallData& r) {
-        r.apiType = "SetAttackTeam";
-        r.actionType = "1";
-        r.charSeq = std::to_string(hero.seq);
-      });
-  return false;
 }
 
 bool Spender::EquipRelics(const Purse& purse) {
-  std::vector<server::OwnedRelic> best =
-      StrongestFirst(purse.relics, [&](const server::OwnedRelic& relic) { return Strength(relic); });
-  best.resize(std::min(best.size(), size_t(tables_.relicMaxEquipped)));
-  const auto chosen = [&](const server::OwnedRelic& relic) {
-    return std::any_of(best.begin(), best.end(), [&](const server::OwnedRelic& b) { return b.seq == relic.seq; });
-  };
-  for (const server::OwnedRelic& relic : purse.relics)
-    if (relic.equipped && !chosen(relic))
-      return Send([&](api::ApiCallData& r) {
-        r.apiType = "SetRelicItemAction";
-        r.actionType = "3";
-        r.itemSeq = std::to_string(relic.seq);
+  return StepTowardsStrongest(
+      purse.relics, size_t(tables_.relicMaxEquipped), [&](const server::OwnedRelic& relic) { return Strength(relic); },
+      [](const server::OwnedRelic& relic) { return relic.equipped; },
+      [&](const server::OwnedRelic& relic, bool putIn) {
+        return Send([&](api::ApiCallData& r) {
+          r.apiType = "SetRelicItemAction";
+          r.actionType = putIn ? "2" : "3";
+          r.itemSeq = std::to_string(relic.seq);
+        });
       });
-  for (const server::OwnedRelic& relic : best)
-    if (!relic.equipped)
-      return Send([&](api::ApiCallData& r) {
-        r.apiType = "SetRelicItemAction";
-        r.actionType = "2";
-        r.itemSeq = std::to_string(relic.seq);
-      });
-  return false;
 }
 
 bool Spender::SpendOnce(const Purse& purse) {
