@@ -20,7 +20,9 @@ float PageView::PageWidth() const { return RectTransform::Of(Owner()).Size().x; 
 float PageView::Offset() const { return content ? -content->position.x : 0; }
 
 void PageView::SetOffset(float offset) {
-  if (content) content->position.x = -offset;
+  if (!content || content->position.x == -offset) return;
+  content->position.x = -offset;
+  onScrolled.Invoke(offset);
 }
 
 void PageView::PlaceChildren() {

@@ -10,7 +10,7 @@ namespace ember {
 /// Pages side by side that the player swipes through one at a time (the stage map). The pages are the
 /// active children of `content`, each as wide as the window; a swipe past `swipeShare` of the width, or a
 /// quick flick, turns one page, a shorter one springs back. `onPageChanged` runs when the page it settles
-/// to changes. Runs on unscaled time.
+/// to changes, `onScrolled` whenever the content moves (with the new offset). Runs on unscaled time.
 class PageView : public Behaviour<PageView>, public UiDragHandler, public UiPlacer {
 public:
   Ref<RectTransform> content;
@@ -18,6 +18,7 @@ public:
   float flickSpeed = 1200;  ///< units a second, over the whole swipe
   float snapTime = 0.12f;
   UiSignal<int> onPageChanged;
+  UiSignal<float> onScrolled;
 
   int PageCount() const;
   /// The page it shows or is heading for.

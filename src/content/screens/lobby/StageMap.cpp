@@ -115,7 +115,9 @@ UI_MainHome_Stage& BuildStageMap(Object& home, UI_MainHome& screen, LanguageLabe
   Object& content = scroll.Child("Content");
   RectTransform::Of(content).Stretch();
   pages.content = RectTransform::Of(content);
-  pages.onPageChanged.Add([map = Ref<UI_MainHome_Stage>(map)](int) { map->ValueChange(); });
+  // The arrows follow the page nearest to where the pages stand, so they are checked as the pages move, not only
+  // when a turn begins.
+  pages.onScrolled.Add([map = Ref<UI_MainHome_Stage>(map)](float) { map->ValueChange(); });
   map.scroll_Stage = scroll;
   map.content = content;
   for (int s = 0; s < kStages; ++s) BuildPage(content, s, map, screen, words);
