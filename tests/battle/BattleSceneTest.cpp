@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <numeric>
+#include <vector>
 
 #include "app/App.h"
 #include "battle/Character.h"
@@ -8,6 +11,7 @@
 #include "battle/GameManager.h"
 #include "battle/Level.h"
 #include "battle/LevelMainGame.h"
+#include "battle/PickUpEffects.h"
 #include "battle/PlayerMove.h"
 #include "battle/StageOneBattle.h"
 #include "content/battle/BattleScene.h"
@@ -129,6 +133,21 @@ TEST_F(BattleSceneTest, TheCardsOfferTheCardWeaponsAndGoldFillsAShortOffer) {
   EXPECT_FALSE(level.gold->Name.empty());
   level.upgrades.resize(1);
   EXPECT_EQ(level.GetUpgrades(3), (std::vector<CardPtr>{level.upgrades[0], level.gold, level.gold}));
+}
+
+// A new player's first battle sends no waves before the first card, so the first level must not hang on
+// finding every one of the opening gems.
+TEST_F(BattleSceneTest, AnyFourOfTheFiveOpeningGemsBringTheFirstLevel) {
+  const Level& level = *GameManager::instance->Owner().Get<Level>();
+  Object* group = app->GetWorld().Find("BouseDiamond");
+  ASSERT_NE(group, nullptr);
+  std::vector<int> amounts;
+  for (size_t i = 0; i < group->ChildCount(); ++i)
+    if (const auto* gem = group->ChildAt(i).Get<GamPickUpObject>()) amounts.push_back(gem->amount);
+  ASSERT_EQ(amounts.size(), 5u);
+  std::sort(amounts.begin(), amounts.end());
+  ASSERT_EQ(level.level, 1);
+  EXPECT_GE(std::accumulate(amounts.begin(), amounts.end() - 1, 0), level.Threshold());
 }
 
 TEST_F(BattleSceneTest, TheTestersToolsAreBuiltButSwitchedOff) {

@@ -169,11 +169,14 @@ Object& BuildDamageNumbers(World& world, Object& templates) {
 }
 
 /// Five gems around the start, together worth the first level.
+/// The opening gems round the start. Any four of the five bring the first level (700), so that a new player's
+/// first battle, whose waves wait for the first card, never hangs on one gem that was walked past.
 Object& BuildBonusGems(World& world) {
   Object& group = world.Create("BouseDiamond");
   const std::array<glm::vec2, 5> spots{{{4.0f, 2.5f}, {-4.5f, 1.5f}, {0.5f, 5.0f}, {-2.0f, -4.8f}, {4.5f, -3.5f}}};
+  constexpr int kGemExperience = 180;
   for (size_t i = 0; i < spots.size(); ++i)
-    BuildLoosePickUp(group, fmt::format("Gem{}", i + 1), LooseKind::Gem, 150, spots[i]);
+    BuildLoosePickUp(group, fmt::format("Gem{}", i + 1), LooseKind::Gem, kGemExperience, spots[i]);
   return group;
 }
 
