@@ -62,6 +62,16 @@ bool UI_Tutorial::Fresh() const {
   return !mm || mm->clientStartChecker == 0;
 }
 
+void UI_Tutorial::SetProgress(int step) {
+  const bool ahead = step > savedTutorial.curTutoProgress;
+  savedTutorial.curTutoProgress = step;
+  if (!ahead || tutoClear) return;
+  // Else the hint of the finished step would stay, or none at all, and the guide would wait for a press that
+  // its step no longer asks for.
+  savedTutorial.curtutoContentNum = 1;
+  Tutorial();
+}
+
 void UI_Tutorial::StoreProgress() const {
   if (platform::Preferences* store = Store()) store->SetInt(prefs::kTutorialProgress, savedTutorial.curTutoProgress);
 }

@@ -55,7 +55,9 @@ public:
   void SetNicknameChangeCode(int code) override { nicknameChangeCode = code; }
   bool TutoClear() const override { return tutoClear; }
   int Progress() const override { return savedTutorial.curTutoProgress; }
-  void SetProgress(int step) override { savedTutorial.curTutoProgress = step; }
+  /// The step the server's achievements name. When it is past the one under way, that step's goal was met
+  /// before the game was left and started again: the guide takes up the named step from its start.
+  void SetProgress(int step) override;
   /// Listens for the advance event, as the scene controllers do at scene start.
   void Subscribe(Action handler) { handlers_.push_back(std::move(handler)); }
 
