@@ -519,6 +519,7 @@ const std::vector<ContactList::Pair>& PhysicsCore::Touching() {
     const ColliderSlot& a = colliders_[SlotOf(*contact->GetFixtureA())];
     const ColliderSlot& b = colliders_[SlotOf(*contact->GetFixtureB())];
     const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    if (!trigger && layers_.Silent(a.layer, b.layer)) continue;  // pushed apart by Box2D, and that is all
     touching_.push_back(a.id < b.id ? ContactList::Pair{ContactList::Key(a.id, b.id), a.collider, b.collider, trigger}
                                     : ContactList::Pair{ContactList::Key(a.id, b.id), b.collider, a.collider, trigger});
   }
