@@ -53,7 +53,7 @@ public:
   Ref<SpawmShapeHoder> spawmShapeHoder;   // the stage's formations
   Ref<LimitedArea> safeZone;              // found in the scene when not set
   std::vector<Ref<Enemy>> EnemyLifeList;  // every life spawned, in order
-  glm::vec2 collSize{0.7f, 0.7f};
+  glm::vec2 collSize{0.8f, 0.9f};
   const EnemyData* dragonData = nullptr;
   int dragonCount = 0;
   int dragonSummonCount = 0;

@@ -51,8 +51,7 @@ Object& EnemyTemplate(Object& templates, const EnemyTable& table) {
   auto& body = root.Add<Body>(BodyType::Dynamic);
   body.SetFixedRotation(true);
   body.SetLinearDamping(2);
-  // As wide as it is tall, the capsule builds as one circle: the cheapest pair for a crowd pressing on itself.
-  root.Add<CapsuleCollider>(glm::vec2{0.7f, 0.7f});
+  root.Add<CapsuleCollider>(glm::vec2{0.7f, 0.8f});
   auto& drops = root.Add<DropOnDestroy>();
   drops.dropItems = table.drops;
   drops.basicDropItems = table.fallbackDrop;
