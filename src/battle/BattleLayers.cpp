@@ -32,6 +32,9 @@ void BattleLayers::Install(PhysicsLayers& layers) {
   layers.SetCollide(player, player, false);
   layers.SetCollide(WeaponLayers::weapon, player, false);
   layers.SetCollide(WeaponLayers::weapon, WeaponLayers::weapon, false);
+  // The crowd shoves itself apart in silence: an enemy's contact attack looks for a member, and nothing else
+  // acts on one enemy touching another.
+  layers.SetSilent(enemy, enemy, true);
   // The opponent mode: the player's weapons hurt enemies and the rival's hitbox (on the enemies' layer), the
   // rival's weapons only the hitbox that the player's leader carries (on the rival's layer).
   layers.SetCollide(WeaponLayers::weapon, enemyChar, false);

@@ -73,6 +73,33 @@ TEST_F(PhysicsTest, SolidsPushApartAndReportEnterStayExit) {
   EXPECT_EQ(Count("wall:CollisionExit:right"), 1);
 }
 
+// A crowd on a silent layer pushes itself apart without a word; its triggers, and its solids' contacts with
+// other layers, are reported as ever, and lifting the silence reports the pair again.
+TEST_F(PhysicsTest, SilentLayersPushApartWithoutCallsButTriggersAndOtherLayersReport) {
+  constexpr int kCrowd = 3;
+  physics.Layers().SetSilent(kCrowd, kCrowd, true);
+  Object& left = Round("left", {-0.3f, 0}, 0.5f, false, BodyType::Dynamic);
+  Object& right = Round("right", {0.3f, 0}, 0.5f, false, BodyType::Dynamic);
+  Object& zone = Round("zone", {0.3f, 0}, 0.3f, true, BodyType::Kinematic);
+  Round("bystander", {-1.2f, 0}, 0.5f, false, BodyType::Dynamic);
+  for (Object* member : {&left, &right, &zone}) member->SetLayer(kCrowd);
+  Steps(20);
+  EXPECT_GT(right.Position().x - left.Position().x, 0.95f);
+  EXPECT_EQ(Count("left:CollisionEnter:right") + Count("right:CollisionEnter:left"), 0);
+  EXPECT_EQ(Count("left:CollisionStay:right"), 0);
+  EXPECT_EQ(Count("zone:TriggerEnter:right"), 1);
+  EXPECT_EQ(Count("right:TriggerEnter:zone"), 1);
+  EXPECT_EQ(Count("left:CollisionEnter:bystander"), 1);
+  EXPECT_EQ(Count("bystander:CollisionEnter:left"), 1);
+
+  physics.Layers().SetSilent(kCrowd, kCrowd, false);
+  right.SetPosition(left.Position() + glm::vec2(0.6f, 0));
+  Take();
+  Steps(1);
+  EXPECT_EQ(Count("left:CollisionEnter:right"), 1);
+  EXPECT_EQ(Count("right:CollisionEnter:left"), 1);
+}
+
 struct Change {
   const char* name;
   void (*apply)(World& world, Object& visitor);

@@ -42,4 +42,10 @@ void PhysicsLayers::SetCollide(int a, int b, bool collide) {
   ++version_;
 }
 
+void PhysicsLayers::SetSilent(int a, int b, bool silent) {
+  const uint32_t bitA = 1u << Checked(a), bitB = 1u << Checked(b);
+  silent_[a] = silent ? silent_[a] | bitB : silent_[a] & ~bitB;
+  silent_[b] = silent ? silent_[b] | bitA : silent_[b] & ~bitA;
+}
+
 }  // namespace ember

@@ -399,7 +399,7 @@ void PhysicsCore::SyncIn(bool evenIfQuiet) {
   for (BodySlot& slot : bodies_)
     if (slot.body && slot.object->PoseStamp() != slot.stamp) Teleport(slot);
   stillLayers_ = 0;
-  stillTriggers_.clear();
+  for (std::vector<int>& onLayer : stillTriggers_) onLayer.clear();
   for (std::vector<int>& onLayer : stillByLayer_) onLayer.clear();
   for (size_t i = 0; i < colliders_.size(); ++i) {
     ColliderSlot& slot = colliders_[i];
@@ -412,7 +412,7 @@ void PhysicsCore::SyncIn(bool evenIfQuiet) {
     if (const b2Body* host = Host(slot); host && host->GetType() != b2_dynamicBody) {
       stillLayers_ |= 1u << slot.layer;
       stillByLayer_[slot.layer].push_back(int(i));
-      if (slot.collider->IsTrigger()) stillTriggers_.push_back(int(i));
+      if (slot.collider->IsTrigger()) stillTriggers_[slot.layer].push_back(int(i));
     }
     const uint64_t stamp = object.PoseStamp();
     if (!slot.dirty && stamp == slot.stamp) continue;
@@ -519,6 +519,7 @@ const std::vector<ContactList::Pair>& PhysicsCore::Touching() {
     const ColliderSlot& a = colliders_[SlotOf(*contact->GetFixtureA())];
     const ColliderSlot& b = colliders_[SlotOf(*contact->GetFixtureB())];
     const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    if (!trigger && layers_.Silent(a.layer, b.layer)) continue;  // pushed apart by Box2D, and that is all
     touching_.push_back(a.id < b.id ? ContactList::Pair{ContactList::Key(a.id, b.id), a.collider, b.collider, trigger}
                                     : ContactList::Pair{ContactList::Key(a.id, b.id), b.collider, a.collider, trigger});
   }
@@ -536,47 +537,52 @@ const std::vector<ContactList::Pair>& PhysicsCore::Touching() {
 // the crowd's too, so a trigger with few colliders that it could meet tries those alone; a pair is the
 // same either way, since both ways end in the same exact overlap test.
 void PhysicsCore::FindStillPairs(std::vector<ContactList::Pair>& pairs) {
-  for (int index : stillTriggers_) {
-    const ColliderSlot& slot = colliders_[index];
-    if (!slot.collider || slot.fixtures.empty()) continue;  // switched off since
-    const b2Body& host = *slot.fixtures.front()->GetBody();
-    const uint32_t layers = layers_.Meets(slot.layer) & stillLayers_;
-    if (host.GetType() == b2_dynamicBody || !layers) continue;
+  for (int triggerLayer = 0; triggerLayer < PhysicsLayers::kCount; ++triggerLayer) {
+    const uint32_t layers = layers_.Meets(triggerLayer) & stillLayers_;
+    if (!layers || stillTriggers_[triggerLayer].empty()) continue;
     size_t candidates = 0;
     for (int layer = 0; layer < PhysicsLayers::kCount; ++layer)
       if ((layers >> layer) & 1u) candidates += stillByLayer_[layer].size();
-    for (b2Fixture* fixture : slot.fixtures) {
-      auto visit = [&](b2Fixture& other) {
-        const b2Body& otherHost = *other.GetBody();
-        if (&otherHost == &host || otherHost.GetType() == b2_dynamicBody) return;
-        if (otherHost.GetType() == b2_staticBody && host.GetType() == b2_staticBody) return;
-        const ColliderSlot& found = colliders_[SlotOf(other)];
-        if (!layers_.Collide(slot.layer, found.layer)) return;
-        if (!b2TestOverlap(fixture->GetShape(), 0, other.GetShape(), 0, host.GetTransform(), otherHost.GetTransform()))
-          return;
-        pairs.push_back(
-            slot.id < found.id
-                ? ContactList::Pair{ContactList::Key(slot.id, found.id), slot.collider, found.collider, true}
-                : ContactList::Pair{ContactList::Key(slot.id, found.id), found.collider, slot.collider, true});
-      };
-      const b2AABB box = fixture->GetAABB(0);
-      if (candidates > kFewCandidates) {
-        QueryAll<decltype(visit)> query(visit);
-        world2d_.QueryAABB(&query, box);
-        continue;
-      }
-      // Each box holds its shape, so shapes that the exact test finds touching have boxes within its tolerance.
-      const b2Vec2 slack(kBoxSlack, kBoxSlack);
-      for (int layer = 0; layer < PhysicsLayers::kCount; ++layer) {
-        if (!((layers >> layer) & 1u)) continue;
-        for (int other : stillByLayer_[layer])
-          for (b2Fixture* candidate : colliders_[other].fixtures) {
-            b2AABB near = candidate->GetAABB(0);
-            near.lowerBound -= slack;
-            near.upperBound += slack;
-            if (b2TestOverlap(box, near)) visit(*candidate);
-          }
-      }
+    for (int index : stillTriggers_[triggerLayer]) FindStillPairsOf(colliders_[index], layers, candidates, pairs);
+  }
+}
+
+void PhysicsCore::FindStillPairsOf(const ColliderSlot& slot, uint32_t layers, size_t candidates,
+                                   std::vector<ContactList::Pair>& pairs) {
+  if (!slot.collider || slot.fixtures.empty()) return;  // switched off since
+  const b2Body& host = *slot.fixtures.front()->GetBody();
+  if (host.GetType() == b2_dynamicBody) return;
+  for (b2Fixture* fixture : slot.fixtures) {
+    auto visit = [&](b2Fixture& other) {
+      const b2Body& otherHost = *other.GetBody();
+      if (&otherHost == &host || otherHost.GetType() == b2_dynamicBody) return;
+      if (otherHost.GetType() == b2_staticBody && host.GetType() == b2_staticBody) return;
+      const ColliderSlot& found = colliders_[SlotOf(other)];
+      if (!layers_.Collide(slot.layer, found.layer)) return;
+      if (!b2TestOverlap(fixture->GetShape(), 0, other.GetShape(), 0, host.GetTransform(), otherHost.GetTransform()))
+        return;
+      pairs.push_back(
+          slot.id < found.id
+              ? ContactList::Pair{ContactList::Key(slot.id, found.id), slot.collider, found.collider, true}
+              : ContactList::Pair{ContactList::Key(slot.id, found.id), found.collider, slot.collider, true});
+    };
+    const b2AABB box = fixture->GetAABB(0);
+    if (candidates > kFewCandidates) {
+      QueryAll<decltype(visit)> query(visit);
+      world2d_.QueryAABB(&query, box);
+      continue;
+    }
+    // Each box holds its shape, so shapes that the exact test finds touching have boxes within its tolerance.
+    const b2Vec2 slack(kBoxSlack, kBoxSlack);
+    for (int layer = 0; layer < PhysicsLayers::kCount; ++layer) {
+      if (!((layers >> layer) & 1u)) continue;
+      for (int other : stillByLayer_[layer])
+        for (b2Fixture* candidate : colliders_[other].fixtures) {
+          b2AABB near = candidate->GetAABB(0);
+          near.lowerBound -= slack;
+          near.upperBound += slack;
+          if (b2TestOverlap(box, near)) visit(*candidate);
+        }
     }
   }
 }

@@ -105,6 +105,9 @@ private:
   void CreateFixtures(int index, b2Body& host, const ColliderShape& shape);
   const std::vector<ContactList::Pair>& Touching();
   void FindStillPairs(std::vector<ContactList::Pair>& pairs);
+  /// The pairs of one still trigger with the still colliders on `layers`, of which there are `candidates`.
+  void FindStillPairsOf(const ColliderSlot& slot, uint32_t layers, size_t candidates,
+                        std::vector<ContactList::Pair>& pairs);
   void Send(ContactList::Kind kind, Collider& a, Collider& b, bool trigger);
   void SendSide(ContactList::Kind kind, bool trigger, Collider& self, Collider& other);
   static bool Awake(const Collider& collider);
@@ -124,7 +127,9 @@ private:
   std::vector<ColliderSlot> colliders_;
   std::vector<int> freeColliders_;
   std::vector<int> bodyOrder_;
-  std::vector<int> stillTriggers_;  // triggers on bodies that are not dynamic, found by SyncIn
+  // Triggers on bodies that are not dynamic, found by SyncIn, by layer: a layer that meets no still collider
+  // (such as pick-ups that meet only moving bodies) is passed over whole.
+  std::array<std::vector<int>, PhysicsLayers::kCount> stillTriggers_;
   std::array<std::vector<int>, PhysicsLayers::kCount> stillByLayer_;  // every collider on such a body, by layer
   bool orderDirty_ = true;
   uint32_t nextId_ = 0;
