@@ -24,6 +24,17 @@ constexpr const char* kNewPlayer =
 constexpr const char* kBackInLobby = "restart\nuntil 03.Main 60\nuntil GameTables 90\n";
 constexpr double kBattleLimit = 1800;
 
+// Each try at a sub-level is a battle of its own, as a player's next try is, while the whole campaign still
+// repeats from its seed. Never 0, which the game takes for "seed from the clock".
+uint64_t TrySeed(uint64_t campaign, int stage, int level, int tryNumber) {
+  uint64_t mixed = campaign;
+  for (const uint64_t part : {uint64_t(stage), uint64_t(level), uint64_t(tryNumber)}) {
+    mixed = (mixed ^ part) * 0x9E3779B97F4A7C15ull;
+    mixed ^= mixed >> 31;
+  }
+  return mixed ? mixed : 1;
+}
+
 }  // namespace
 
 Campaign::Campaign(const CampaignOptions& options, std::ostream& out)
@@ -69,8 +80,10 @@ int Campaign::Run() {
       while (!battle.won) {
         if (tries == options_.maxTries) {
           out_ << fmt::format("{:>9} wall: lost {} times in a row\n", fmt::format("{}-{}", stage, level), tries);
+          out_.flush();
           return 1;
         }
+        game_.Reseed(TrySeed(options_.seed, stage, level, tries + 1));
         if (!spender_.SpendAll() || !Steps(kBackInLobby)) {
           out_ << "campaign: the lobby failed\n" << log_.str();
           return 1;

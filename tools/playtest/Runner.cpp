@@ -107,6 +107,7 @@ struct Runner::Session {
     app.reset();
     Start();
   }
+  void Reseed(uint64_t seed) { options_.seed = seed; }
   ~Session() {
     app.reset();
     std::error_code ignored;
@@ -783,5 +784,10 @@ bool Runner::Request(const std::function<void(api::ApiCallData&)>& fill) {
 }
 
 std::filesystem::path Runner::DataFolder() const { return session_ ? session_->data : std::filesystem::path(); }
+
+void Runner::Reseed(uint64_t seed) {
+  options_.seed = seed;
+  if (session_) session_->Reseed(seed);
+}
 
 }  // namespace ember::playtest

@@ -35,6 +35,9 @@ public:
   bool Request(const std::function<void(api::ApiCallData&)>& fill);
   /// Where the running game keeps its files (and the game's own server its database).
   std::filesystem::path DataFolder() const;
+  /// The seed that the game and its own server start with from the next start or restart on: a player's next
+  /// try at a battle is not the same battle again.
+  void Reseed(uint64_t seed);
 
   struct Session;
 
