@@ -61,6 +61,8 @@ Campaign::Battle Campaign::Play(int stage, int level) {
   battle.won = match[1] == "win";
   battle.seconds = std::stod(match[2]);
   battle.level = std::stoi(match[3]);
+  static const std::regex middleBoss(R"(middle boss down at ([0-9.]+) s)");
+  if (std::regex_search(text, match, middleBoss)) battle.middleBossDown = std::stod(match[1]);
   return battle;
 }
 
@@ -96,8 +98,10 @@ int Campaign::Run() {
         ++tries;
         total += battle.seconds;
         // How it goes, for whoever watches a long campaign; the table itself stays on standard output.
-        std::cerr << fmt::format("{}-{} try {}: {} at {:.0f} s, level {}\n", stage, level, tries,
-                                 battle.won ? "win" : "loss", battle.seconds, battle.level);
+        std::cerr << fmt::format(
+            "{}-{} try {}: {} at {:.0f} s, level {}, middle boss {}\n", stage, level, tries,
+            battle.won ? "win" : "loss", battle.seconds, battle.level,
+            battle.middleBossDown < 0 ? "standing" : fmt::format("down at {:.0f} s", battle.middleBossDown));
       }
       if (!Steps(kBackInLobby)) {
         out_ << "campaign: the lobby failed after a win\n" << log_.str();

@@ -28,6 +28,7 @@ private:
     bool ran = false, won = false;
     double seconds = 0;
     int level = 0;
+    double middleBossDown = -1;  // the stage time at which the middle boss fell, if it did
   };
   Battle Play(int stage, int level);
   bool Steps(const std::string& script);
