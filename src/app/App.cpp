@@ -257,7 +257,13 @@ App::App(const AppOptions& options, const platform::Clock& wallClock)
   content::LoadFirstScene(*p.world);
 }
 
-App::~App() { Shutdown(); }
+App::~App() {
+  Shutdown();
+  // The services point into the parts; once those are gone nothing may reach them through a stale pointer.
+  const bool ours = Services::Get().files == &parts_->files;
+  parts_.reset();
+  if (ours) Services::Get() = {};
+}
 
 void App::Shutdown() {
   Parts& p = *parts_;

@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 
 #include <atomic>
+#include <chrono>
 #include <mutex>
 
 namespace ember::platform {
@@ -13,6 +14,9 @@ namespace {
 
 constexpr std::size_t kFileLimit = 2 * 1024 * 1024;
 constexpr std::size_t kKeptFiles = 2;
+/// Warnings and errors reach the file at once; other lines at most this late, so that the file a player sends
+/// shows what led up to a fault without a disk write per line.
+constexpr auto kFlushEvery = std::chrono::seconds(1);
 
 struct State {
   std::mutex mutex;
@@ -20,6 +24,7 @@ struct State {
   std::shared_ptr<spdlog::logger> terminal;
   bool verbose = false;
   std::atomic<int> errors = 0;
+  std::chrono::steady_clock::time_point flushed;
 };
 
 State& Shared() {
@@ -104,7 +109,14 @@ void Log::Write(Level level, std::string_view line) {
   auto& state = Shared();
   if (level == Level::Error) ++state.errors;
   std::lock_guard lock(state.mutex);
-  if (state.file) state.file->log(ToSpdlog(level), line);
+  if (state.file) {
+    state.file->log(ToSpdlog(level), line);
+    const auto now = std::chrono::steady_clock::now();
+    if (now - state.flushed >= kFlushEvery) {
+      state.file->flush();
+      state.flushed = now;
+    }
+  }
   if (state.verbose) {
     if (!state.terminal) state.terminal = MakeTerminal();
     state.terminal->log(ToSpdlog(level), line);

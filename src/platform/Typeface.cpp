@@ -1,6 +1,8 @@
 #include "platform/Typeface.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 #include "platform/Log.h"
 #include "platform/PlatformError.h"
@@ -23,7 +25,9 @@ std::size_t CodepointLength(unsigned char lead) {
 
 TTF_Font* Typeface::Fonts::At(int pixels) {
   if (auto found = bySize.find(pixels); found != bySize.end()) return found->second;
-  TTF_Font* font = TTF_OpenFont(file.c_str(), pixels);
+  TTF_Font* font = nullptr;
+  if (!bytes.empty())
+    font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixels);
   if (!font) Log::Error("cannot open the font {} at {} px: {}", file.string(), pixels, TTF_GetError());
   bySize.emplace(pixels, font);
   return font;
@@ -39,6 +43,8 @@ Typeface::Fonts::~Fonts() {
 Typeface::Typeface(std::filesystem::path file) : fonts_(std::make_unique<Fonts>()) {
   if (TTF_Init() != 0) throw PlatformError(fmt::format("cannot start the font renderer: {}", TTF_GetError()));
   fonts_->file = std::move(file);
+  std::ifstream in(fonts_->file, std::ios::binary);
+  fonts_->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (!fonts_->At(Pixels(40))) throw PlatformError(fmt::format("cannot open the font {}", fonts_->file.string()));
 }
 
