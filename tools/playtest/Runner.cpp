@@ -92,6 +92,7 @@ struct Runner::Session {
   bool fatalExpected = false;
 
   Session(const RunOptions& options, AccountKind account) : monkeyRandom(options.seed * 7919 + 1), options_(options) {
+    if (options.startSeconds) clock.Set(platform::Clock::TimePoint(std::chrono::seconds(*options.startSeconds)));
     ownsData = !options.dataDir;
     data = ownsData ? FreshFolder() : *options.dataDir;
     if (account == AccountKind::Maxed) {
