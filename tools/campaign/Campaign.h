@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -13,6 +15,9 @@ struct CampaignOptions {
   uint64_t seed = 1;
   int lastStage = 10;
   int maxTries = 8;  // a sub-level lost this often is a wall, and the campaign stops there
+  /// Keeps the game's and its server's files here, with the table so far; a campaign started on a folder that
+  /// already holds one goes on from the first sub-level not yet won.
+  std::optional<std::filesystem::path> dataDir;
 };
 
 /// A new player's way from 1-1 to the last sub-level: before every battle the player spends all they have,
@@ -28,14 +33,28 @@ private:
     bool ran = false, won = false;
     double seconds = 0;
     int level = 0;
+    double middleBossDown = -1;  // the stage time at which the middle boss fell, if it did
   };
+  /// How far an earlier campaign on the same data folder came, read before the game starts.
+  struct Earlier {
+    bool played = false;
+    int64_t progress = 0, lastStamp = 0;
+  };
+  static Earlier ReadEarlier(const CampaignOptions& options);
+  static playtest::RunOptions GameOptions(const CampaignOptions& options, const Earlier& earlier);
+  /// Brings a new player to the lobby, or the kept one back to it after the table so far.
+  bool Start();
   Battle Play(int stage, int level);
   bool Steps(const std::string& script);
+  /// A line of the table: printed at once and, with a data folder, kept there for a later run.
+  void Print(const std::string& line);
+  std::filesystem::path TableFile() const;
 
   CampaignOptions options_;
   std::ostream& out_;
   std::ostringstream log_;
   server::GameTables tables_;
+  Earlier earlier_;
   playtest::Runner game_;
   Spender spender_;
 };

@@ -15,6 +15,8 @@ namespace ember::campaign {
 /// player reads the lobby's screens before choosing what to buy.
 struct Purse {
   int64_t gold = 0, level = 1, heroTickets = 0, relicTickets = 0, runePoints = 0, runeFloors = 0;
+  int64_t progress = 0;   // sub-levels won, counted from 1-1
+  int64_t lastStamp = 0;  // the latest time the server wrote down for the player, in seconds since 1970
   std::vector<server::OwnedHero> heroes;
   std::vector<server::OwnedRelic> relics;
 

@@ -28,6 +28,8 @@ public:
   /// Spends until nothing more is affordable; false when the server refused or did not answer.
   bool SpendAll();
   const Spent& spent() const { return spent_; }
+  /// Goes on counting from what an earlier run on the same account spent.
+  void Restore(const Spent& spent) { spent_ = spent; }
 
 private:
   Purse Read() const;

@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
     cli.add_option("--stages", options.lastStage, "Play stages 1 to this one")->check(CLI::Range(1, 10));
     cli.add_option("--tries", options.maxTries, "Tries a sub-level gets before it counts as a wall")
         ->check(CLI::PositiveNumber);
+    cli.add_option("--data-dir", options.dataDir,
+                   "Keep the game's files and the table here; a folder that holds a campaign goes on with it");
     CLI11_PARSE(cli, argc, argv);
     ember::campaign::Campaign campaign(options, std::cout);
     return campaign.Run();

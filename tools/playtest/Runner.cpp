@@ -92,6 +92,7 @@ struct Runner::Session {
   bool fatalExpected = false;
 
   Session(const RunOptions& options, AccountKind account) : monkeyRandom(options.seed * 7919 + 1), options_(options) {
+    if (options.startSeconds) clock.Set(platform::Clock::TimePoint(std::chrono::seconds(*options.startSeconds)));
     ownsData = !options.dataDir;
     data = ownsData ? FreshFolder() : *options.dataDir;
     if (account == AccountKind::Maxed) {
@@ -107,6 +108,7 @@ struct Runner::Session {
     app.reset();
     Start();
   }
+  void Reseed(uint64_t seed) { options_.seed = seed; }
   ~Session() {
     app.reset();
     std::error_code ignored;
@@ -783,5 +785,10 @@ bool Runner::Request(const std::function<void(api::ApiCallData&)>& fill) {
 }
 
 std::filesystem::path Runner::DataFolder() const { return session_ ? session_->data : std::filesystem::path(); }
+
+void Runner::Reseed(uint64_t seed) {
+  options_.seed = seed;
+  if (session_) session_->Reseed(seed);
+}
 
 }  // namespace ember::playtest

@@ -18,6 +18,9 @@ struct RunOptions {
   std::optional<std::string> server;
   std::string language = "en";
   int latency = 0;  // frames between a request and its reply
+  /// Where the virtual clock starts, in seconds since 1970; a fixed day when none. A game that goes on from a
+  /// kept data folder starts after the times its server has stamped there.
+  std::optional<int64_t> startSeconds;
 };
 
 /// Plays a script against the real game with no window, on a virtual clock, as fast as it can.
@@ -35,6 +38,9 @@ public:
   bool Request(const std::function<void(api::ApiCallData&)>& fill);
   /// Where the running game keeps its files (and the game's own server its database).
   std::filesystem::path DataFolder() const;
+  /// The seed that the game and its own server start with from the next start or restart on: a player's next
+  /// try at a battle is not the same battle again.
+  void Reseed(uint64_t seed);
 
   struct Session;
 
