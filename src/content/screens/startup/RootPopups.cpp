@@ -33,6 +33,13 @@ Label& Message(Object& sheet, const char* name) {
   return label;
 }
 
+/// The pop-up's labels in the player's language, from its text file.
+LanguageLabels& TextsFrom(Object& object, const char* file) {
+  auto& texts = object.Add<LanguageLabels>();
+  texts.languageData = LobbyTexts(file);
+  return texts;
+}
+
 Label& TitleOf(Object& sheet) { return *sheet.Find("Title")->Get<Label>(); }
 Label& CaptionOf(Button& button) { return *button.Owner().Find("Text")->Get<Label>(); }
 
@@ -47,8 +54,7 @@ void Fatal(Object& root) {
   Object& object = root.Child("PopupServerError");
   RectTransform::Of(object).Stretch();
   auto& popup = object.Add<PopupServerError>();
-  auto& texts = object.Add<LanguageLabels>();
-  texts.languageData = LobbyTexts("fatal_popup.json");
+  LanguageLabels& texts = TextsFrom(object, "fatal_popup.json");
   Object& panel = Layer(object, "PopUp");
   Object& sheet = ui::Sheet(panel, "Sheet", "");
   texts.Bind(2, TitleOf(sheet));
@@ -64,8 +70,7 @@ void Fatal(Object& root) {
 void Error(Object& root) {
   Object& object = Layer(root, "PopError");
   auto& popup = object.Add<PopError>();
-  auto& texts = object.Add<LanguageLabels>();
-  texts.languageData = LobbyTexts("error_popup.json");
+  LanguageLabels& texts = TextsFrom(object, "error_popup.json");
   Object& sheet = ui::Sheet(object, "Sheet", "");
   texts.Bind(1, TitleOf(sheet));
   popup.msgTxt = Message(sheet, "Message");
@@ -79,8 +84,7 @@ void Spinner(Object& root) {
   Object& object = root.Child("PopLoading");
   RectTransform::Of(object).Stretch();
   object.Add<PopLoading>();
-  auto& texts = object.Add<LanguageLabels>();
-  texts.languageData = LobbyTexts("loading_popup.json");
+  LanguageLabels& texts = TextsFrom(object, "loading_popup.json");
   Image& shade = ui::Shade(object);
   shade.color = Colors::kShade.WithAlpha(0.35f);  // lighter: the screen it waits on stays readable
   Object& badge = object.Child("Badge");
@@ -99,8 +103,7 @@ void Spinner(Object& root) {
 void Update(Object& root) {
   Object& object = Layer(root, "PopDownLoad");
   auto& popup = object.Add<PopDownLoad>();
-  auto& texts = object.Add<LanguageLabels>();
-  texts.languageData = LobbyTexts("update_popup.json");
+  LanguageLabels& texts = TextsFrom(object, "update_popup.json");
   Object& sheet = ui::Sheet(object, "Sheet", "");
   texts.Bind(0, TitleOf(sheet));
   texts.Bind(1, Message(sheet, "Message"));
@@ -121,8 +124,7 @@ void Update(Object& root) {
 void Maintenance(Object& root) {
   Object& object = Layer(root, "PopServer");
   object.Add<PopServer>();
-  auto& texts = object.Add<LanguageLabels>();
-  texts.languageData = LobbyTexts("maintenance_popup.json");
+  LanguageLabels& texts = TextsFrom(object, "maintenance_popup.json");
   Object& sheet = ui::Sheet(object, "Sheet", "");
   texts.Bind(0, TitleOf(sheet));
   texts.Bind(1, Message(sheet, "Message"));
